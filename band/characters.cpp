@@ -1,0 +1,90 @@
+#include "band/characters.h"
+
+namespace band {
+namespace {
+
+constexpr bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Length of the well-formed sequence at the start of text, or 0 when it is not one.
+// Rejects overlong forms, surrogates and code points above U+10FFFF.
+std::size_t wellFormedLength(std::string_view text)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+
+    std::size_t length = 0;
+    unsigned char low = 0x80; // allowed range of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // overlong
+        if (lead == 0xED)
+            high = 0x9F; // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90; // overlong
+        if (lead == 0xF4)
+            high = 0x8F; // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length || at(1) < low || at(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (!isContinuation(at(i)))
+            return 0;
+    return length;
+}
+
+} // namespace
+
+std::size_t firstCharacterLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const std::size_t length = wellFormedLength(text);
+    return length == 0 ? 1 : length;
+}
+
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    while (!text.empty()) {
+        text.remove_prefix(firstCharacterLength(text));
+        ++count;
+    }
+    return count;
+}
+
+std::size_t splitLeading(std::string_view text, std::span<std::string_view> leading)
+{
+    std::size_t count = 0;
+    while (!text.empty()) {
+        const std::size_t length = firstCharacterLength(text);
+        if (count < leading.size())
+            leading[count] = text.substr(0, length);
+        text.remove_prefix(length);
+        ++count;
+    }
+    for (std::size_t i = count; i < leading.size(); ++i)
+        leading[i] = {};
+    return count;
+}
+
+std::string rotateLeftOneCharacter(std::string_view text)
+{
+    const std::size_t first = firstCharacterLength(text);
+    std::string rotated;
+    rotated.reserve(text.size());
+    rotated.append(text.substr(first));
+    rotated.append(text.substr(0, first));
+    return rotated;
+}
+
+} // namespace band

@@ -1,0 +1,54 @@
+#pragma once
+// The few property operations through which the band logic reads and writes the window.
+// The same logic runs on the real widgets (app/) and on the plain in-memory controls
+// (band/model_controls.h).
+//
+// Promise of every implementation: a write of the value a control already holds changes
+// nothing, repaints nothing and raises nothing. A change of an edit's or a selector's text
+// raises its change event synchronously, before the write returns; so clear() of a
+// non-empty edit runs its change handler first.
+
+#include "band/colour_table.h"
+
+#include <string_view>
+
+namespace band {
+
+class Edit {
+public:
+    virtual ~Edit() = default;
+    // Valid until the next write to this edit.
+    virtual std::string_view text() const = 0;
+    virtual void setText(std::string_view text) = 0;
+    void clear() { setText({}); }
+};
+
+class Selector {
+public:
+    virtual ~Selector() = default;
+    virtual std::string_view text() const = 0;
+    // Writing an item's text makes that item the selector's choice.
+    virtual void setText(std::string_view text) = 0;
+    virtual std::string_view item(int index) const = 0;
+};
+
+class Label {
+public:
+    virtual ~Label() = default;
+    virtual void setCaption(std::string_view caption) = 0;
+};
+
+class Panel {
+public:
+    virtual ~Panel() = default;
+    virtual void setColour(Colour colour) = 0;
+    virtual void setVisible(bool visible) = 0;
+};
+
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void setEnabled(bool enabled) = 0;
+};
+
+} // namespace band

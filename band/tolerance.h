@@ -1,0 +1,33 @@
+#pragma once
+// The tolerance band: the text of a page's tolerance selector names the colour of the page's
+// last band. Both selectors offer the same nine items.
+
+#include "band/band_view.h"
+
+#include <span>
+#include <string_view>
+
+namespace band {
+
+struct ToleranceItem {
+    std::string_view text;       // the selector item, exactly: "±" and the double blanks of D, F, G, J
+    std::string_view colourName; // a name of the band colour table
+};
+
+// The nine items, A to M, in the selectors' order.
+std::span<const ToleranceItem> toleranceList();
+
+// The colour of the first item whose text equals text exactly (no trimming, no folding of
+// blanks); nullptr when no item does.
+const BandColour* toleranceColour(std::string_view text);
+
+struct TolerancePage {
+    Selector& selector; // ComboBox1 or Combobox2
+    BandView band;      // renk4 with Panel4, or label14 with Panel9
+};
+
+// Shows the colour of the selector's current text on the tolerance band; a text that matches
+// no item writes nothing.
+void applyTolerance(const TolerancePage& page);
+
+} // namespace band

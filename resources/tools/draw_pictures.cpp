@@ -1,0 +1,447 @@
+// Draws Zerelvo's picture files: the plain resistor the bands are painted
+// over, the signature in the About box, and the program icon in its sizes.
+// Everything is drawn from fixed numbers so each run writes the same bytes
+// and a change to a picture shows up as a reviewable code change.
+//
+// Usage: draw_pictures <output directory>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QString>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Resistor
+//
+// The window shows this picture squeezed to 145 x 73 and paints the colour
+// bands over it: the first and last band on the end caps, the three middle
+// bands on the narrow waist. The body outline below is placed so every band
+// rectangle lands inside the body with a little beige margin left around it.
+
+constexpr int kResistorWidth = 328;
+constexpr int kResistorHeight = 179;
+
+constexpr double kCentreY = 83.5;     // the body's axis; bands are centred on it
+constexpr double kCapHalf = 47.5;     // half height of the thick end caps
+constexpr double kNeckHalf = 37.5;    // half height of the narrow waist
+constexpr double kLeftEnd = 74.0;     // outermost x of the left cap
+constexpr double kRightEnd = 260.0;   // outermost x of the right cap
+constexpr double kEndRound = 16.0;    // how far in the rounded cap ends reach
+constexpr double kLeftShoulder = 114.0;   // left cap starts narrowing here
+constexpr double kRightShoulder = 220.0;  // right cap is full height from here
+constexpr double kShoulderWidth = 16.0;   // length of the cap-to-waist slope
+constexpr double kEndExponent = 2.6;      // > 2 gives a fuller, bulbous end
+
+// Half height of the body at x; 0 outside it. The ends are superellipse
+// quarters and the shoulders a cosine ease, so the outline has no kinks.
+double bodyHalfHeight(double x)
+{
+    if (x <= kLeftEnd || x >= kRightEnd)
+        return 0.0;
+    const auto roundEnd = [](double inset) {
+        const double t = std::clamp(1.0 - inset / kEndRound, 0.0, 1.0);
+        return kCapHalf * std::pow(1.0 - std::pow(t, kEndExponent), 1.0 / kEndExponent);
+    };
+    const auto ease = [](double from, double to, double t) {
+        t = std::clamp(t, 0.0, 1.0);
+        return from + (to - from) * (1.0 - std::cos(t * std::numbers::pi)) / 2.0;
+    };
+    if (x < kLeftEnd + kEndRound)
+        return roundEnd(x - kLeftEnd);
+    if (x > kRightEnd - kEndRound)
+        return roundEnd(kRightEnd - x);
+    if (x < kLeftShoulder)
+        return kCapHalf;
+    if (x < kLeftShoulder + kShoulderWidth)
+        return ease(kCapHalf, kNeckHalf, (x - kLeftShoulder) / kShoulderWidth);
+    if (x < kRightShoulder - kShoulderWidth)
+        return kNeckHalf;
+    if (x < kRightShoulder)
+        return ease(kNeckHalf, kCapHalf, (x - (kRightShoulder - kShoulderWidth)) / kShoulderWidth);
+    return kCapHalf;
+}
+
+// Outline of the body, traced finely enough that anti-aliasing hides the
+// straight pieces. The rounded ends are walked by angle because the outline
+// is nearly vertical there and stepping along x would leave a gap.
+QPainterPath bodyOutline()
+{
+    std::vector<QPointF> top;
+    constexpr int kEndSteps = 48;
+    const auto endPoint = [](int i) {  // from the axis (i = 0) to the cap top
+        const double a = (std::numbers::pi / 2.0) * i / kEndSteps;
+        const double c = std::pow(std::cos(a), 2.0 / kEndExponent);
+        const double s = std::pow(std::sin(a), 2.0 / kEndExponent);
+        return QPointF(kEndRound * (1.0 - c), kCapHalf * s);
+    };
+    for (int i = 0; i <= kEndSteps; ++i) {
+        const QPointF p = endPoint(i);
+        top.emplace_back(kLeftEnd + p.x(), kCentreY - p.y());
+    }
+    for (double x = kLeftEnd + kEndRound + 0.5; x < kRightEnd - kEndRound; x += 0.5)
+        top.emplace_back(x, kCentreY - bodyHalfHeight(x));
+    for (int i = kEndSteps; i >= 0; --i) {
+        const QPointF p = endPoint(i);
+        top.emplace_back(kRightEnd - p.x(), kCentreY - p.y());
+    }
+
+    QPainterPath path;
+    path.moveTo(top.front());
+    for (auto it = top.begin() + 1; it != top.end(); ++it)
+        path.lineTo(*it);
+    for (auto it = top.rbegin() + 1; it != top.rend(); ++it)  // mirrored bottom
+        path.lineTo(it->x(), 2.0 * kCentreY - it->y());
+    path.closeSubpath();
+    return path;
+}
+
+struct Vec3 {
+    double x, y, z;
+};
+
+Vec3 normalized(Vec3 v)
+{
+    const double len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return {v.x / len, v.y / len, v.z / len};
+}
+
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Shades the body as a solid of revolution lit from the upper left front, so
+// the caps look round and the shoulders catch a little light. The highlight is
+// capped below pure white on purpose: the window turns every pure white pixel
+// transparent, and a white highlight would punch a hole in the body.
+QColor bodyShade(double x, double y)
+{
+    const double h = bodyHalfHeight(x);
+    const double slope = (bodyHalfHeight(x + 0.25) - bodyHalfHeight(x - 0.25)) / 0.5;
+    const double v = std::clamp((y - kCentreY) / h, -1.0, 1.0);
+    const Vec3 normal = normalized({-std::clamp(slope, -4.0, 4.0), v, std::sqrt(1.0 - v * v)});
+    const Vec3 light = normalized({-0.35, -0.8, 1.0});
+    const Vec3 halfway = normalized({light.x, light.y, light.z + 1.0});
+
+    const double diffuse = std::max(0.0, dot(normal, light));
+    const double shine = std::pow(std::max(0.0, dot(normal, halfway)), 28.0);
+
+    constexpr std::array kBase{214.0, 183.0, 140.0};
+    constexpr std::array kShine{255.0, 246.0, 230.0};
+    constexpr std::array kMax{250, 240, 225};
+    std::array<int, 3> rgb{};
+    for (int i = 0; i < 3; ++i) {
+        const double c = kBase[i] * (0.42 + 0.66 * diffuse) + kShine[i] * 0.40 * shine;
+        rgb[i] = std::clamp(static_cast<int>(std::lround(c)), 0, kMax[i]);
+    }
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+// One lead: out of the cap end along the axis, round bend, down past the
+// bottom edge. Drawn as three nested strokes to read as a shiny round wire.
+void drawLead(QPainter &painter, double startX, double bendX)
+{
+    constexpr double kBendRadius = 22.0;
+    const double towards = bendX < startX ? -1.0 : 1.0;
+    QPainterPath wire;
+    wire.moveTo(startX, kCentreY);
+    wire.lineTo(bendX - towards * kBendRadius, kCentreY);
+    wire.quadTo(bendX, kCentreY, bendX, kCentreY + kBendRadius);
+    wire.lineTo(bendX, kResistorHeight + 10.0);
+
+    const auto stroke = [&](double width, QColor colour, QPointF shift) {
+        QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(wire.translated(shift));
+    };
+    stroke(8.0, QColor(96, 100, 106), {});
+    stroke(5.4, QColor(148, 152, 158), {-0.5, -0.5});
+    stroke(2.2, QColor(214, 218, 224), {-1.2, -1.2});
+}
+
+QImage drawResistor()
+{
+    QImage picture(kResistorWidth, kResistorHeight, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawLead(painter, kLeftEnd + 12.0, 16.0);
+    drawLead(painter, kRightEnd - 12.0, kResistorWidth - 16.0);
+
+    // Shade every pixel under the body, then keep only what the anti-aliased
+    // outline covers, so the edge stays smooth.
+    const QPainterPath outline = bodyOutline();
+    QImage body(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    body.fill(Qt::transparent);
+    {
+        QPainter mask(&body);
+        mask.setRenderHint(QPainter::Antialiasing);
+        mask.fillPath(outline, Qt::black);
+    }
+    for (int py = 0; py < body.height(); ++py) {
+        auto *line = reinterpret_cast<QRgb *>(body.scanLine(py));
+        for (int px = 0; px < body.width(); ++px) {
+            const int coverage = qAlpha(line[px]);
+            if (coverage == 0)
+                continue;
+            const QColor c = bodyShade(px + 0.5, py + 0.5);
+            line[px] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), coverage));
+        }
+    }
+    painter.drawImage(0, 0, body);
+
+    // A soft darker rim keeps the shape readable once it is shrunk.
+    painter.setPen(QPen(QColor(120, 86, 52, 150), 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    return picture;
+}
+
+// ---------------------------------------------------------------------------
+// Signature
+//
+// Drawn as pen strokes through hand-placed points. Only the top-left
+// 185 x 33 pixels are shown, so everything stays inside that.
+
+constexpr int kSignatureWidth = 186;
+constexpr int kSignatureHeight = 36;
+
+// A smooth curve through the points (Catmull-Rom turned into cubic Béziers),
+// the way a pen moves through them without corners.
+QPainterPath penStroke(const std::vector<QPointF> &points)
+{
+    QPainterPath path(points.front());
+    const auto at = [&](int i) {
+        return points[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(points.size()) - 1))];
+    };
+    for (int i = 0; i + 1 < static_cast<int>(points.size()); ++i) {
+        const QPointF c1 = at(i) + (at(i + 1) - at(i - 1)) / 6.0;
+        const QPointF c2 = at(i + 1) - (at(i + 2) - at(i)) / 6.0;
+        path.cubicTo(c1, c2, at(i + 1));
+    }
+    return path;
+}
+
+QImage drawSignature()
+{
+    QImage picture(kSignatureWidth, kSignatureHeight, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QColor ink(24, 32, 86);
+
+    // Capital, then the word in one run of the pen, then the crossing dash and
+    // the closing flourish underneath.
+    const std::vector<std::vector<QPointF>> strokes{
+        {{7, 9}, {12, 5}, {22, 4}, {28, 5}, {20, 13}, {12, 21}, {8, 25}, {14, 23}, {24, 24}, {31, 22}},
+        {{31, 22}, {36, 19}, {41, 15}, {40, 12}, {36, 14}, {35, 20}, {39, 24}, {45, 21},
+         {49, 15}, {51, 14}, {52, 18}, {51, 24}, {54, 17}, {58, 14}, {61, 16},
+         {65, 15}, {68, 12}, {65, 11}, {62, 15}, {63, 21}, {67, 24}, {73, 20},
+         {78, 11}, {81, 4}, {78, 2}, {75, 6}, {74, 15}, {75, 22}, {79, 24}, {83, 20},
+         {86, 15}, {89, 23}, {91, 23}, {95, 15}, {98, 13},
+         {101, 15}, {99, 20}, {101, 24}, {106, 22}, {107, 16}, {103, 14}, {108, 15}, {114, 14}},
+        {{13, 15}, {19, 13}, {25, 12}},
+        {{18, 29}, {50, 30}, {95, 29}, {140, 25}, {168, 19}, {181, 12}, {176, 11}, {162, 17}},
+    };
+    for (const auto &points : strokes) {
+        painter.setPen(QPen(ink, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(penStroke(points));
+    }
+    return picture;
+}
+
+// ---------------------------------------------------------------------------
+// Icon: an orange arrow pointing down and to the right.
+//
+// Each size has its own hand-tuned numbers rather than one picture scaled:
+// every corner of the shape sits on a pixel centre (odd outline widths) or a
+// pixel corner (even widths), so straight edges stay crisp and the diagonal
+// ones step evenly, and small sizes get a relatively thicker outline.
+
+struct ArrowSize {
+    int size;
+    double tip;        // x and y of the arrow point
+    double headLeg;    // length of the head's horizontal and vertical edges
+    double shaftHalf;  // half the shaft's thickness
+    double tail;       // x and y of the shaft's tail centre
+    double outline;    // outline pen width
+    bool smooth;       // anti-aliased; the smallest size reads better as crisp steps
+};
+
+constexpr double kRoot2 = std::numbers::sqrt2;
+constexpr std::array kArrowSizes{
+    ArrowSize{16, 14.5, 8.0, 1.0 * kRoot2, 2.5, 1.0, false},
+    ArrowSize{24, 21.5, 12.0, 2.0 * kRoot2, 3.5, 1.0, true},
+    ArrowSize{32, 29.0, 16.0, 3.0 * kRoot2, 5.0, 2.0, true},
+    ArrowSize{48, 44.0, 22.0, 4.0 * kRoot2, 7.0, 2.0, true},
+};
+
+const QColor kArrowLight(255, 176, 64);
+const QColor kArrowDeep(246, 124, 8);
+const QColor kArrowEdge(176, 78, 0);
+
+// Shaft along the diagonal joined to a right-angled head whose edges run
+// straight left and straight up from the point.
+QPolygonF arrowShape(const ArrowSize &a)
+{
+    const double r2 = std::sqrt(2.0);
+    const QPointF across(a.shaftHalf / r2, -a.shaftHalf / r2);  // perpendicular to the shaft
+    const QPointF tail(a.tail, a.tail);
+    // Where a shaft edge meets the head's back edge (the line x + y = k).
+    const double k = 2.0 * a.tip - a.headLeg;
+    const auto meetBack = [&](QPointF from) {
+        const double t = (k - from.x() - from.y()) / 2.0;
+        return from + QPointF(t, t);
+    };
+    const QPointF upper = tail + across;
+    const QPointF lower = tail - across;
+    return QPolygonF{
+        upper, meetBack(upper), {a.tip, a.tip - a.headLeg}, {a.tip, a.tip},
+        {a.tip - a.headLeg, a.tip}, meetBack(lower), lower,
+    };
+}
+
+QImage drawIcon(const ArrowSize &a)
+{
+    QImage icon(a.size, a.size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing, a.smooth);
+    QLinearGradient fill(0, 0, a.size, a.size);
+    fill.setColorAt(0.0, kArrowLight);
+    fill.setColorAt(1.0, kArrowDeep);
+    painter.setBrush(fill);
+    painter.setPen(QPen(kArrowEdge, a.outline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPolygon(arrowShape(a));
+    return icon;
+}
+
+// The scalable icon uses the 48 pixel shape. The miter limit matches QPen's
+// default so the sharp back corners of the head are cut the same way.
+QByteArray iconSvg()
+{
+    const ArrowSize &a = kArrowSizes.back();
+    QString points;
+    for (const QPointF &p : arrowShape(a))
+        points += QStringLiteral("%1,%2 ").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << a.size << "\" height=\"" << a.size
+        << "\" viewBox=\"0 0 " << a.size << ' ' << a.size << "\">\n"
+        << "  <defs>\n"
+        << "    <linearGradient id=\"fill\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\""
+        << a.size << "\" y2=\"" << a.size << "\">\n"
+        << "      <stop offset=\"0\" stop-color=\"" << kArrowLight.name() << "\"/>\n"
+        << "      <stop offset=\"1\" stop-color=\"" << kArrowDeep.name() << "\"/>\n"
+        << "    </linearGradient>\n"
+        << "  </defs>\n"
+        << "  <polygon points=\"" << points.trimmed() << "\" fill=\"url(#fill)\" stroke=\""
+        << kArrowEdge.name() << "\" stroke-width=\"" << a.outline
+        << "\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\"/>\n"
+        << "</svg>\n";
+    out.flush();
+    return svg.toUtf8();
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Qt's own ICO writer puts one image in a file, so the icon directory is
+// written here: a 6 byte header, a 16 byte entry per image, then the images.
+// Each image is stored as a whole PNG, which Windows reads since Vista.
+QByteArray icoFile(const std::vector<QImage> &images)
+{
+    std::vector<QByteArray> pngs;
+    for (const QImage &image : images)
+        pngs.push_back(pngBytes(image));
+
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        const int side = images[i].width();
+        out << quint8(side >= 256 ? 0 : side) << quint8(side >= 256 ? 0 : images[i].height())
+            << quint8(0) << quint8(0)          // no palette, reserved
+            << quint16(1) << quint16(32)       // planes, bits per pixel
+            << quint32(pngs[i].size()) << offset;
+        offset += static_cast<quint32>(pngs[i].size());
+    }
+    for (const QByteArray &png : pngs)
+        out.writeRawData(png.constData(), static_cast<int>(png.size()));
+    return ico;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool writeImage(const QString &path, const QImage &image, const char *format)
+{
+    if (!image.save(path, format)) {
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: draw_pictures <output directory>\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.exists()) {
+        std::fprintf(stderr, "draw_pictures: no such directory %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = writeImage(dir.filePath("resistor.bmp"), drawResistor(), "BMP");
+    ok = writeImage(dir.filePath("signature.bmp"), drawSignature(), "BMP") && ok;
+
+    std::vector<QImage> icons;
+    for (const ArrowSize &a : kArrowSizes) {
+        icons.push_back(drawIcon(a));
+        ok = writeFile(dir.filePath(QStringLiteral("icon_%1.png").arg(a.size)), pngBytes(icons.back()))
+             && ok;
+    }
+    ok = writeFile(dir.filePath("icon.svg"), iconSvg()) && ok;
+    ok = writeFile(dir.filePath("zerelvo.ico"), icoFile(icons)) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,75 @@
+#include "band/characters.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace band {
+namespace {
+
+TEST(Characters, CountsCodePointsAndLoneBytes)
+{
+    const struct {
+        std::string_view text;
+        std::size_t count;
+    } cases[] = {
+        {"", 0},
+        {"47", 2},
+        {"ç", 1},
+        {"4€7", 3},
+        {"😀", 1},
+        {"\xff", 1},
+        {"\xc3", 1},           // a lead byte cut off
+        {"\xe2\x82", 2},       // a three-byte sequence cut short: two lone bytes
+        {"\xc0\xaf", 2},       // overlong "/"
+        {"\xed\xa0\x80", 3},   // a surrogate
+        {"\xf4\x90\x80\x80", 4}, // above U+10FFFF
+        {std::string_view("4\0" "7", 3), 3},
+        {"\u05e9\u05dc\u05d5\u05dd", 4}, // right-to-left letters
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(characterCount(c.text), c.count);
+    }
+}
+
+TEST(Characters, SplitLeadingFillsAndClearsSlots)
+{
+    std::array<std::string_view, 3> leading{"x", "y", "z"};
+    EXPECT_EQ(splitLeading("ç4", leading), 2u);
+    EXPECT_EQ(leading[0], "ç");
+    EXPECT_EQ(leading[1], "4");
+    EXPECT_EQ(leading[2], "");
+    EXPECT_EQ(splitLeading("12345", leading), 5u);
+    EXPECT_EQ(leading[2], "3");
+}
+
+TEST(Characters, OnlyTheTenAsciiDigitsAreDigits)
+{
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(digitOf(std::string(1, static_cast<char>('0' + d))), d);
+    for (std::string_view text : {"", "a", " ", "12", "٣", "３", "\xb2", "/", ":"})
+        EXPECT_EQ(digitOf(text), std::nullopt) << text;
+}
+
+TEST(Characters, RotatesByWholeCharacters)
+{
+    EXPECT_EQ(rotateLeftOneCharacter("ABC "), "BC A");
+    EXPECT_EQ(rotateLeftOneCharacter("BC A"), "C AB");
+    EXPECT_EQ(rotateLeftOneCharacter("A"), "A");
+    EXPECT_EQ(rotateLeftOneCharacter(""), "");
+    EXPECT_EQ(rotateLeftOneCharacter("çok "), "ok ç");
+    EXPECT_EQ(rotateLeftOneCharacter("😀x"), "x😀");
+
+    // After n turns a text of n characters reads as at start.
+    const std::string start = "Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ";
+    std::string text = start;
+    const std::size_t n = characterCount(start);
+    for (std::size_t i = 1; i <= n; ++i) {
+        text = rotateLeftOneCharacter(text);
+        EXPECT_EQ(text == start, i == n) << i;
+    }
+}
+
+} // namespace
+} // namespace band

@@ -1,0 +1,143 @@
+#include "band/model_form.h"
+
+#include <gtest/gtest.h>
+
+namespace band {
+namespace {
+
+struct FiveBandCase {
+    const char* value;
+    const char* names[4]; // label9..label12
+    const char* fields[4]; // Edit3..Edit6
+    const char* label13;
+};
+
+void PrintTo(const FiveBandCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
+
+class FiveBandTable : public testing::TestWithParam<FiveBandCase> {};
+
+TEST_P(FiveBandTable, BandsFieldsAndReadBack)
+{
+    const FiveBandCase& c = GetParam();
+    ModelForm form;
+    form.ohm2.setText(c.value);
+    form.tickAll();
+
+    const ModelLabel* names[] = {&form.label9, &form.label10, &form.label11, &form.label12};
+    const ModelPanel* panels[] = {&form.Panel5, &form.Panel6, &form.Panel7, &form.Panel8};
+    const ModelEdit* fields[] = {&form.Edit3, &form.Edit4, &form.Edit5, &form.Edit6};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(names[i]->caption(), c.names[i]);
+        EXPECT_EQ(panels[i]->colour(), entryByName(c.names[i])->colour);
+        EXPECT_EQ(fields[i]->text(), c.fields[i]);
+        EXPECT_TRUE(panels[i]->visible());
+    }
+    EXPECT_TRUE(form.Panel9.visible());
+    EXPECT_EQ(form.label14.caption(), ""); // only the tolerance band writes it
+    EXPECT_EQ(form.label13.caption(), c.label13);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FiveBandTable, testing::Values(
+    FiveBandCase{"0", {"Siyah", "Siyah", "Siyah", "Gümüş"}, {"0", "0", "0", "0,01"}, "0 ohm"},
+    FiveBandCase{"8", {"Gri", "Siyah", "Siyah", "Gümüş"}, {"8", "0", "0", "0,01"}, "8 ohm"},
+    FiveBandCase{"9", {"Beyaz", "Siyah", "Siyah", "Gümüş"}, {"9", "0", "0", "0,01"}, "9 ohm"},
+    FiveBandCase{"47", {"Sarı", "Mor", "Siyah", "Altın"}, {"4", "7", "0", "0,1"}, "47 ohm"},
+    FiveBandCase{"88", {"Gri", "Gri", "Siyah", "Altın"}, {"8", "8", "0", "0,1"}, "88 ohm"},
+    FiveBandCase{"880", {"Gri", "Gri", "Siyah", "Siyah"}, {"8", "8", "0", "1"}, "880 ohm"},
+    FiveBandCase{"4700", {"Sarı", "Mor", "Siyah", "Kahverengi"}, {"4", "7", "0", "10"}, "4700 ohm"},
+    FiveBandCase{"0047", {"Siyah", "Siyah", "Sarı", "Kahverengi"}, {"0", "0", "4", "10"}, "40 ohm"},
+    FiveBandCase{"9999", {"Beyaz", "Beyaz", "Beyaz", "Kahverengi"}, {"9", "9", "9", "10"}, "9990 ohm"},
+    FiveBandCase{"123456", {"Kahverengi", "Kırmızı", "Turuncu", "Turuncu"}, {"1", "2", "3", "1000"}, "123000 ohm"},
+    FiveBandCase{"12345678", {"Kahverengi", "Kırmızı", "Turuncu", "Yeşil"}, {"1", "2", "3", "100000"}, "12300000 ohm"},
+    // Past the field's limit the multiplier stops at blue.
+    FiveBandCase{"1234567890123", {"Kahverengi", "Kırmızı", "Turuncu", "Mavi"}, {"1", "2", "3", "1000000"}, "123000000 ohm"}));
+
+class FiveBand : public testing::Test {
+protected:
+    ModelForm form;
+    const ModelPanel* panels[5] = {&form.Panel5, &form.Panel6, &form.Panel7, &form.Panel8, &form.Panel9};
+};
+
+TEST_F(FiveBand, EmptyingHidesAllFiveAndEmptiesLabelsFieldsAndReadBack)
+{
+    form.Combobox2.setText("K = ± % 10 Tolerans");
+    form.ohm2.setText("470");
+    form.tickAll();
+    form.ohm2.clear();
+    form.tickAll();
+
+    for (const ModelPanel* panel : panels)
+        EXPECT_FALSE(panel->visible());
+    for (const ModelLabel* label : {&form.label9, &form.label10, &form.label11, &form.label12, &form.label14})
+        EXPECT_EQ(label->caption(), "");
+    for (const ModelEdit* field : {&form.Edit3, &form.Edit4, &form.Edit5, &form.Edit6})
+        EXPECT_EQ(field->text(), "");
+    // A stale value beside hidden bands would be a wrong result: the read-back empties too.
+    EXPECT_EQ(form.label13.caption(), "");
+    EXPECT_EQ(form.Panel5.colour(), digitEntry(4).colour);
+    EXPECT_EQ(form.Panel9.colour(), entryByName("Gümüş")->colour);
+}
+
+TEST_F(FiveBand, KeepsTheToleranceChoiceAndShowsItsColourAgainWithoutTheName)
+{
+    form.Combobox2.setText("K = ± % 10 Tolerans");
+    form.ohm2.setText("47");
+    form.ohm2.clear();
+    form.ohm2.setText("5");
+
+    EXPECT_EQ(form.Combobox2.text(), "K = ± % 10 Tolerans");
+    EXPECT_TRUE(form.Panel9.visible());
+    EXPECT_EQ(form.Panel9.colour(), entryByName("Gümüş")->colour);
+    EXPECT_EQ(form.label14.caption(), "");
+    EXPECT_TRUE(form.Timer1.enabled()); // never touched by the five-band page
+    EXPECT_EQ(form.Timer1.writes(), 0);
+}
+
+TEST_F(FiveBand, DeletingTheLastDigitRewritesEveryBand)
+{
+    form.ohm2.setText("47");
+    form.ohm2.setText("4");
+    EXPECT_EQ(form.label10.caption(), "Siyah");
+    EXPECT_EQ(form.Edit4.text(), "0");
+    EXPECT_EQ(form.label12.caption(), "Gümüş");
+    EXPECT_EQ(form.Edit6.text(), "0,01");
+}
+
+struct NonDigitCase {
+    const char* after;
+    const char* names[4];
+    const char* fields[4];
+};
+
+void PrintTo(const NonDigitCase& c, std::ostream* os) { *os << "\"123\" then \"" << c.after << '"'; }
+
+class FiveBandNonDigit : public testing::TestWithParam<NonDigitCase> {};
+
+// After "123", a text with non-digits leaves the bands those characters decide as they were.
+TEST_P(FiveBandNonDigit, LeavesTheBandsItDecides)
+{
+    const NonDigitCase& c = GetParam();
+    ModelForm form;
+    form.ohm2.setText("123");
+    form.ohm2.setText(c.after);
+    const ModelLabel* names[] = {&form.label9, &form.label10, &form.label11, &form.label12};
+    const ModelEdit* fields[] = {&form.Edit3, &form.Edit4, &form.Edit5, &form.Edit6};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(names[i]->caption(), c.names[i]);
+        EXPECT_EQ(fields[i]->text(), c.fields[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FiveBandNonDigit, testing::Values(
+    NonDigitCase{"x", {"Kahverengi", "Kırmızı", "Turuncu", "Siyah"}, {"1", "2", "3", "1"}},
+    NonDigitCase{"5ş", {"Yeşil", "Kırmızı", "Turuncu", "Siyah"}, {"5", "2", "3", "1"}},
+    NonDigitCase{"56-", {"Yeşil", "Mavi", "Turuncu", "Siyah"}, {"5", "6", "3", "1"}},
+    NonDigitCase{"a6b", {"Kahverengi", "Mavi", "Turuncu", "Siyah"}, {"1", "6", "3", "1"}},
+    // From four characters on, band 4 counts the rest and is always written.
+    NonDigitCase{"a b c", {"Kahverengi", "Kırmızı", "Turuncu", "Kırmızı"}, {"1", "2", "3", "100"}},
+    NonDigitCase{"\xc3\xa7\xc3\xa7\xc3\xa7\xc3", {"Kahverengi", "Kırmızı", "Turuncu", "Kahverengi"}, {"1", "2", "3", "10"}}));
+
+} // namespace
+} // namespace band

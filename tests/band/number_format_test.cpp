@@ -1,0 +1,53 @@
+#include "band/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+namespace band {
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* text;
+};
+
+class NumberFormatTable : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(NumberFormatTable, Text) { EXPECT_EQ(formatNumber(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Values, NumberFormatTable, testing::Values(
+    FormatCase{0.0, "0"},
+    FormatCase{-0.0, "0"},
+    FormatCase{5.0, "5"},
+    FormatCase{0.1, "0,1"},
+    FormatCase{0.01, "0,01"},
+    FormatCase{4.7, "4,7"},
+    FormatCase{47 * 0.1, "4,7"},       // 4.7000000000000002 in binary
+    FormatCase{990 * 0.1, "99"},       // 99.00000000000001 in binary
+    FormatCase{500 * 0.01, "5"},
+    FormatCase{99000000.0, "99000000"},
+    FormatCase{999000000.0, "999000000"},
+    FormatCase{1.0 / 3.0, "0,333333333333333"},   // 15 significant digits
+    FormatCase{2.0 / 3.0, "0,666666666666667"},   // the last one rounded to nearest
+    FormatCase{123456789012345678.0, "123456789012346000"}, // never an exponent
+    FormatCase{1e-7, "0,0000001"},
+    FormatCase{-2.5, "-2,5"}));
+
+TEST(NumberFormat, IgnoresTheLocale)
+{
+    // Under a locale whose separator is the point the text is the same.
+    const char* locales[] = {"C", "C.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"};
+    for (const char* name : locales) {
+        if (!std::setlocale(LC_ALL, name))
+            continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(formatNumber(47 * 0.1), "4,7");
+        EXPECT_EQ(formatNumber(0.01), "0,01");
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+} // namespace
+} // namespace band
