@@ -1,0 +1,50 @@
+#include "app/application.h"
+
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace app {
+
+void prepareApplication(QApplication& application)
+{
+    // The title names the program to the desktop (task bar, icon text, the error box); it is
+    // not the window's caption and does not scroll. No display name: Qt would append it to
+    // every window title.
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setDesktopFileName(QStringLiteral("zerelvo"));
+
+    // The window's fonts map to the metric-compatible Liberation fonts, so no text is clipped.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+
+    QIcon icon;
+    for (int size : {16, 24, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/icon_%1.png").arg(size), QSize(size, size));
+    application.setWindowIcon(icon);
+
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFile skin(QStringLiteral(":/skin/zerelvo.qss"));
+    if (skin.open(QIODevice::ReadOnly))
+        application.setStyleSheet(QString::fromUtf8(skin.readAll()));
+}
+
+int run(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    prepareApplication(application);
+
+    TForm1 Form1;
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(), desktop));
+    Form1.show();
+    return application.exec();
+}
+
+} // namespace app

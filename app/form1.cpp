@@ -1,0 +1,212 @@
+#include "app/form1.h"
+
+#include "app/key_filter.h"
+#include "band/characters.h"
+#include "band/read_back.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QSysInfo>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <cstdio>
+#include <exception>
+
+namespace app {
+namespace {
+
+constexpr const char* kCreditLine = "Kelmorantiso, 2026";
+constexpr const char* kWebPage = "https://zerelvo.example/";
+// The computer's name fits a buffer of 16 bytes with its terminating zero.
+constexpr std::size_t kMaxComputerNameLength = 15;
+
+} // namespace
+
+FormServices desktopServices()
+{
+    return {
+        [] () -> std::optional<std::string> {
+            const QString name = QSysInfo::machineHostName();
+            if (name.isEmpty())
+                return std::nullopt;
+            return name.toStdString();
+        },
+        [](const QUrl& url) { QDesktopServices::openUrl(url); },
+    };
+}
+
+TForm1::TForm1(FormServices services, QWidget* parent)
+    : QWidget(parent)
+    , m_services(std::move(services))
+{
+    createControls();
+    bindEvents();
+}
+
+TForm1::~TForm1()
+{
+    // The timers know the change monitor, a member: let them go before it does.
+    for (MessageTimer* timer : {Timer1, Timer2, Timer3, Timer4})
+        delete timer;
+}
+
+band::FourBandPage TForm1::fourBandPage()
+{
+    return {Edit1->control(),
+            ComboBox1->control(),
+            *Timer1,
+            {{{renk1->control(), Panel1->control()},
+              {renk2->control(), Panel2->control()},
+              {renk3->control(), Panel3->control()},
+              {renk4->control(), Panel4->control()}}},
+            {&bant1->control(), &bant2->control(), &bant3->control()}};
+}
+
+band::FiveBandPage TForm1::fiveBandPage()
+{
+    return {ohm2->control(),
+            {{{label9->control(), Panel5->control()},
+              {label10->control(), Panel6->control()},
+              {label11->control(), Panel7->control()},
+              {label12->control(), Panel8->control()},
+              {label14->control(), Panel9->control()}}},
+            {&Edit3->control(), &Edit4->control(), &Edit5->control(), &Edit6->control()}};
+}
+
+band::TolerancePage TForm1::fourBandTolerance()
+{
+    return {ComboBox1->control(), {renk4->control(), Panel4->control()}};
+}
+
+band::TolerancePage TForm1::fiveBandTolerance()
+{
+    return {Combobox2->control(), {label14->control(), Panel9->control()}};
+}
+
+// The one table that binds events to handlers; nothing else is bound. No handler looks at
+// its sender, which is what lets Timer1 share ComboBox1Change with the selector.
+void TForm1::bindEvents()
+{
+    struct Binding {
+        std::function<void()>& event;
+        void (TForm1::*handler)();
+    };
+    const Binding bindings[] = {
+        {Edit1->onChange(), &TForm1::Edit1Change},
+        {ohm2->onChange(), &TForm1::Ohm2Change},
+        {ComboBox1->onChange(), &TForm1::ComboBox1Change},
+        {Combobox2->onChange(), &TForm1::ComboBox2Change},
+        {Timer1->onTimer, &TForm1::ComboBox1Change},
+        {Timer2->onTimer, &TForm1::Timer2Timer},
+        {Timer3->onTimer, &TForm1::Timer3Timer},
+        {Timer4->onTimer, &TForm1::Timer4Timer},
+        {m_pageShown[0], &TForm1::bsSkinTabSheet1Show},
+        {m_pageShown[1], &TForm1::bsSkinTabSheet2Show},
+        {m_pageShown[2], &TForm1::bsSkinTabSheet3Show},
+        {Label16->onClick, &TForm1::Label16Click},
+    };
+    for (const Binding& binding : bindings)
+        binding.event = [this, handler = binding.handler] { guarded([&] { (this->*handler)(); }); };
+    for (ValueEdit* field : {Edit1, ohm2})
+        field->onKeyPress = [this](char32_t& key) { guarded([&] { Edit1KeyPress(key); }); };
+
+    // A page's show event: at every switch of pages, by mouse or keyboard, for the page that
+    // comes to the front. A click on the tab already in front switches nothing.
+    connect(bsSkinPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_firstShowDone && index >= 0 && index < 3)
+            m_pageShown[index]();
+    });
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The page in front is shown with the window, once; a restore from minimised is no show
+    // of a page.
+    if (!m_firstShowDone) {
+        m_firstShowDone = true;
+        m_pageShown[bsSkinPageControl1->currentIndex()]();
+    }
+}
+
+template <typename Handler>
+void TForm1::guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Bilinmeyen hata"));
+    }
+}
+
+void TForm1::reportError(const QString& message)
+{
+    // A failing 1 ms timer would otherwise stack boxes without end while one is open.
+    if (m_errorBoxOpen) {
+        std::fprintf(stderr, "%s: %s\n", kApplicationTitle, message.toLocal8Bit().constData());
+        return;
+    }
+    m_errorBoxOpen = true;
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), QString(), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message);
+    box.exec();
+    m_errorBoxOpen = false;
+}
+
+void TForm1::Edit1Change() { band::encodeFourBand(fourBandPage()); }
+
+void TForm1::Ohm2Change() { band::encodeFiveBand(fiveBandPage()); }
+
+void TForm1::ComboBox1Change() { band::applyTolerance(fourBandTolerance()); }
+
+void TForm1::ComboBox2Change() { band::applyTolerance(fiveBandTolerance()); }
+
+void TForm1::Timer2Timer() { band::readBack(fourBandPage().fields, ohhm->control()); }
+
+void TForm1::Timer4Timer() { band::readBack(fiveBandPage().fields, label13->control()); }
+
+void TForm1::Timer3Timer()
+{
+    // The caption turns left by one whole character; after n ticks it reads as at start.
+    setWindowTitle(QString::fromStdString(band::rotateLeftOneCharacter(windowTitle().toStdString())));
+}
+
+void TForm1::Edit1KeyPress(char32_t& key)
+{
+    if (!passesKeyFilter(key))
+        key = 0;
+}
+
+void TForm1::bsSkinTabSheet1Show()
+{
+    // The credit line stands on the about page; it is in place before that page can be opened.
+    Label1->setVisible(true);
+    Label1->control().setCaption(kCreditLine);
+    ohm2->control().clear(); // runs Ohm2Change when it held text
+    ComboBox1Change();
+}
+
+void TForm1::bsSkinTabSheet2Show()
+{
+    Edit1->control().clear(); // runs Edit1Change when it held text
+    ComboBox2Change();
+}
+
+void TForm1::bsSkinTabSheet3Show()
+{
+    ohm2->control().clear();
+    Edit1->control().clear();
+    // A failed query, or a name too long for the buffer, leaves the label as it was.
+    const std::optional<std::string> name = m_services.computerName();
+    if (name && band::characterCount(*name) <= kMaxComputerNameLength)
+        Label17->control().setCaption(*name);
+}
+
+void TForm1::Label16Click() { m_services.openUrl(QUrl(QString::fromUtf8(kWebPage))); }
+
+} // namespace app
