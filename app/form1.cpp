@@ -90,27 +90,39 @@ band::TolerancePage TForm1::fiveBandTolerance()
 void TForm1::bindEvents()
 {
     struct Binding {
+        const char* control;
         std::function<void()>& event;
         void (TForm1::*handler)();
+        const char* handlerName;
     };
+#define HANDLER(name) &TForm1::name, #name
     const Binding bindings[] = {
-        {Edit1->onChange(), &TForm1::Edit1Change},
-        {ohm2->onChange(), &TForm1::Ohm2Change},
-        {ComboBox1->onChange(), &TForm1::ComboBox1Change},
-        {Combobox2->onChange(), &TForm1::ComboBox2Change},
-        {Timer1->onTimer, &TForm1::ComboBox1Change},
-        {Timer2->onTimer, &TForm1::Timer2Timer},
-        {Timer3->onTimer, &TForm1::Timer3Timer},
-        {Timer4->onTimer, &TForm1::Timer4Timer},
-        {m_pageShown[0], &TForm1::bsSkinTabSheet1Show},
-        {m_pageShown[1], &TForm1::bsSkinTabSheet2Show},
-        {m_pageShown[2], &TForm1::bsSkinTabSheet3Show},
-        {Label16->onClick, &TForm1::Label16Click},
+        {"Edit1", Edit1->onChange(), HANDLER(Edit1Change)},
+        {"ohm2", ohm2->onChange(), HANDLER(Ohm2Change)},
+        {"ComboBox1", ComboBox1->onChange(), HANDLER(ComboBox1Change)},
+        {"Combobox2", Combobox2->onChange(), HANDLER(ComboBox2Change)},
+        {"Timer1", Timer1->onTimer, HANDLER(ComboBox1Change)},
+        {"Timer2", Timer2->onTimer, HANDLER(Timer2Timer)},
+        {"Timer3", Timer3->onTimer, HANDLER(Timer3Timer)},
+        {"Timer4", Timer4->onTimer, HANDLER(Timer4Timer)},
+        {"bsSkinTabSheet1", m_pageShown[0], HANDLER(bsSkinTabSheet1Show)},
+        {"bsSkinTabSheet2", m_pageShown[1], HANDLER(bsSkinTabSheet2Show)},
+        {"bsSkinTabSheet3", m_pageShown[2], HANDLER(bsSkinTabSheet3Show)},
+        {"Label16", Label16->onClick, HANDLER(Label16Click)},
     };
-    for (const Binding& binding : bindings)
-        binding.event = [this, handler = binding.handler] { guarded([&] { (this->*handler)(); }); };
-    for (ValueEdit* field : {Edit1, ohm2})
-        field->onKeyPress = [this](char32_t& key) { guarded([&] { Edit1KeyPress(key); }); };
+#undef HANDLER
+    for (const Binding& b : bindings)
+        b.event = [this, control = b.control, handler = b.handler, name = b.handlerName] {
+            if (onHandlerRun)
+                onHandlerRun(control, name);
+            guarded([&] { (this->*handler)(); });
+        };
+    for (auto [field, control] : {std::pair{Edit1, "Edit1"}, {ohm2, "ohm2"}})
+        field->onKeyPress = [this, control](char32_t& key) {
+            if (onHandlerRun)
+                onHandlerRun(control, "Edit1KeyPress");
+            guarded([&] { Edit1KeyPress(key); });
+        };
 
     // A page's show event: at every switch of pages, by mouse or keyboard, for the page that
     // comes to the front. A click on the tab already in front switches nothing.

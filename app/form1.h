@@ -125,6 +125,10 @@ public:
     void bsSkinTabSheet3Show();
     void Label16Click();
 
+    // Called each time an event runs a handler, with the control whose event it is and the
+    // handler's name; for tests and tracing.
+    std::function<void(const char* control, const char* handler)> onHandlerRun;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -104,6 +104,7 @@ void TForm1::createControls()
         return e;
     };
 
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont("MS Sans Serif", -11));
 
@@ -186,6 +187,7 @@ void TForm1::createControls()
     Label1 = place(new FormLabel(bsSkinTabSheet3, m, false), "Label1", {9, 95, 302, 18});
     Label1->control().setCaption("Label1"); // replaced by the credit line as the window is first shown
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(tabFont()); // the page control's font
     bsSkinGroupBox3 = frame(bsSkinTabSheet3, "bsSkinGroupBox3", {7, 140, 118, 58}, "Bilgisayarın Adı",
                             formFont("Arial", 14), Qt::AlignHCenter);
     Label17 = label(bsSkinGroupBox3, "Label17", {1, 23, 116, 34}, "", false);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running or testing Zerelvo needs and that this
+# machine lacks. `run` installs what the program needs; `test` adds the test tools.
+set -euo pipefail
+
+run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation)
+test_packages=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-dev
+               xvfb xauth xdotool x11-utils imagemagick)
+
+packages=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,502 @@
+// The live window: typing, pasting, the key filter, tolerance choices, page switches, the
+// about page, the marquee and the error box.
+
+#include "form_fixture.h"
+
+#include "band/colour_table.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using app::TForm1;
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+band::Colour colourOf(const char* name) { return band::entryByName(name)->colour; }
+
+void typeInto(QWidget* field, const QString& keys)
+{
+    field->setFocus();
+    for (QChar key : keys) {
+        if (key.unicode() < 0x80)
+            QTest::keyClick(field, key.toLatin1());
+        else // a letter of a Turkish keyboard: the key itself is unknown to QTest
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(key), Qt::NoModifier);
+    }
+}
+
+void choose(QComboBox* selector, int index)
+{
+    // As the user does: a choice in the list.
+    selector->setCurrentIndex(index);
+}
+
+void showPage(TForm1& form, int index)
+{
+    QTabBar* strip = form.bsSkinPageControl1->tabBar();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+}
+
+} // namespace
+
+class FormBehaviourTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initApplication(); }
+
+    void typing_data();
+    void typing();
+    void keyEditing_data();
+    void keyEditing();
+    void pasteIsNotFiltered_data();
+    void pasteIsNotFiltered();
+    void readBackFollowsWithinAFrame();
+    void toleranceResetOnEveryValueChange();
+    void fiveBandKeepsTheToleranceChoice();
+    void pageSwitches_data();
+    void pageSwitches();
+    void clickOnTheTabInFrontRunsNothing();
+    void restoringFromMinimisedShowsNoPage();
+    void aboutPageShowsTheComputerName_data();
+    void aboutPageShowsTheComputerName();
+    void linkOpensTheWebPageOnce();
+    void marqueeTurnsByWholeLetters();
+    void marqueeRunsEveryHalfSecond();
+    void labelsShowPlainText();
+    void errorsShowOneBoxAndTheProgramGoesOn();
+    void pollingTimersSleepWhileNothingChanges();
+};
+
+void FormBehaviourTest::typing_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("4a7") << 0 << "4a7" << "47" << QStringList{"Sarı", "Mor", "Siyah", "Altın"} << "47 ohm";
+    QTest::newRow("999") << 0 << "999" << "999" << QStringList{"Beyaz", "Beyaz", "Kahverengi", "Altın"} << "990 ohm";
+    QTest::newRow("signs") << 0 << "1 ,.-+2" << "12" << QStringList{"Kahverengi", "Kırmızı", "Siyah", "Altın"} << "12 ohm";
+    QTest::newRow("nine digits") << 0 << "123456789" << "12345678"
+                                 << QStringList{"Kahverengi", "Kırmızı", "Mavi", "Altın"} << "12000000 ohm";
+    QTest::newRow("five-band 4700") << 1 << "4700" << "4700"
+                                    << QStringList{"Sarı", "Mor", "Siyah", "Kahverengi", "Altın"} << "4700 ohm";
+    QTest::newRow("five-band çx8") << 1 << "çx8" << "8" << QStringList{"Gri", "Siyah", "Siyah", "Gümüş", "Altın"}
+                                   << "8 ohm";
+}
+
+void FormBehaviourTest::typing()
+{
+    QFETCH(int, page);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    QFETCH(QString, readBack);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    showPage(form, page);
+    QLineEdit* field = page == 0 ? static_cast<QLineEdit*>(form.Edit1) : form.ohm2;
+    typeInto(field, keys);
+    QCOMPARE(field->text(), text);
+
+    QList<app::FormLabel*> labels;
+    QList<app::BandIndicator*> panels;
+    if (page == 0) {
+        labels = {form.renk1, form.renk2, form.renk3, form.renk4};
+        panels = {form.Panel1, form.Panel2, form.Panel3, form.Panel4};
+    } else {
+        labels = {form.label9, form.label10, form.label11, form.label12, form.label14};
+        panels = {form.Panel5, form.Panel6, form.Panel7, form.Panel8, form.Panel9};
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(labels[i]->text(), names[i]);
+        QCOMPARE(panels[i]->colour(), colourOf(names[i].toUtf8().constData()));
+        QVERIFY(panels[i]->isVisible());
+    }
+    QTRY_COMPARE((page == 0 ? form.ohhm : form.label13)->text(), readBack);
+}
+
+void FormBehaviourTest::keyEditing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("backspace") << "470" << 3 << int(Qt::Key_Backspace) << none << "47";
+    QTest::newRow("delete") << "470" << 0 << int(Qt::Key_Delete) << none << "70";
+    QTest::newRow("left then digit") << "470" << 3 << int(Qt::Key_Left) << none << "470";
+    QTest::newRow("enter") << "47" << 2 << int(Qt::Key_Return) << none << "47";
+    QTest::newRow("escape") << "47" << 2 << int(Qt::Key_Escape) << none << "47";
+    QTest::newRow("blank") << "47" << 2 << int(Qt::Key_Space) << none << "47";
+    QTest::newRow("ctrl+x") << "47" << 2 << int(Qt::Key_X) << ctrl << "47";
+    QTest::newRow("ctrl+z") << "47" << 2 << int(Qt::Key_Z) << ctrl << "47";
+    QTest::newRow("ctrl+a then digit") << "47" << 2 << int(Qt::Key_A) << ctrl << "47";
+}
+
+void FormBehaviourTest::keyEditing()
+{
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, start);
+    form.Edit1->setCursorPosition(cursor);
+    const int changes = shown.run("Edit1Change");
+    QTest::keyClick(form.Edit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form.Edit1->text(), text);
+    QCOMPARE(shown.run("Edit1Change"), changes + (text != start ? 1 : 0));
+    if (QByteArray(QTest::currentDataTag()).endsWith("then digit")) {
+        // The cursor moved (or nothing was selected): a digit lands at the cursor.
+        QTest::keyClick(form.Edit1, Qt::Key_1);
+        QCOMPARE(form.Edit1->text().size(), start.size() + 1);
+    }
+}
+
+void FormBehaviourTest::pasteIsNotFiltered_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("renk1");
+    QTest::addColumn<QString>("renk3");
+
+    QTest::newRow("4,7k") << "4,7k" << "4,7k" << "Sarı" << "Kırmızı";
+    QTest::newRow("twelve characters") << "123456789012" << "12345678" << "Kahverengi" << "Mavi";
+    QTest::newRow("emoji") << "9😀" << "9😀" << "Beyaz" << "";
+}
+
+void FormBehaviourTest::pasteIsNotFiltered()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+    QFETCH(QString, renk1);
+    QFETCH(QString, renk3);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QApplication::clipboard()->setText(clipboard);
+    form.Edit1->setFocus();
+    // Ctrl+V pastes nothing; Shift+Insert pastes unfiltered.
+    QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.Edit1->text(), QString());
+    QTest::keyClick(form.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form.Edit1->text(), text);
+    QCOMPARE(form.renk1->text(), renk1);
+    QCOMPARE(form.renk3->text(), renk3);
+    // The context menu's Paste takes the same road.
+    form.Edit1->clear();
+    form.Edit1->paste();
+    QCOMPARE(form.Edit1->text(), text);
+}
+
+void FormBehaviourTest::readBackFollowsWithinAFrame()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QTest::qWait(100); // let every polling timer fall asleep
+    QVERIFY(form.Timer2->sleeping());
+    typeInto(form.Edit1, QStringLiteral("5"));
+    QTRY_COMPARE_WITH_TIMEOUT(form.ohhm->text(), QStringLiteral("5 ohm"), 2 * app::MessageTimer::kFrameMs + 10);
+}
+
+void FormBehaviourTest::toleranceResetOnEveryValueChange()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, QStringLiteral("4"));
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    QCOMPARE(form.renk4->text(), QString());
+    QVERIFY(!form.Timer1->enabled());
+    QVERIFY(form.Panel4->isHidden());
+
+    choose(form.ComboBox1, 7);
+    QCOMPARE(form.renk4->text(), utf8("Gümüş")); // at once, through the selector's change
+    QCOMPARE(form.Panel4->colour(), colourOf("Gümüş"));
+
+    QTest::keyClick(form.Edit1, Qt::Key_2);
+    QCOMPARE(form.ComboBox1->currentIndex(), 6);
+    QCOMPARE(form.renk4->text(), utf8("Altın"));
+    QVERIFY(form.Timer1->enabled());
+    QVERIFY(form.Panel4->isVisible());
+}
+
+void FormBehaviourTest::fiveBandKeepsTheToleranceChoice()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    showPage(form, 1);
+    choose(form.Combobox2, 7);
+    typeInto(form.ohm2, QStringLiteral("47"));
+    form.ohm2->clear();
+    QVERIFY(form.label14->text().isEmpty());
+    QTest::keyClicks(form.ohm2, QStringLiteral("3"));
+    QVERIFY(form.Panel9->isVisible());
+    QCOMPARE(form.Panel9->colour(), colourOf("Gümüş"));
+    QVERIFY(form.label14->text().isEmpty());
+    QCOMPARE(form.Combobox2->currentIndex(), 7);
+    // The page shown anew names the colour again.
+    showPage(form, 0);
+    showPage(form, 1);
+    QCOMPARE(form.label14->text(), utf8("Gümüş"));
+}
+
+void FormBehaviourTest::pageSwitches_data()
+{
+    QTest::addColumn<QString>("edit1");
+    QTest::addColumn<QString>("ohm2");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("handlers"); // what the switch runs, in no particular order
+    QTest::addColumn<bool>("timer1");
+
+    QTest::newRow("47 to five-band") << "47" << "" << 1 << QStringList{"bsSkinTabSheet2Show", "Edit1Change"} << false;
+    QTest::newRow("empty to five-band") << "" << "" << 1 << QStringList{"bsSkinTabSheet2Show"} << true;
+    QTest::newRow("470 five-band to four-band") << "" << "470" << 0
+                                                << QStringList{"bsSkinTabSheet1Show", "Ohm2Change"} << true;
+    QTest::newRow("47 to about") << "47" << "" << 2 << QStringList{"bsSkinTabSheet3Show", "Edit1Change"} << false;
+    QTest::newRow("470 to about") << "" << "470" << 2 << QStringList{"bsSkinTabSheet3Show", "Ohm2Change"} << true;
+    QTest::newRow("empty to about") << "" << "" << 2 << QStringList{"bsSkinTabSheet3Show"} << true;
+}
+
+void FormBehaviourTest::pageSwitches()
+{
+    QFETCH(QString, edit1);
+    QFETCH(QString, ohm2);
+    QFETCH(int, page);
+    QFETCH(QStringList, handlers);
+    QFETCH(bool, timer1);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    if (!ohm2.isEmpty()) {
+        showPage(form, 1);
+        typeInto(form.ohm2, ohm2);
+    }
+    if (!edit1.isEmpty())
+        typeInto(form.Edit1, edit1);
+    shown.resetRuns();
+
+    showPage(form, page);
+    QCOMPARE(form.bsSkinPageControl1->currentIndex(), page);
+    QStringList ran;
+    for (const auto& [handler, count] : shown.runs)
+        for (int i = 0; i < count; ++i)
+            ran << QString::fromStdString(handler);
+    // Showing the four-band page applies its tolerance band through the selector's handler's
+    // code, not through the selector's event.
+    ran.sort();
+    handlers.sort();
+    QCOMPARE(ran, handlers);
+
+    // At most one value field holds text: the one on the page in front, which is empty.
+    QVERIFY(form.Edit1->text().isEmpty());
+    QVERIFY(form.ohm2->text().isEmpty());
+    QCOMPARE(form.Timer1->enabled(), timer1);
+    if (page != 0)
+        for (auto* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4})
+            QVERIFY(panel->isHidden());
+    if (page != 1)
+        for (auto* panel : {form.Panel5, form.Panel6, form.Panel7, form.Panel8, form.Panel9})
+            QVERIFY(panel->isHidden());
+    if (page == 0)
+        QCOMPARE(form.renk4->text(), utf8("Altın"));
+    if (page == 1)
+        QCOMPARE(form.label14->text(), utf8("Altın"));
+    QTRY_VERIFY(form.ohhm->text().isEmpty());
+    QTRY_VERIFY(form.label13->text().isEmpty());
+    QCOMPARE(form.Label1->text(), utf8("Kelmorantiso, 2026"));
+}
+
+void FormBehaviourTest::clickOnTheTabInFrontRunsNothing()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    showPage(form, 1);
+    shown.resetRuns();
+    showPage(form, 1);
+    QTest::keyClick(form.bsSkinPageControl1->tabBar(), Qt::Key_Tab, Qt::ControlModifier); // to the about page
+    QCOMPARE(form.bsSkinPageControl1->currentIndex(), 2);
+    QCOMPARE(shown.runs, (std::map<std::string, int>{{"bsSkinTabSheet3Show", 1}}));
+}
+
+void FormBehaviourTest::restoringFromMinimisedShowsNoPage()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    shown.resetRuns();
+    form.showMinimized();
+    QTest::qWait(20);
+    form.showNormal();
+    QTest::qWait(20);
+    form.hide();
+    form.show();
+    QTest::qWait(20);
+    QVERIFY(shown.runs.empty());
+}
+
+void FormBehaviourTest::aboutPageShowsTheComputerName_data()
+{
+    QTest::addColumn<QStringList>("names"); // one query per showing; "-" for a failed query
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("name") << QStringList{"atolye-pc"} << "atolye-pc";
+    QTest::newRow("fifteen characters") << QStringList{"abcdefghijklmno"} << "abcdefghijklmno";
+    QTest::newRow("sixteen characters") << QStringList{"abcdefghijklmnop"} << "";
+    QTest::newRow("failed") << QStringList{"-"} << "";
+    QTest::newRow("failed, then found") << QStringList{"-", "ofis"} << "ofis";
+    QTest::newRow("found, then failed") << QStringList{"ofis", "-"} << "ofis";
+    QTest::newRow("found, then too long") << QStringList{"ofis", "bir-cok-uzun-bilgisayar"} << "ofis";
+    QTest::newRow("markup stays text") << QStringList{"<b>x</b>"} << "<b>x</b>";
+}
+
+void FormBehaviourTest::aboutPageShowsTheComputerName()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, shown);
+
+    ShownForm fixture;
+    TForm1& form = *fixture.form;
+    for (const QString& name : names) {
+        fixture.computerName = name == "-" ? std::nullopt : std::optional(name.toStdString());
+        showPage(form, 2);
+        showPage(form, 0);
+    }
+    QCOMPARE(form.Label17->text(), shown);
+    QCOMPARE(form.Label17->textFormat(), Qt::PlainText);
+}
+
+void FormBehaviourTest::linkOpensTheWebPageOnce()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    showPage(form, 2);
+    const QString caption = form.windowTitle();
+    QTest::mouseClick(form.Label16, Qt::LeftButton, {}, form.Label16->rect().center());
+    QCOMPARE(shown.opened.size(), std::size_t(1));
+    QCOMPARE(shown.opened[0].scheme(), QStringLiteral("https"));
+    QCOMPARE(shown.opened[0].host(), form.Label16->text());
+    QCOMPARE(form.bsSkinPageControl1->currentIndex(), 2);
+    QCOMPARE(form.Label16->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form.windowTitle(), caption);
+}
+
+void FormBehaviourTest::marqueeTurnsByWholeLetters()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    form.Timer3->setEnabled(false);
+    const QString start = form.windowTitle();
+    QString expected = start;
+    for (int i = 1; i <= start.size(); ++i) {
+        form.Timer3Timer();
+        expected = expected.mid(1) + expected.left(1);
+        QCOMPARE(form.windowTitle(), expected);
+        QCOMPARE(form.windowTitle() == start, i == start.size());
+    }
+    form.setWindowTitle(QStringLiteral("ABC "));
+    for (const char* step : {"BC A", "C AB", " ABC", "ABC "}) {
+        form.Timer3Timer();
+        QCOMPARE(form.windowTitle(), QString::fromLatin1(step));
+    }
+    form.setWindowTitle(QStringLiteral("A"));
+    form.Timer3Timer();
+    QCOMPARE(form.windowTitle(), QStringLiteral("A"));
+    form.setWindowTitle(utf8("😀ç"));
+    form.Timer3Timer();
+    QCOMPARE(form.windowTitle(), utf8("ç😀"));
+}
+
+void FormBehaviourTest::marqueeRunsEveryHalfSecond()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    const QString start = form.windowTitle();
+    QTest::qWait(1100);
+    // Turned by whole characters, once or a few times: the exact count depends on the load.
+    const QString after = form.windowTitle();
+    bool rotated = false;
+    for (int k = 1; k <= 4; ++k)
+        rotated = rotated || after == start.mid(k) + start.left(k);
+    QVERIFY2(rotated, qPrintable(after));
+}
+
+void FormBehaviourTest::labelsShowPlainText()
+{
+    TForm1 form;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+}
+
+void FormBehaviourTest::errorsShowOneBoxAndTheProgramGoesOn()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    shown.nameQueryThrows = true;
+    int boxes = 0;
+    QString title;
+    QString text;
+    QTimer::singleShot(50, [&] {
+        const auto visibleBoxes = [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += qobject_cast<QMessageBox*>(w) && w->isVisible();
+            return n;
+        };
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        // A second error while the box is open goes to standard error, not into a new box.
+        showPage(form, 0);
+        showPage(form, 2);
+        QTest::qWait(30);
+        boxes = visibleBoxes();
+        box->accept();
+    });
+    showPage(form, 2);
+    QCOMPARE(title, QStringLiteral("Zerelvo v1.1"));
+    QCOMPARE(text, utf8("Bilgisayarın adı okunamadı"));
+    QCOMPARE(boxes, 1);
+    // The program goes on.
+    shown.nameQueryThrows = false;
+    showPage(form, 0);
+    typeInto(form.Edit1, QStringLiteral("47"));
+    QTRY_COMPARE(form.ohhm->text(), QStringLiteral("47 ohm"));
+}
+
+void FormBehaviourTest::pollingTimersSleepWhileNothingChanges()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, QStringLiteral("47"));
+    QTRY_VERIFY(form.Timer1->sleeping() && form.Timer2->sleeping() && form.Timer4->sleeping());
+    const auto ticks = form.Timer2->ticks();
+    QTest::qWait(200);
+    QCOMPARE(form.Timer2->ticks(), ticks);
+    QCOMPARE(form.ohhm->text(), QStringLiteral("47 ohm"));
+    // Any real change wakes them; a write of what is there already does not.
+    form.Edit1->setText(QStringLiteral("47"));
+    QTest::qWait(50);
+    QCOMPARE(form.Timer2->ticks(), ticks);
+    QTest::keyClick(form.Edit1, Qt::Key_0);
+    QTRY_COMPARE(form.ohhm->text(), QStringLiteral("470 ohm"));
+}
+
+QTEST_MAIN(FormBehaviourTest)
+#include "form_behaviour_test.moc"

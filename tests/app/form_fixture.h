@@ -1,0 +1,61 @@
+#pragma once
+// A shown window with replaceable desktop services, for the widget tests.
+
+#include "app/application.h"
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct ShownForm {
+    std::optional<std::string> computerName = "atolye-pc";
+    bool nameQueryThrows = false;
+    std::vector<QUrl> opened;
+    std::map<std::string, int> runs; // handler name -> runs, timer ticks left out
+    std::unique_ptr<app::TForm1> form;
+
+    explicit ShownForm(bool show = true)
+    {
+        app::FormServices services{
+            [this]() -> std::optional<std::string> {
+                if (nameQueryThrows)
+                    throw std::runtime_error("Bilgisayarın adı okunamadı");
+                return computerName;
+            },
+            [this](const QUrl& url) { opened.push_back(url); },
+        };
+        form = std::make_unique<app::TForm1>(services);
+        form->onHandlerRun = [this](const char* control, const char* handler) {
+            if (std::string_view(control).substr(0, 5) != "Timer")
+                ++runs[handler];
+        };
+        if (show) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        }
+    }
+
+    int run(const char* handler) const
+    {
+        const auto it = runs.find(handler);
+        return it == runs.end() ? 0 : it->second;
+    }
+
+    void resetRuns() { runs.clear(); }
+};
+
+inline QString caption(const QLabel* label) { return label->text(); }
+
+inline void initApplication()
+{
+    static bool done = false;
+    if (!done) {
+        app::prepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        done = true;
+    }
+}

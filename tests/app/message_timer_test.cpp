@@ -1,0 +1,104 @@
+// The message timers: interval, enabling, one tick per frame at most, and the polling timers'
+// sleep while nothing changes.
+
+#include "app/message_timer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using app::ChangeMonitor;
+using app::MessageTimer;
+
+class MessageTimerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void neverMoreThanOneTickAFrame()
+    {
+        MessageTimer timer(1, nullptr, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(200);
+        const auto ticks = timer.ticks();
+        // About 200 / 16; far below the 200 a 1 ms timer would ask for.
+        QVERIFY2(ticks >= 3 && ticks <= 200 / MessageTimer::kFrameMs + 1, qPrintable(QString::number(ticks)));
+    }
+
+    void enablingAndDisabling()
+    {
+        MessageTimer timer(1, nullptr, nullptr);
+        QVERIFY(timer.enabled());
+        timer.setEnabled(false);
+        QTest::qWait(60);
+        QCOMPARE(timer.ticks(), 0u);
+        timer.setEnabled(true);
+        QTRY_VERIFY(timer.ticks() > 0);
+    }
+
+    void enablingARunningTimerDoesNotRestartIt()
+    {
+        MessageTimer timer(100, nullptr, nullptr);
+        // Re-enabling every 30 ms would keep a restarted timer from ever ticking.
+        for (int i = 0; i < 8; ++i) {
+            timer.setEnabled(true);
+            QTest::qWait(30);
+        }
+        QVERIFY(timer.ticks() >= 1);
+    }
+
+    void aPollingTimerTicksOnceThenSleepsUntilAChange()
+    {
+        ChangeMonitor monitor;
+        MessageTimer timer(1, &monitor, nullptr);
+        QTRY_VERIFY(timer.sleeping());
+        QCOMPARE(timer.ticks(), 1u); // a timer that has never ticked ticks once
+        QTest::qWait(80);
+        QCOMPARE(timer.ticks(), 1u);
+
+        monitor.changed();
+        QVERIFY(!timer.sleeping());
+        QTRY_COMPARE(timer.ticks(), 2u);
+        QTRY_VERIFY(timer.sleeping());
+    }
+
+    void aPollingTimerThatChangesSomethingTicksAgain()
+    {
+        ChangeMonitor monitor;
+        MessageTimer timer(1, &monitor, nullptr);
+        int writes = 3;
+        timer.onTimer = [&] {
+            if (writes-- > 0)
+                monitor.changed();
+        };
+        QTRY_VERIFY(timer.sleeping());
+        QCOMPARE(timer.ticks(), 4u); // three ticks that changed something, one that found nothing new
+    }
+
+    void aDisabledTimerStaysAsleep()
+    {
+        ChangeMonitor monitor;
+        MessageTimer timer(1, &monitor, nullptr);
+        QTRY_VERIFY(timer.sleeping());
+        timer.setEnabled(false);
+        monitor.changed();
+        QTest::qWait(50);
+        QCOMPARE(timer.ticks(), 1u);
+        timer.setEnabled(true);
+        QTRY_COMPARE(timer.ticks(), 2u);
+    }
+
+    void wakingTicksWithinAFrame()
+    {
+        ChangeMonitor monitor;
+        MessageTimer timer(1, &monitor, nullptr);
+        QTRY_VERIFY(timer.sleeping());
+        QTest::qWait(40);
+        QElapsedTimer clock;
+        clock.start();
+        monitor.changed();
+        QTRY_COMPARE_WITH_TIMEOUT(timer.ticks(), 2u, MessageTimer::kFrameMs + 10);
+    }
+};
+
+QTEST_MAIN(MessageTimerTest)
+#include "message_timer_test.moc"
