@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The real program in a real X server, used as a person would: look at the window, type a
+# value, read the painted bands off a screenshot, switch pages, watch the title scroll.
+#   window_e2e.sh path/to/zerelvo
+set -euo pipefail
+zerelvo=$1
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+screen_w=1024
+screen_h=768
+
+cleanup() {
+    [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -f $work/shot.png ]] && cp "$work/shot.png" "${E2E_KEEP:-/tmp}/zerelvo-e2e-failure.png" && \
+        echo "screenshot kept in ${E2E_KEEP:-/tmp}/zerelvo-e2e-failure.png" >&2
+    exit 1
+}
+pass() { echo "ok: $*"; }
+
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
+QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Bant' | head -1) || fail "no window appeared"
+sleep 0.5
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+win_x=$X
+win_y=$Y
+
+# Window-relative places, from the window description: the pages start at (1, 21) below the
+# tab strip; the result frame at (12, 102); the picture at (159, 129), 145 x 73.
+shot() { import -window root "$work/shot.png"; }
+pixel() { # x y (window-relative) -> RRGGBB
+    convert "$work/shot.png" -crop "1x1+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- |
+        tail -1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+}
+ocr() { # x y w h threshold% (window-relative) -> text, blanks dropped
+    convert "$work/shot.png" -crop "$3x$4+$((win_x + $1))+$((win_y + $2))" +repage -resize 400% \
+        -colorspace Gray -threshold "$5%" -bordercolor white -border 20 "$work/ocr.png"
+    tesseract "$work/ocr.png" - -l tur --psm 7 2>/dev/null | tr -d ' \n'
+}
+click() { xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)) click 1; sleep 0.3; }
+light_brown() { # RRGGBB
+    local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+    ((r > 150 && r >= g && g > b && r - b > 30))
+}
+expect_colour() { # name x y RRGGBB
+    local seen
+    seen=$(pixel "$2" "$3")
+    [[ $seen == "$4" ]] || fail "$1: painted #$seen, expected #$4"
+}
+
+# What a person sees at start.
+[[ $WIDTH == 325 && $HEIGHT == 226 ]] || fail "window is ${WIDTH}x${HEIGHT}"
+((win_x - (screen_w - 325) / 2 <= 1 && (screen_w - 325) / 2 - win_x <= 1)) || fail "not centred across: x $win_x"
+((win_y - (screen_h - 226) / 2 <= 1 && (screen_h - 226) / 2 - win_y <= 1)) || fail "not centred down: y $win_y"
+pass "window 325x226 centred at $win_x,$win_y"
+
+shot
+tabs=$(ocr 0 1 325 21 60)
+[[ $tabs == *4Renk*5Renk*Hakkında* ]] || fail "tab captions read as '$tabs'"
+pass "tab captions: $tabs"
+
+body=$(pixel 231 163)
+light_brown "$body" || fail "resistor body at its centre is #$body"
+for band in "203 163" "221 163" "231 163" "263 163"; do
+    seen=$(pixel $band)
+    light_brown "$seen" || fail "a band indicator is painted at $band (#$seen) before any value"
+done
+pass "resistor body #$body, no band painted"
+
+# Type a value into the four-band field; the letter is swallowed.
+click 226 65
+xdotool type --delay 40 '4a7'
+sleep 0.4
+shot
+expect_colour "band 1 (Sarı)" 203 163 FFFF00
+expect_colour "band 2 (Mor)" 221 163 A21A97
+expect_colour "band 3 (Siyah)" 231 163 000000
+expect_colour "band 4 (Altın)" 263 163 C7C17A
+# Dark text over the picture: only the darkest pixels count.
+value=$(ocr 171 181 123 15 40)
+[[ $value == *47ohm ]] || fail "four-band read-back reads '$value'"
+pass "4a7 painted yellow, violet, black, gold; reads back '$value'"
+
+# The five-band page: its field starts empty, and the four-band one is emptied behind it.
+click 110 10
+shot
+for band in "205 163" "221 163" "231 163" "242 163" "263 163"; do
+    seen=$(pixel $band)
+    light_brown "$seen" || fail "five-band band painted at $band (#$seen) before any value"
+done
+click 226 65
+xdotool type --delay 40 '4700'
+sleep 0.4
+shot
+expect_colour "band 1 (Sarı)" 205 163 FFFF00
+expect_colour "band 2 (Mor)" 221 163 A21A97
+expect_colour "band 3 (Siyah)" 231 163 000000
+expect_colour "band 4 (Kahverengi)" 242 163 800000
+expect_colour "band 5 (Altın)" 263 163 C7C17A
+pass "five-band 4700 painted yellow, violet, black, brown, gold"
+
+click 36 10
+shot
+for band in "203 163" "221 163" "231 163" "263 163"; do
+    seen=$(pixel $band)
+    light_brown "$seen" || fail "four-band value was not emptied: band at $band is #$seen"
+done
+pass "back on the four-band page: its value was emptied, no band painted"
+
+# The title scrolls by whole letters.
+before=$(xdotool getwindowname "$window")
+sleep 1.2
+after=$(xdotool getwindowname "$window")
+rotated=no
+for k in 1 2 3 4; do
+    [[ $after == "${before:k}${before:0:k}" ]] && rotated=yes
+done
+[[ $rotated == yes ]] || fail "title did not turn: '$before' -> '$after'"
+pass "title turns: '$before' -> '$after'"
+
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+echo "window e2e: all checks passed"
