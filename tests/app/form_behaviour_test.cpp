@@ -392,6 +392,8 @@ void FormBehaviourTest::linkOpensTheWebPageOnce()
     QCOMPARE(shown.opened[0].host(), form.Label16->text());
     QCOMPARE(form.bsSkinPageControl1->currentIndex(), 2);
     QCOMPARE(form.Label16->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form.Label16->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(form.Label16->font().underline());
     QCOMPARE(form.windowTitle(), caption);
 }
 

@@ -94,6 +94,16 @@ value=$(ocr 171 181 123 15 40)
 [[ $value == *47ohm ]] || fail "four-band read-back reads '$value'"
 pass "4a7 painted yellow, violet, black, gold; reads back '$value'"
 
+# Real X11 keys: Delete deletes (its text is DEL, yet it is no typed character); Ctrl+A is
+# swallowed, so the digit after it lands at the cursor instead of replacing a selection.
+xdotool key --delay 40 Home Delete ctrl+a 5
+sleep 0.4
+shot
+expect_colour "band 1 (Yeşil)" 203 163 1AC606
+expect_colour "band 2 (Mor)" 221 163 A21A97
+expect_colour "band 3 (Siyah)" 231 163 000000
+pass "Home, Delete, Ctrl+A, 5 leave 57"
+
 # The five-band page: its field starts empty, and the four-band one is emptied behind it.
 click 110 10
 shot
