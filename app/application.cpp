@@ -18,7 +18,8 @@ void prepareApplication(QApplication& application)
     // not the window's caption and does not scroll. No display name: Qt would append it to
     // every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
-    QApplication::setDesktopFileName(QStringLiteral("zerelvo"));
+    // Ties the window to its desktop entry, so the desktop shows the entry's name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("example.zerelvo.Zerelvo"));
 
     // The window's fonts map to the metric-compatible Liberation fonts, so no text is clipped.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The desktop files validate, `cmake --install` and the Debian package put every file where a
+# Linux desktop looks for it, and the packaged program starts.
+#   package_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+app_id=example.zerelvo.Zerelvo
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+desktop-file-validate "$source_dir/resources/linux/$app_id.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$source_dir/resources/linux/$app_id.metainfo.xml" || fail "metainfo"
+echo "ok: desktop entry and metainfo validate"
+
+expected=(
+    usr/bin/zerelvo
+    usr/share/applications/$app_id.desktop
+    usr/share/metainfo/$app_id.metainfo.xml
+    usr/share/icons/hicolor/16x16/apps/zerelvo.png
+    usr/share/icons/hicolor/24x24/apps/zerelvo.png
+    usr/share/icons/hicolor/32x32/apps/zerelvo.png
+    usr/share/icons/hicolor/48x48/apps/zerelvo.png
+    usr/share/icons/hicolor/scalable/apps/zerelvo.svg
+)
+check_tree() { # root what
+    local f
+    for f in "${expected[@]}"; do
+        [[ -f $1/$f ]] || fail "$2: $f missing"
+    done
+    local extra
+    extra=$(cd "$1" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
+    [[ -z $extra ]] || fail "$2: unexpected files: $extra"
+}
+
+DESTDIR="$work/install" cmake --install "$build_dir" --prefix /usr >/dev/null
+check_tree "$work/install" "cmake --install"
+echo "ok: cmake --install puts every file in place"
+
+(cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/deb" >/dev/null)
+deb=$(ls "$work"/deb/zerelvo_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
+    [[ $depends == *"$package"* ]] || fail "package does not depend on $package: $depends"
+done
+dpkg-deb -x "$deb" "$work/root"
+check_tree "$work/root" "the .deb"
+# The installed icon name and desktop file name are what the entry and the program use.
+grep -qx 'Icon=zerelvo' "$work/root/usr/share/applications/$app_id.desktop" || fail "icon name"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+    "$work/root/usr/share/metainfo/$app_id.metainfo.xml" || fail "launchable"
+echo "ok: the .deb depends on Qt 6 and the fonts and installs every file in place"
+
+# The packaged program starts and keeps running until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/zerelvo" >/dev/null 2>&1 || status=$?
+[[ $status == 124 ]] || fail "the packaged program ended by itself with status $status"
+echo "ok: the packaged program runs"
