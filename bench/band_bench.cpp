@@ -128,11 +128,15 @@ void reportAllocations(benchmark::State& state, std::size_t allocations)
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-// Stops a benchmark whose form is not in the state it claims to measure.
+// Benchmarks stopped because their form was not in the state they claim to measure; any
+// such stop makes the run fail, so the smoke test catches it.
+int wrongStates = 0;
+
 bool expectCaption(benchmark::State& state, const band::ModelLabel& label, std::string_view caption)
 {
     if (label.caption() == caption)
         return true;
+    ++wrongStates;
     state.SkipWithError(("read-back shows \"" + label.caption() + "\", not \"" + std::string(caption) + "\"").c_str());
     return false;
 }
@@ -286,4 +290,12 @@ BENCHMARK(emptyLoop);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return wrongStates == 0 ? 0 : 1;
+}

@@ -4,6 +4,7 @@
 #   window_e2e.sh path/to/zerelvo
 set -euo pipefail
 zerelvo=$1
+source "$(dirname "$0")/common.sh"
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 screen_w=1024
@@ -11,7 +12,7 @@ screen_h=768
 
 cleanup() {
     [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+    cleanup_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,22 +25,12 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-
+start_xvfb "$screen_w" "$screen_h"
 QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Bant' | head -1) || fail "no window appeared"
-sleep 0.5
+find_window
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-win_x=$X
-win_y=$Y
-
-# Window-relative places, from the window description: the pages start at (1, 21) below the
-# tab strip; the result frame at (12, 102); the picture at (159, 129), 145 x 73.
+# The result frame stands at (12, 102), the picture at (159, 129), 145 x 73.
 shot() { import -window root "$work/shot.png"; }
 pixel() { # x y (window-relative) -> RRGGBB
     convert "$work/shot.png" -crop "1x1+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- |
@@ -50,7 +41,6 @@ ocr() { # x y w h threshold% (window-relative) -> text, blanks dropped
         -colorspace Gray -threshold "$5%" -bordercolor white -border 20 "$work/ocr.png"
     tesseract "$work/ocr.png" - -l tur --psm 7 2>/dev/null | tr -d ' \n'
 }
-click() { xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)) click 1; sleep 0.3; }
 light_brown() { # RRGGBB
     local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
     ((r > 150 && r >= g && g > b && r - b > 30))
@@ -81,7 +71,7 @@ done
 pass "resistor body #$body, no band painted"
 
 # Type a value into the four-band field; the letter is swallowed.
-click 226 65
+click $VALUE_X $VALUE_Y
 xdotool type --delay 40 '4a7'
 sleep 0.4
 shot
@@ -105,13 +95,13 @@ expect_colour "band 3 (Siyah)" 231 163 000000
 pass "Home, Delete, Ctrl+A, 5 leave 57"
 
 # The five-band page: its field starts empty, and the four-band one is emptied behind it.
-click 110 10
+click $TAB_FIVE $TAB_Y
 shot
 for band in "205 163" "221 163" "231 163" "242 163" "263 163"; do
     seen=$(pixel $band)
     light_brown "$seen" || fail "five-band band painted at $band (#$seen) before any value"
 done
-click 226 65
+click $VALUE_X $VALUE_Y
 xdotool type --delay 40 '4700'
 sleep 0.4
 shot
@@ -122,7 +112,7 @@ expect_colour "band 4 (Kahverengi)" 242 163 800000
 expect_colour "band 5 (Altın)" 263 163 C7C17A
 pass "five-band 4700 painted yellow, violet, black, brown, gold"
 
-click 36 10
+click $TAB_FOUR $TAB_Y
 shot
 for band in "203 163" "221 163" "231 163" "263 163"; do
     seen=$(pixel $band)

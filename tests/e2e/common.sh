@@ -1,0 +1,34 @@
+# Shared by the end-to-end scripts: an Xvfb of our own and a few X helpers.
+# After start_xvfb, DISPLAY points at it; cleanup_xvfb ends it.
+
+start_xvfb() { # width height
+    xvfb_dir=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$xvfb_dir/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [[ -s $xvfb_dir/display ]] && break; sleep 0.1; done
+    [[ -s $xvfb_dir/display ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=:$(cat "$xvfb_dir/display")
+}
+
+cleanup_xvfb() {
+    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+    [[ -n ${xvfb_dir:-} ]] && rm -rf "$xvfb_dir"
+    return 0
+}
+
+# Waits for the program's window; sets window, win_x, win_y, WIDTH, HEIGHT.
+find_window() {
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Bant' | head -1) ||
+        { echo "FAIL: no window appeared" >&2; exit 1; }
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    win_x=$X
+    win_y=$Y
+}
+
+# Window-relative places of the controls, from the window description: the pages start at
+# (1, 21) below the tab strip.
+readonly TAB_FOUR=36 TAB_FIVE=110 TAB_ABOUT=192 TAB_Y=10
+readonly VALUE_X=226 VALUE_Y=65
+
+click() { xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)) click 1; sleep 0.2; }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Nothing kept, nothing sent: the real program under strace for a few seconds of use opens no
+# file for writing outside the toolkit's own caches and runtime folder, and no internet
+# socket at all. The display and session-bus connections are local sockets and are allowed.
+#   privacy_e2e.sh path/to/zerelvo
+set -euo pipefail
+zerelvo=$1
+source "$(dirname "$0")/common.sh"
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+cleanup() {
+    [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
+    cleanup_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_xvfb 1024 768
+# A home of its own, so that every cache the toolkit keeps lands in a known place.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+
+strace -f -qq -e trace=open,openat,openat2,creat,socket,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat \
+    -o "$work/trace" env QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
+app_pid=$!
+find_window
+
+# A few seconds of use: type, switch pages, open the about page (which asks for the
+# computer's name), come back.
+click $VALUE_X $VALUE_Y
+xdotool type --delay 30 '4700'
+click $TAB_FIVE $TAB_Y
+click $VALUE_X $VALUE_Y
+xdotool type --delay 30 '123456'
+click $TAB_ABOUT $TAB_Y
+sleep 1
+click $TAB_FOUR $TAB_Y
+sleep 1
+# Close the program itself; strace ends with it and has written everything by then.
+kill "$(xdotool getwindowpid "$window")"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+
+[[ -s $work/trace ]] || fail "strace recorded nothing"
+allowed() { # path
+    case $1 in
+        /dev/null | "$HOME"/.cache/* | "$XDG_RUNTIME_DIR"* | /tmp/runtime-*) return 0 ;;
+    esac
+    return 1
+}
+writes=0
+while IFS= read -r line; do
+    path=$(sed -n 's/^[0-9]* [a-z0-9]*([^"]*"\([^"]*\)".*/\1/p' <<<"$line")
+    [[ -n $path ]] || continue
+    allowed "$path" || fail "writes outside the toolkit's caches: $line"
+    writes=$((writes + 1))
+done < <(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC| creat\(| mkdir(at)?\(| rename(at2?)?\(| unlink(at)?\(' "$work/trace" |
+         grep -v ' = -1 ')
+echo "ok: $writes writes, all to /dev/null or the toolkit's caches and runtime folder"
+
+if grep -E 'socket\(AF_INET6?,' "$work/trace"; then
+    fail "an internet socket was opened"
+fi
+echo "ok: no internet socket; local sockets: $(grep -c 'socket(AF_UNIX' "$work/trace")"
