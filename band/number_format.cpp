@@ -1,17 +1,32 @@
 #include "band/number_format.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace band {
+namespace {
 
-std::string formatNumber(double value)
+// Significant digits of a plain decimal text such as "-0.0470" or "99000000": the digits
+// between the first and the last that is not zero.
+std::size_t significantDigits(std::string_view text)
 {
-    if (value == 0)
-        return "0"; // also for -0
+    std::size_t first = text.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return 0;
+    std::size_t count = 0;
+    const std::size_t last = text.find_last_of("123456789");
+    for (std::size_t i = first; i <= last; ++i)
+        count += text[i] != '.';
+    return count;
+}
 
-    // std::to_chars ignores the locale. Scientific form with 14 fraction digits gives exactly
-    // 15 significant digits, rounded to nearest: "d.dddddddddddddde+XX".
+// The exact value rounded to 15 significant digits, for the few values whose shortest form
+// is longer. std::to_chars ignores the locale. Scientific form with 14 fraction digits is
+// "d.dddddddddddddde+XX".
+std::string formatRounded(double value)
+{
     char buffer[40];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
@@ -47,6 +62,29 @@ std::string formatNumber(double value)
         out += std::string_view(digits).substr(static_cast<std::size_t>(wholeDigits));
     }
     return out;
+}
+
+} // namespace
+
+std::string formatNumber(double value)
+{
+    if (value == 0)
+        return "0"; // also for -0
+
+    // The shortest text that reads back as the same double, in plain notation. When it has at
+    // most 15 significant digits it is also the value rounded to 15 digits: every decimal of
+    // 15 digits survives the trip to a double and back, unless it is subnormal, where fewer
+    // digits survive. Nearly every value takes this road; the read-back's always do.
+    if (std::fabs(value) < std::numeric_limits<double>::min())
+        return formatRounded(value);
+    char buffer[400]; // the longest plain form of a double has some 330 characters
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string shortest(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (significantDigits(shortest) > 15)
+        return formatRounded(value);
+    if (const std::size_t point = shortest.find('.'); point != std::string::npos)
+        shortest[point] = ',';
+    return shortest;
 }
 
 } // namespace band

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 
 namespace band {
 namespace {
@@ -33,7 +34,37 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberFormatTable, testing::Values(
     FormatCase{2.0 / 3.0, "0,666666666666667"},   // the last one rounded to nearest
     FormatCase{123456789012345678.0, "123456789012346000"}, // never an exponent
     FormatCase{1e-7, "0,0000001"},
-    FormatCase{-2.5, "-2,5"}));
+    FormatCase{-2.5, "-2,5"},
+    FormatCase{0.1 + 0.2, "0,3"},                  // 0.30000000000000004: 17 digits, rounded
+    FormatCase{1e21, "1000000000000000000000"},
+    FormatCase{123456789012345.0, "123456789012345"}, // exactly 15 digits
+    FormatCase{1234567890123456.0, "1234567890123460"}));
+
+TEST(NumberFormat, SubnormalsAreRoundedToFifteenDigitsToo)
+{
+    // The shortest form of the smallest double is "5e-324", one digit: too few for its value.
+    EXPECT_EQ(formatNumber(5e-324), "0," + std::string(323, '0') + "494065645841247");
+}
+
+// Against an independent reference: printf's %.15g in the C locale, exponent expanded.
+TEST(NumberFormat, AgreesWithFifteenDigitRoundingOverManyValues)
+{
+    std::setlocale(LC_ALL, "C");
+    const double factors[] = {0.01, 0.1, 1, 10, 100, 1000, 1e4, 1e5, 1e6};
+    for (int number = 0; number <= 999; ++number)
+        for (double factor : factors) {
+            const double value = number * factor;
+            char reference[64];
+            std::snprintf(reference, sizeof reference, "%.15g", value);
+            std::string expected = reference;
+            if (expected.find('e') != std::string::npos)
+                continue; // not in the read-back's range
+            for (char& c : expected)
+                if (c == '.')
+                    c = ',';
+            ASSERT_EQ(formatNumber(value), expected) << number << " x " << factor;
+        }
+}
 
 TEST(NumberFormat, IgnoresTheLocale)
 {
