@@ -28,11 +28,21 @@ constexpr const char* kValuesFrame = "Değerler";
 constexpr const char* kResultFrame = "Sonuç (Verilen Değere En Yakın Renkler)";
 constexpr int kValueMaxLength = 8;
 
+// The faces of the window description, drawn in the metric-compatible Liberation fonts so
+// that no text is clipped. Asking for the face we have spares the toolkit a search for
+// substitutes of a face that is not there.
+QString installedFace(std::string_view face)
+{
+    if (face == "Arial" || face == "MS Sans Serif")
+        return QStringLiteral("Liberation Sans");
+    return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+}
+
 // A font by the window description's height: negative, the height of the characters in pixels;
 // positive, the height of the character cell. Arial's cell (ascent plus descent) is 1.117 em.
-QFont formFont(const char* face, int height, bool bold = false)
+QFont formFont(std::string_view face, int height, bool bold = false)
 {
-    QFont font(QString::fromLatin1(face));
+    QFont font(installedFace(face));
     font.setPixelSize(height < 0 ? -height : static_cast<int>(std::lround(height / 1.117)));
     font.setBold(bold);
     return font;
