@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-program figures under Xvfb, zerelvo beside a bare Qt 6 window of the same size built
 # from the same tree (the floor of our toolkit), in one run; and beside the same bare window
-# turning its title every 500 ms, the floor of what zerelvo's scrolling caption costs:
+# turning its title every 500 ms, the floor of what zerelvo's scrolling caption costs, and the
+# same bare window with one line of text, the floor of any window that draws text:
 #   - start: exec to the window mapped (map_timer), median of RUNS runs;
 #   - peak memory: VmHWM once the window is up and has idled a moment, median;
 #   - idle CPU: CPU time of all threads over IDLE_SECONDS with the window shown, from
@@ -16,17 +17,16 @@ bare=$build/bench/bare_window
 map_timer=$build/bench/map_timer
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
+source "$(dirname "$0")/../tests/e2e/common.sh"
+
 work=$(mktemp -d)
 cleanup() {
     pkill -P $$ 2>/dev/null || true
-    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+    cleanup_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+start_xvfb 1024 768
 
 cpu_ns() { # all threads of a process
     local total=0 t
@@ -60,18 +60,19 @@ measure() { # name program [arguments] -> files of start ms, peak KiB, idle %
 
 measure bare "$bare"
 measure marquee "$bare" --marquee
+measure text "$bare" --text
 measure zerelvo "$zerelvo"
 
-row() { # label unit bare marquee zerelvo
-    awk -v l="$1" -v u="$2" -v b="$3" -v m="$4" -v z="$5" 'BEGIN {
-        printf "| %-24s | %12s | %14s | %12s | %9s |\n", l, b " " u, m " " u, z " " u,
+row() { # label unit bare marquee text zerelvo
+    awk -v l="$1" -v u="$2" -v b="$3" -v m="$4" -v t="$5" -v z="$6" 'BEGIN {
+        printf "| %-24s | %12s | %14s | %12s | %12s | %9s |\n", l, b " " u, m " " u, t " " u, z " " u,
                (b > 0 ? sprintf("%.2f x", z / b) : "-") }'
 }
 echo "Medians: $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
-echo "| figure                   |  bare window | bare + marquee |      zerelvo | zerelvo / bare |"
-echo "|--------------------------|--------------|----------------|--------------|-----------|"
+echo "| figure                   |  bare window | bare + marquee |  bare + text |      zerelvo | zerelvo / bare |"
+echo "|--------------------------|--------------|----------------|--------------|--------------|-----------|"
 for figure in "start to window mapped:ms:start" "peak memory (VmHWM):KiB:peak" "idle CPU, % of one core:%:idle"; do
     IFS=: read -r label unit file <<<"$figure"
     row "$label" "$unit" "$(median <"$work/bare.$file")" "$(median <"$work/marquee.$file")" \
-        "$(median <"$work/zerelvo.$file")"
+        "$(median <"$work/text.$file")" "$(median <"$work/zerelvo.$file")"
 done

@@ -2,12 +2,17 @@
 # After start_xvfb, DISPLAY points at it; cleanup_xvfb ends it.
 
 start_xvfb() { # width height
+    # -noreset: an X server resets when its last client leaves, and refuses connections while
+    # it does; programs started one after another would meet that.
     xvfb_dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$xvfb_dir/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$xvfb_dir/display" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 50); do [[ -s $xvfb_dir/display ]] && break; sleep 0.1; done
     [[ -s $xvfb_dir/display ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
     export DISPLAY=:$(cat "$xvfb_dir/display")
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "FAIL: Xvfb on $DISPLAY does not answer" >&2
+    exit 1
 }
 
 cleanup_xvfb() {
