@@ -27,7 +27,7 @@ constexpr std::size_t kMaxComputerNameLength = 15;
 FormServices desktopServices()
 {
     return {
-        [] () -> std::optional<std::string> {
+        []() -> std::optional<std::string> {
             const QString name = QSysInfo::machineHostName();
             if (name.isEmpty())
                 return std::nullopt;
@@ -163,7 +163,8 @@ void TForm1::reportError(const QString& message)
         return;
     }
     m_errorBoxOpen = true;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), QString(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), QString(), QMessageBox::Ok,
+                    this);
     box.setTextFormat(Qt::PlainText);
     box.setText(message);
     box.exec();

@@ -62,7 +62,7 @@ Widget* place(Widget* widget, const char* name, QRect geometry)
 }
 
 FrameBox* frame(QWidget* parent, const char* name, QRect geometry, const char* caption, QFont font,
-                 Qt::Alignment alignment = Qt::AlignLeft)
+                Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto* box = place(new FrameBox(QString::fromUtf8(caption), parent), name, geometry);
     box->setFont(font);
@@ -96,8 +96,8 @@ void TForm1::createControls()
         return e;
     };
     const auto selector = [&](QWidget* parent, const char* name) {
-        auto* s = place(new FormSelector(parent, m, band::toleranceItems(), band::kDefaultToleranceIndex), name,
-                        {142, 50, 155, 20});
+        auto* s = place(new FormSelector(parent, m, band::toleranceItems(), band::kDefaultToleranceIndex),
+                        name, {142, 50, 155, 20});
         s->setFont(fieldFont());
         s->setMaxVisibleItems(8);
         return s;
@@ -141,7 +141,8 @@ void TForm1::createControls()
                    {147, 27, 145, 73});
     ohhm = label(bsSkinGroupBox2, "ohhm", {159, 80, 123, 13}, "", false);
     ohhm->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    bsSkinStdLabel3 = label(bsSkinGroupBox2, "bsSkinStdLabel3", {7, 40, 50, 52}, "1.Renk :\n2.Renk :\n3.Renk :\n4.Renk :");
+    bsSkinStdLabel3 =
+        label(bsSkinGroupBox2, "bsSkinStdLabel3", {7, 40, 50, 52}, "1.Renk :\n2.Renk :\n3.Renk :\n4.Renk :");
     renk1 = label(bsSkinGroupBox2, "renk1", {60, 40, 5, 13});
     renk2 = label(bsSkinGroupBox2, "renk2", {60, 52, 5, 13});
     renk3 = label(bsSkinGroupBox2, "renk3", {60, 65, 5, 13});
@@ -191,7 +192,8 @@ void TForm1::createControls()
         const int width = Label16->sizeHint().width();
         Label16->setGeometry(81 + (157 - width) / 2, 117, width, 16);
     }
-    Image3 = place(new PictureView(bsSkinTabSheet3, withTransparentGround(QImage(QStringLiteral(":/pictures/signature.bmp"))),
+    Image3 = place(new PictureView(bsSkinTabSheet3,
+                                   withTransparentGround(QImage(QStringLiteral(":/pictures/signature.bmp"))),
                                    PictureView::Fit::Unscaled),
                    "Image3", {130, 153, 185, 33});
     Label1 = place(new FormLabel(bsSkinTabSheet3, m, false), "Label1", {9, 95, 302, 18});
@@ -217,7 +219,8 @@ void TForm1::createControls()
     Timer2 = new MessageTimer(1, &m, this);
     Timer3 = new MessageTimer(500, nullptr, this);
     Timer4 = new MessageTimer(1, &m, this);
-    for (auto [timer, name] : {std::pair{Timer1, "Timer1"}, {Timer2, "Timer2"}, {Timer3, "Timer3"}, {Timer4, "Timer4"}})
+    for (auto [timer, name] :
+         {std::pair{Timer1, "Timer1"}, {Timer2, "Timer2"}, {Timer3, "Timer3"}, {Timer4, "Timer4"}})
         timer->setObjectName(QString::fromLatin1(name));
 
     bsSkinPageControl1->setCurrentIndex(0);

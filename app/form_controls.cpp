@@ -131,10 +131,7 @@ BandIndicator::BandIndicator(QWidget* parent, ChangeMonitor& monitor)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void BandIndicator::paintEvent(QPaintEvent*)
-{
-    QPainter(this).fillRect(rect(), toQColor(m_colour));
-}
+void BandIndicator::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), toQColor(m_colour)); }
 
 void BandIndicator::Control::setColour(band::Colour colour)
 {
@@ -172,7 +169,8 @@ void FrameBox::paintEvent(QPaintEvent*)
     painter.setPen(m_captionColor);
     painter.setFont(font());
     const int horizontal = alignment() & Qt::AlignHCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.drawText(strip.adjusted(6, 0, -6, 0), horizontal | Qt::AlignVCenter | Qt::TextSingleLine, title());
+    painter.drawText(strip.adjusted(6, 0, -6, 0), horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                     title());
 }
 
 QImage withTransparentGround(const QImage& picture)

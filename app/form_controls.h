@@ -33,7 +33,10 @@ public:
 private:
     class Control final : public band::Edit {
     public:
-        explicit Control(FormEdit& edit) : m_edit(edit) {}
+        explicit Control(FormEdit& edit)
+            : m_edit(edit)
+        {
+        }
         std::string_view text() const override { return m_text; }
         void setText(std::string_view text) override;
         std::function<void()> onChange;
@@ -68,7 +71,10 @@ public:
 private:
     class Control final : public band::Selector {
     public:
-        explicit Control(FormSelector& selector) : m_selector(selector) {}
+        explicit Control(FormSelector& selector)
+            : m_selector(selector)
+        {
+        }
         std::string_view text() const override { return m_text; }
         void setText(std::string_view text) override;
         std::string_view item(int index) const override;
@@ -92,7 +98,10 @@ public:
 private:
     class Control final : public band::Label {
     public:
-        explicit Control(FormLabel& label) : m_label(label) {}
+        explicit Control(FormLabel& label)
+            : m_label(label)
+        {
+        }
         void setCaption(std::string_view caption) override;
         std::string m_caption;
 
@@ -127,7 +136,10 @@ protected:
 private:
     class Control final : public band::Panel {
     public:
-        explicit Control(BandIndicator& panel) : m_panel(panel) {}
+        explicit Control(BandIndicator& panel)
+            : m_panel(panel)
+        {
+        }
         void setColour(band::Colour colour) override;
         void setVisible(bool visible) override;
 

@@ -20,9 +20,6 @@ inline std::u32string typedCharacters(std::u32string_view keyText)
 // Digits and backspace pass; every other character is swallowed: letters, blank, comma,
 // point, signs, Enter, Escape, and the control characters of Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z
 // and Ctrl+A, so that those keys neither copy, paste, cut, undo nor select in a value field.
-constexpr bool passesKeyFilter(char32_t c)
-{
-    return c == U'\b' || (c >= U'0' && c <= U'9');
-}
+constexpr bool passesKeyFilter(char32_t c) { return c == U'\b' || (c >= U'0' && c <= U'9'); }
 
 } // namespace app

@@ -11,9 +11,9 @@
 namespace band {
 
 struct FiveBandPage {
-    Edit& value;                    // ohm2
-    std::array<BandView, 5> bands;  // label9..label12, label14 with Panel5..Panel9; 5th: tolerance
-    std::array<Edit*, 4> fields;    // Edit3..Edit5 (digit texts), Edit6 (multiplier text)
+    Edit& value;                   // ohm2
+    std::array<BandView, 5> bands; // label9..label12, label14 with Panel5..Panel9; 5th: tolerance
+    std::array<Edit*, 4> fields;   // Edit3..Edit5 (digit texts), Edit6 (multiplier text)
 };
 
 void encodeFiveBand(const FiveBandPage& page);

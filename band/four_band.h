@@ -11,9 +11,9 @@
 namespace band {
 
 struct FourBandPage {
-    Edit& value;             // Edit1
-    Selector& tolerance;     // ComboBox1
-    Timer& tolerancePolling; // Timer1: re-applies the tolerance band while a value is present
+    Edit& value;                   // Edit1
+    Selector& tolerance;           // ComboBox1
+    Timer& tolerancePolling;       // Timer1: re-applies the tolerance band while a value is present
     std::array<BandView, 4> bands; // renk1..renk4 with Panel1..Panel4; the 4th is the tolerance
     std::array<Edit*, 3> fields;   // bant1, bant2 (digit texts), bant3 (multiplier text)
 };

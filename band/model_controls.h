@@ -76,7 +76,10 @@ private:
 
 class ModelTimer final : public Timer {
 public:
-    explicit ModelTimer(bool enabled = true) : m_enabled(enabled) {}
+    explicit ModelTimer(bool enabled = true)
+        : m_enabled(enabled)
+    {
+    }
     void setEnabled(bool enabled) override;
 
     bool enabled() const { return m_enabled; }

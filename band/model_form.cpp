@@ -26,15 +26,9 @@ void ModelForm::tickTimer1()
         applyTolerance(fourBandTolerance());
 }
 
-void ModelForm::tickTimer2()
-{
-    readBack(fourBand().fields, ohhm);
-}
+void ModelForm::tickTimer2() { readBack(fourBand().fields, ohhm); }
 
-void ModelForm::tickTimer4()
-{
-    readBack(fiveBand().fields, label13);
-}
+void ModelForm::tickTimer4() { readBack(fiveBand().fields, label13); }
 
 void ModelForm::tickAll()
 {

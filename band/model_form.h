@@ -36,8 +36,21 @@ public:
     ModelEdit Edit3, Edit4, Edit5, Edit6;
     ModelLabel label13;
 
-    FourBandPage fourBand() { return {Edit1, ComboBox1, Timer1, {{{renk1, Panel1}, {renk2, Panel2}, {renk3, Panel3}, {renk4, Panel4}}}, {&bant1, &bant2, &bant3}}; }
-    FiveBandPage fiveBand() { return {ohm2, {{{label9, Panel5}, {label10, Panel6}, {label11, Panel7}, {label12, Panel8}, {label14, Panel9}}}, {&Edit3, &Edit4, &Edit5, &Edit6}}; }
+    FourBandPage fourBand()
+    {
+        return {Edit1,
+                ComboBox1,
+                Timer1,
+                {{{renk1, Panel1}, {renk2, Panel2}, {renk3, Panel3}, {renk4, Panel4}}},
+                {&bant1, &bant2, &bant3}};
+    }
+    FiveBandPage fiveBand()
+    {
+        return {
+            ohm2,
+            {{{label9, Panel5}, {label10, Panel6}, {label11, Panel7}, {label12, Panel8}, {label14, Panel9}}},
+            {&Edit3, &Edit4, &Edit5, &Edit6}};
+    }
     TolerancePage fourBandTolerance() { return {ComboBox1, {renk4, Panel4}}; }
     TolerancePage fiveBandTolerance() { return {Combobox2, {label14, Panel9}}; }
 

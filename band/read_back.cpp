@@ -9,8 +9,7 @@
 
 namespace band {
 
-std::optional<std::string> readBackText(std::span<const std::string_view> digits,
-                                        std::string_view multiplier)
+std::optional<std::string> readBackText(std::span<const std::string_view> digits, std::string_view multiplier)
 {
     // The digit string as an integer; leading zeros are digits like any other ("007" is 7).
     long long number = 0;

@@ -64,7 +64,10 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment)
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
 void* operator new(std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return allocateAligned(size, alignment);
+}
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
@@ -137,7 +140,8 @@ bool expectCaption(benchmark::State& state, const band::ModelLabel& label, std::
     if (label.caption() == caption)
         return true;
     ++wrongStates;
-    state.SkipWithError(("read-back shows \"" + label.caption() + "\", not \"" + std::string(caption) + "\"").c_str());
+    state.SkipWithError(
+        ("read-back shows \"" + label.caption() + "\", not \"" + std::string(caption) + "\"").c_str());
     return false;
 }
 

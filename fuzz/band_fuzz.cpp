@@ -48,8 +48,8 @@ constexpr std::size_t kLongestTyping = 64;
 // The model-field forms as the encoders write them: a digit, or the multiplier of 10^k as
 // the read-back reads it, k = -1..6 on the four-band page and -2..6 on the five-band page.
 constexpr std::array<std::string_view, 10> kDigitForms{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-constexpr std::array<std::string_view, 9> kMultiplierForms{
-    "0,01", "0,1", "1", "10", "100", "1000", "10000", "100000", "1000000"};
+constexpr std::array<std::string_view, 9> kMultiplierForms{"0,01", "0,1",   "1",      "10",     "100",
+                                                           "1000", "10000", "100000", "1000000"};
 constexpr int kLowestFourBandPower = -1;
 constexpr int kLowestFiveBandPower = -2;
 
@@ -124,7 +124,8 @@ bool isReadBackForm(std::string_view text)
 // What the read-back must show for these field texts, worked out with string arithmetic
 // alone: the digits as a decimal number times 10^k, written exactly, comma for the point.
 // Nothing when a field holds no form.
-std::optional<std::string> expectedReadBack(std::span<const std::string_view> digits, std::string_view multiplier)
+std::optional<std::string> expectedReadBack(std::span<const std::string_view> digits,
+                                            std::string_view multiplier)
 {
     std::string number;
     for (const std::string_view digit : digits) {
@@ -171,7 +172,10 @@ struct Band {
 
 class Harness {
 public:
-    explicit Harness(std::string_view input) : m_input(input) {}
+    explicit Harness(std::string_view input)
+        : m_input(input)
+    {
+    }
 
     void run()
     {
@@ -291,8 +295,8 @@ private:
         require(m_form.Combobox2.text() == before, "the five-band encoder changed its tolerance selector");
     }
 
-    void setSelector(band::ModelSelector& selector, std::string_view text, const band::ModelLabel& toleranceName,
-                     const band::ModelPanel& tolerancePanel)
+    void setSelector(band::ModelSelector& selector, std::string_view text,
+                     const band::ModelLabel& toleranceName, const band::ModelPanel& tolerancePanel)
     {
         const std::string nameBefore = toleranceName.caption();
         const band::Colour colourBefore = tolerancePanel.colour();
@@ -445,7 +449,8 @@ private:
 
     // --- checks ---
 
-    void checkToleranceChange(const band::ModelSelector& selector, int writesBefore, const band::ModelLabel& name)
+    void checkToleranceChange(const band::ModelSelector& selector, int writesBefore,
+                              const band::ModelLabel& name)
     {
         // A change to an item shows that item's colour at once.
         if (selector.writes() != writesBefore && selector.index() >= 0)
@@ -461,8 +466,14 @@ private:
                     "Timer1 left the tolerance band off the selector's item");
     }
 
-    void checkFourBandReadBack() { checkReadBack(std::span<band::ModelEdit* const>(fourBandFields()), m_form.ohhm); }
-    void checkFiveBandReadBack() { checkReadBack(std::span<band::ModelEdit* const>(fiveBandFields()), m_form.label13); }
+    void checkFourBandReadBack()
+    {
+        checkReadBack(std::span<band::ModelEdit* const>(fourBandFields()), m_form.ohhm);
+    }
+    void checkFiveBandReadBack()
+    {
+        checkReadBack(std::span<band::ModelEdit* const>(fiveBandFields()), m_form.label13);
+    }
 
     // Right after a read-back tick the label shows exactly what the fields stand for.
     void checkReadBack(std::span<band::ModelEdit* const> fields, const band::ModelLabel& label)
@@ -497,8 +508,8 @@ private:
                 return;
         const std::string_view d2 = n == 1 ? "0" : value.substr(1, 1);
         const int power = n == 1 ? -1 : static_cast<int>(std::min<std::size_t>(n - 2, 6));
-        require(m_form.bant1.text() == value.substr(0, 1) && m_form.bant2.text() == d2
-                    && m_form.bant3.text() == kMultiplierForms[static_cast<std::size_t>(power + 2)],
+        require(m_form.bant1.text() == value.substr(0, 1) && m_form.bant2.text() == d2 &&
+                    m_form.bant3.text() == kMultiplierForms[static_cast<std::size_t>(power + 2)],
                 "the four-band fields do not code the value");
     }
 
@@ -520,8 +531,9 @@ private:
         const std::string_view d2 = n < 2 ? "0" : value.substr(1, 1);
         const std::string_view d3 = n < 3 ? "0" : value.substr(2, 1);
         const int power = n < 3 ? static_cast<int>(n) - 3 : static_cast<int>(std::min<std::size_t>(n - 3, 6));
-        require(m_form.Edit3.text() == value.substr(0, 1) && m_form.Edit4.text() == d2 && m_form.Edit5.text() == d3
-                    && m_form.Edit6.text() == kMultiplierForms[static_cast<std::size_t>(power + 2)],
+        require(m_form.Edit3.text() == value.substr(0, 1) && m_form.Edit4.text() == d2 &&
+                    m_form.Edit5.text() == d3 &&
+                    m_form.Edit6.text() == kMultiplierForms[static_cast<std::size_t>(power + 2)],
                 "the five-band fields do not code the value");
     }
 
@@ -533,7 +545,8 @@ private:
         // All bands of a page are shown or hidden together: shown exactly while there is a value.
         const bool shown = value.writes() > 0 && !value.text().empty();
         for (const Band& b : bands)
-            require(b.panel.visible() == shown, "a band indicator is shown without a value or hidden with one");
+            require(b.panel.visible() == shown,
+                    "a band indicator is shown without a value or hidden with one");
 
         for (std::size_t i = 0; i < kBands; ++i) {
             const Band& b = bands[i];
@@ -551,11 +564,13 @@ private:
                 const std::optional<int> power = powerOf(text);
                 require(text.empty() || (power && *power >= lowestPower), "a multiplier field holds no form");
                 if (!text.empty())
-                    require(name == band::multiplierEntry(*power).name, "a multiplier band's name is not its field's");
+                    require(name == band::multiplierEntry(*power).name,
+                            "a multiplier band's name is not its field's");
             } else {
                 require(text.empty() || isDigitForm(text), "a digit field holds no form");
                 if (!text.empty())
-                    require(name == band::digitEntry(text[0] - '0').name, "a digit band's name is not its field's");
+                    require(name == band::digitEntry(text[0] - '0').name,
+                            "a digit band's name is not its field's");
             }
             require(text.empty() == name.empty(), "a band's name and field disagree on being empty");
         }
@@ -568,10 +583,12 @@ private:
 
         // Timer1 runs exactly while the four-band page has a value (it starts enabled).
         if (m_form.Edit1.writes() > 0)
-            require(m_form.Timer1.enabled() == !m_form.Edit1.text().empty(), "Timer1 runs without a value or stops with one");
+            require(m_form.Timer1.enabled() == !m_form.Edit1.text().empty(),
+                    "Timer1 runs without a value or stops with one");
 
         for (const band::ModelLabel* label : {&m_form.ohhm, &m_form.label13})
-            require(label->caption().empty() || isReadBackForm(label->caption()), "a read-back label holds no value text");
+            require(label->caption().empty() || isReadBackForm(label->caption()),
+                    "a read-back label holds no value text");
     }
 };
 

@@ -9,6 +9,9 @@ scripts/install-deps.sh test
 jobs=$(nproc)
 export LC_ALL=C.UTF-8
 
+echo "== formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 echo "== build and test"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"

@@ -40,16 +40,16 @@ namespace {
 constexpr int kResistorWidth = 328;
 constexpr int kResistorHeight = 179;
 
-constexpr double kCentreY = 83.5;     // the body's axis; bands are centred on it
-constexpr double kCapHalf = 47.5;     // half height of the thick end caps
-constexpr double kNeckHalf = 37.5;    // half height of the narrow waist
-constexpr double kLeftEnd = 74.0;     // outermost x of the left cap
-constexpr double kRightEnd = 260.0;   // outermost x of the right cap
-constexpr double kEndRound = 16.0;    // how far in the rounded cap ends reach
-constexpr double kLeftShoulder = 114.0;   // left cap starts narrowing here
-constexpr double kRightShoulder = 220.0;  // right cap is full height from here
-constexpr double kShoulderWidth = 16.0;   // length of the cap-to-waist slope
-constexpr double kEndExponent = 2.6;      // > 2 gives a fuller, bulbous end
+constexpr double kCentreY = 83.5;        // the body's axis; bands are centred on it
+constexpr double kCapHalf = 47.5;        // half height of the thick end caps
+constexpr double kNeckHalf = 37.5;       // half height of the narrow waist
+constexpr double kLeftEnd = 74.0;        // outermost x of the left cap
+constexpr double kRightEnd = 260.0;      // outermost x of the right cap
+constexpr double kEndRound = 16.0;       // how far in the rounded cap ends reach
+constexpr double kLeftShoulder = 114.0;  // left cap starts narrowing here
+constexpr double kRightShoulder = 220.0; // right cap is full height from here
+constexpr double kShoulderWidth = 16.0;  // length of the cap-to-waist slope
+constexpr double kEndExponent = 2.6;     // > 2 gives a fuller, bulbous end
 
 // Half height of the body at x; 0 outside it. The ends are superellipse
 // quarters and the shoulders a cosine ease, so the outline has no kinks.
@@ -87,7 +87,7 @@ QPainterPath bodyOutline()
 {
     std::vector<QPointF> top;
     constexpr int kEndSteps = 48;
-    const auto endPoint = [](int i) {  // from the axis (i = 0) to the cap top
+    const auto endPoint = [](int i) { // from the axis (i = 0) to the cap top
         const double a = (std::numbers::pi / 2.0) * i / kEndSteps;
         const double c = std::pow(std::cos(a), 2.0 / kEndExponent);
         const double s = std::pow(std::sin(a), 2.0 / kEndExponent);
@@ -108,7 +108,7 @@ QPainterPath bodyOutline()
     path.moveTo(top.front());
     for (auto it = top.begin() + 1; it != top.end(); ++it)
         path.lineTo(*it);
-    for (auto it = top.rbegin() + 1; it != top.rend(); ++it)  // mirrored bottom
+    for (auto it = top.rbegin() + 1; it != top.rend(); ++it) // mirrored bottom
         path.lineTo(it->x(), 2.0 * kCentreY - it->y());
     path.closeSubpath();
     return path;
@@ -155,7 +155,7 @@ QColor bodyShade(double x, double y)
 
 // One lead: out of the cap end along the axis, round bend, down past the
 // bottom edge. Drawn as three nested strokes to read as a shiny round wire.
-void drawLead(QPainter &painter, double startX, double bendX)
+void drawLead(QPainter& painter, double startX, double bendX)
 {
     constexpr double kBendRadius = 22.0;
     const double towards = bendX < startX ? -1.0 : 1.0;
@@ -197,7 +197,7 @@ QImage drawResistor()
         mask.fillPath(outline, Qt::black);
     }
     for (int py = 0; py < body.height(); ++py) {
-        auto *line = reinterpret_cast<QRgb *>(body.scanLine(py));
+        auto* line = reinterpret_cast<QRgb*>(body.scanLine(py));
         for (int px = 0; px < body.width(); ++px) {
             const int coverage = qAlpha(line[px]);
             if (coverage == 0)
@@ -226,7 +226,7 @@ constexpr int kSignatureHeight = 36;
 
 // A smooth curve through the points (Catmull-Rom turned into cubic Béziers),
 // the way a pen moves through them without corners.
-QPainterPath penStroke(const std::vector<QPointF> &points)
+QPainterPath penStroke(const std::vector<QPointF>& points)
 {
     QPainterPath path(points.front());
     const auto at = [&](int i) {
@@ -253,16 +253,15 @@ QImage drawSignature()
     // the closing flourish underneath.
     const std::vector<std::vector<QPointF>> strokes{
         {{7, 9}, {12, 5}, {22, 4}, {28, 5}, {20, 13}, {12, 21}, {8, 25}, {14, 23}, {24, 24}, {31, 22}},
-        {{31, 22}, {36, 19}, {41, 15}, {40, 12}, {36, 14}, {35, 20}, {39, 24}, {45, 21},
-         {49, 15}, {51, 14}, {52, 18}, {51, 24}, {54, 17}, {58, 14}, {61, 16},
-         {65, 15}, {68, 12}, {65, 11}, {62, 15}, {63, 21}, {67, 24}, {73, 20},
-         {78, 11}, {81, 4}, {78, 2}, {75, 6}, {74, 15}, {75, 22}, {79, 24}, {83, 20},
-         {86, 15}, {89, 23}, {91, 23}, {95, 15}, {98, 13},
-         {101, 15}, {99, 20}, {101, 24}, {106, 22}, {107, 16}, {103, 14}, {108, 15}, {114, 14}},
+        {{31, 22}, {36, 19},  {41, 15},  {40, 12},  {36, 14},  {35, 20},  {39, 24}, {45, 21}, {49, 15},
+         {51, 14}, {52, 18},  {51, 24},  {54, 17},  {58, 14},  {61, 16},  {65, 15}, {68, 12}, {65, 11},
+         {62, 15}, {63, 21},  {67, 24},  {73, 20},  {78, 11},  {81, 4},   {78, 2},  {75, 6},  {74, 15},
+         {75, 22}, {79, 24},  {83, 20},  {86, 15},  {89, 23},  {91, 23},  {95, 15}, {98, 13}, {101, 15},
+         {99, 20}, {101, 24}, {106, 22}, {107, 16}, {103, 14}, {108, 15}, {114, 14}},
         {{13, 15}, {19, 13}, {25, 12}},
         {{18, 29}, {50, 30}, {95, 29}, {140, 25}, {168, 19}, {181, 12}, {176, 11}, {162, 17}},
     };
-    for (const auto &points : strokes) {
+    for (const auto& points : strokes) {
         painter.setPen(QPen(ink, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(penStroke(points));
     }
@@ -279,12 +278,12 @@ QImage drawSignature()
 
 struct ArrowSize {
     int size;
-    double tip;        // x and y of the arrow point
-    double headLeg;    // length of the head's horizontal and vertical edges
-    double shaftHalf;  // half the shaft's thickness
-    double tail;       // x and y of the shaft's tail centre
-    double outline;    // outline pen width
-    bool smooth;       // anti-aliased; the smallest size reads better as crisp steps
+    double tip;       // x and y of the arrow point
+    double headLeg;   // length of the head's horizontal and vertical edges
+    double shaftHalf; // half the shaft's thickness
+    double tail;      // x and y of the shaft's tail centre
+    double outline;   // outline pen width
+    bool smooth;      // anti-aliased; the smallest size reads better as crisp steps
 };
 
 constexpr double kRoot2 = std::numbers::sqrt2;
@@ -301,10 +300,10 @@ const QColor kArrowEdge(176, 78, 0);
 
 // Shaft along the diagonal joined to a right-angled head whose edges run
 // straight left and straight up from the point.
-QPolygonF arrowShape(const ArrowSize &a)
+QPolygonF arrowShape(const ArrowSize& a)
 {
     const double r2 = std::sqrt(2.0);
-    const QPointF across(a.shaftHalf / r2, -a.shaftHalf / r2);  // perpendicular to the shaft
+    const QPointF across(a.shaftHalf / r2, -a.shaftHalf / r2); // perpendicular to the shaft
     const QPointF tail(a.tail, a.tail);
     // Where a shaft edge meets the head's back edge (the line x + y = k).
     const double k = 2.0 * a.tip - a.headLeg;
@@ -315,12 +314,17 @@ QPolygonF arrowShape(const ArrowSize &a)
     const QPointF upper = tail + across;
     const QPointF lower = tail - across;
     return QPolygonF{
-        upper, meetBack(upper), {a.tip, a.tip - a.headLeg}, {a.tip, a.tip},
-        {a.tip - a.headLeg, a.tip}, meetBack(lower), lower,
+        upper,
+        meetBack(upper),
+        {a.tip, a.tip - a.headLeg},
+        {a.tip, a.tip},
+        {a.tip - a.headLeg, a.tip},
+        meetBack(lower),
+        lower,
     };
 }
 
-QImage drawIcon(const ArrowSize &a)
+QImage drawIcon(const ArrowSize& a)
 {
     QImage icon(a.size, a.size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
@@ -339,9 +343,9 @@ QImage drawIcon(const ArrowSize &a)
 // default so the sharp back corners of the head are cut the same way.
 QByteArray iconSvg()
 {
-    const ArrowSize &a = kArrowSizes.back();
+    const ArrowSize& a = kArrowSizes.back();
     QString points;
-    for (const QPointF &p : arrowShape(a))
+    for (const QPointF& p : arrowShape(a))
         points += QStringLiteral("%1,%2 ").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
     QString svg;
     QTextStream out(&svg);
@@ -363,7 +367,7 @@ QByteArray iconSvg()
     return svg.toUtf8();
 }
 
-QByteArray pngBytes(const QImage &image)
+QByteArray pngBytes(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -375,10 +379,10 @@ QByteArray pngBytes(const QImage &image)
 // Qt's own ICO writer puts one image in a file, so the icon directory is
 // written here: a 6 byte header, a 16 byte entry per image, then the images.
 // Each image is stored as a whole PNG, which Windows reads since Vista.
-QByteArray icoFile(const std::vector<QImage> &images)
+QByteArray icoFile(const std::vector<QImage>& images)
 {
     std::vector<QByteArray> pngs;
-    for (const QImage &image : images)
+    for (const QImage& image : images)
         pngs.push_back(pngBytes(image));
 
     QByteArray ico;
@@ -388,18 +392,18 @@ QByteArray icoFile(const std::vector<QImage> &images)
     quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
     for (size_t i = 0; i < images.size(); ++i) {
         const int side = images[i].width();
-        out << quint8(side >= 256 ? 0 : side) << quint8(side >= 256 ? 0 : images[i].height())
-            << quint8(0) << quint8(0)          // no palette, reserved
-            << quint16(1) << quint16(32)       // planes, bits per pixel
+        out << quint8(side >= 256 ? 0 : side) << quint8(side >= 256 ? 0 : images[i].height()) << quint8(0)
+            << quint8(0)                 // no palette, reserved
+            << quint16(1) << quint16(32) // planes, bits per pixel
             << quint32(pngs[i].size()) << offset;
         offset += static_cast<quint32>(pngs[i].size());
     }
-    for (const QByteArray &png : pngs)
+    for (const QByteArray& png : pngs)
         out.writeRawData(png.constData(), static_cast<int>(png.size()));
     return ico;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
@@ -409,7 +413,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-bool writeImage(const QString &path, const QImage &image, const char *format)
+bool writeImage(const QString& path, const QImage& image, const char* format)
 {
     if (!image.save(path, format)) {
         std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
@@ -418,9 +422,9 @@ bool writeImage(const QString &path, const QImage &image, const char *format)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: draw_pictures <output directory>\n");
@@ -436,10 +440,9 @@ int main(int argc, char *argv[])
     ok = writeImage(dir.filePath("signature.bmp"), drawSignature(), "BMP") && ok;
 
     std::vector<QImage> icons;
-    for (const ArrowSize &a : kArrowSizes) {
+    for (const ArrowSize& a : kArrowSizes) {
         icons.push_back(drawIcon(a));
-        ok = writeFile(dir.filePath(QStringLiteral("icon_%1.png").arg(a.size)), pngBytes(icons.back()))
-             && ok;
+        ok = writeFile(dir.filePath(QStringLiteral("icon_%1.png").arg(a.size)), pngBytes(icons.back())) && ok;
     }
     ok = writeFile(dir.filePath("icon.svg"), iconSvg()) && ok;
     ok = writeFile(dir.filePath("zerelvo.ico"), icoFile(icons)) && ok;

@@ -82,14 +82,20 @@ void FormBehaviourTest::typing_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("readBack");
 
-    QTest::newRow("4a7") << 0 << "4a7" << "47" << QStringList{"Sarı", "Mor", "Siyah", "Altın"} << "47 ohm";
-    QTest::newRow("999") << 0 << "999" << "999" << QStringList{"Beyaz", "Beyaz", "Kahverengi", "Altın"} << "990 ohm";
-    QTest::newRow("signs") << 0 << "1 ,.-+2" << "12" << QStringList{"Kahverengi", "Kırmızı", "Siyah", "Altın"} << "12 ohm";
-    QTest::newRow("nine digits") << 0 << "123456789" << "12345678"
-                                 << QStringList{"Kahverengi", "Kırmızı", "Mavi", "Altın"} << "12000000 ohm";
-    QTest::newRow("five-band 4700") << 1 << "4700" << "4700"
-                                    << QStringList{"Sarı", "Mor", "Siyah", "Kahverengi", "Altın"} << "4700 ohm";
-    QTest::newRow("five-band çx8") << 1 << "çx8" << "8" << QStringList{"Gri", "Siyah", "Siyah", "Gümüş", "Altın"}
+    QTest::newRow("4a7") << 0 << "4a7"
+                         << "47" << QStringList{"Sarı", "Mor", "Siyah", "Altın"} << "47 ohm";
+    QTest::newRow("999") << 0 << "999"
+                         << "999" << QStringList{"Beyaz", "Beyaz", "Kahverengi", "Altın"} << "990 ohm";
+    QTest::newRow("signs") << 0 << "1 ,.-+2"
+                           << "12" << QStringList{"Kahverengi", "Kırmızı", "Siyah", "Altın"} << "12 ohm";
+    QTest::newRow("nine digits") << 0 << "123456789"
+                                 << "12345678" << QStringList{"Kahverengi", "Kırmızı", "Mavi", "Altın"}
+                                 << "12000000 ohm";
+    QTest::newRow("five-band 4700") << 1 << "4700"
+                                    << "4700" << QStringList{"Sarı", "Mor", "Siyah", "Kahverengi", "Altın"}
+                                    << "4700 ohm";
+    QTest::newRow("five-band çx8") << 1 << "çx8"
+                                   << "8" << QStringList{"Gri", "Siyah", "Siyah", "Gümüş", "Altın"}
                                    << "8 ohm";
 }
 
@@ -176,9 +182,18 @@ void FormBehaviourTest::pasteIsNotFiltered_data()
     QTest::addColumn<QString>("renk1");
     QTest::addColumn<QString>("renk3");
 
-    QTest::newRow("4,7k") << "4,7k" << "4,7k" << "Sarı" << "Kırmızı";
-    QTest::newRow("twelve characters") << "123456789012" << "12345678" << "Kahverengi" << "Mavi";
-    QTest::newRow("emoji") << "9😀" << "9😀" << "Beyaz" << "";
+    QTest::newRow("4,7k") << "4,7k"
+                          << "4,7k"
+                          << "Sarı"
+                          << "Kırmızı";
+    QTest::newRow("twelve characters") << "123456789012"
+                                       << "12345678"
+                                       << "Kahverengi"
+                                       << "Mavi";
+    QTest::newRow("emoji") << "9😀"
+                           << "9😀"
+                           << "Beyaz"
+                           << "";
 }
 
 void FormBehaviourTest::pasteIsNotFiltered()
@@ -212,7 +227,8 @@ void FormBehaviourTest::readBackFollowsWithinAFrame()
     QTest::qWait(100); // let every polling timer fall asleep
     QVERIFY(form.Timer2->sleeping());
     typeInto(form.Edit1, QStringLiteral("5"));
-    QTRY_COMPARE_WITH_TIMEOUT(form.ohhm->text(), QStringLiteral("5 ohm"), 2 * app::MessageTimer::kFrameMs + 10);
+    QTRY_COMPARE_WITH_TIMEOUT(form.ohhm->text(), QStringLiteral("5 ohm"),
+                              2 * app::MessageTimer::kFrameMs + 10);
 }
 
 void FormBehaviourTest::toleranceResetOnEveryValueChange()
@@ -264,13 +280,19 @@ void FormBehaviourTest::pageSwitches_data()
     QTest::addColumn<QStringList>("handlers"); // what the switch runs, in no particular order
     QTest::addColumn<bool>("timer1");
 
-    QTest::newRow("47 to five-band") << "47" << "" << 1 << QStringList{"bsSkinTabSheet2Show", "Edit1Change"} << false;
-    QTest::newRow("empty to five-band") << "" << "" << 1 << QStringList{"bsSkinTabSheet2Show"} << true;
-    QTest::newRow("470 five-band to four-band") << "" << "470" << 0
-                                                << QStringList{"bsSkinTabSheet1Show", "Ohm2Change"} << true;
-    QTest::newRow("47 to about") << "47" << "" << 2 << QStringList{"bsSkinTabSheet3Show", "Edit1Change"} << false;
-    QTest::newRow("470 to about") << "" << "470" << 2 << QStringList{"bsSkinTabSheet3Show", "Ohm2Change"} << true;
-    QTest::newRow("empty to about") << "" << "" << 2 << QStringList{"bsSkinTabSheet3Show"} << true;
+    QTest::newRow("47 to five-band") << "47"
+                                     << "" << 1 << QStringList{"bsSkinTabSheet2Show", "Edit1Change"} << false;
+    QTest::newRow("empty to five-band") << ""
+                                        << "" << 1 << QStringList{"bsSkinTabSheet2Show"} << true;
+    QTest::newRow("470 five-band to four-band")
+        << ""
+        << "470" << 0 << QStringList{"bsSkinTabSheet1Show", "Ohm2Change"} << true;
+    QTest::newRow("47 to about") << "47"
+                                 << "" << 2 << QStringList{"bsSkinTabSheet3Show", "Edit1Change"} << false;
+    QTest::newRow("470 to about") << ""
+                                  << "470" << 2 << QStringList{"bsSkinTabSheet3Show", "Ohm2Change"} << true;
+    QTest::newRow("empty to about") << ""
+                                    << "" << 2 << QStringList{"bsSkinTabSheet3Show"} << true;
 }
 
 void FormBehaviourTest::pageSwitches()

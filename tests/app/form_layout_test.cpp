@@ -52,10 +52,12 @@ void FormLayoutTest::controls_data()
     row("bsSkinStdLabel2", "bsSkinGroupBox1", {8, 52, 111, 13}, false, "Tolerans (Seçiniz) :");
     row("Edit1", "bsSkinGroupBox1", {142, 27, 155, 18});
     row("ComboBox1", "bsSkinGroupBox1", {142, 50, 155, 20}, true, "J = ± % 5  Tolerans");
-    row("bsSkinGroupBox2", "bsSkinGroupBox1", {5, 73, 300, 106}, true, "Sonuç (Verilen Değere En Yakın Renkler)");
+    row("bsSkinGroupBox2", "bsSkinGroupBox1", {5, 73, 300, 106}, true,
+        "Sonuç (Verilen Değere En Yakın Renkler)");
     row("Image2", "bsSkinGroupBox2", {147, 27, 145, 73});
     row("ohhm", "bsSkinGroupBox2", {159, 80, 123, 13});
-    row("bsSkinStdLabel3", "bsSkinGroupBox2", {7, 40, 50, 52}, false, "1.Renk :\n2.Renk :\n3.Renk :\n4.Renk :");
+    row("bsSkinStdLabel3", "bsSkinGroupBox2", {7, 40, 50, 52}, false,
+        "1.Renk :\n2.Renk :\n3.Renk :\n4.Renk :");
     row("renk1", "bsSkinGroupBox2", {60, 40, 5, 13}, false);
     row("renk2", "bsSkinGroupBox2", {60, 52, 5, 13}, false);
     row("renk3", "bsSkinGroupBox2", {60, 65, 5, 13}, false);
@@ -70,7 +72,8 @@ void FormLayoutTest::controls_data()
     row("bsSkinStdLabel5", "bsSkinGroupBox4", {8, 52, 111, 13}, false, "Tolerans (Seçiniz) :");
     row("ohm2", "bsSkinGroupBox4", {142, 27, 155, 18});
     row("Combobox2", "bsSkinGroupBox4", {142, 50, 155, 20}, true, "J = ± % 5  Tolerans");
-    row("bsSkinGroupBox5", "bsSkinGroupBox4", {5, 73, 300, 106}, true, "Sonuç (Verilen Değere En Yakın Renkler)");
+    row("bsSkinGroupBox5", "bsSkinGroupBox4", {5, 73, 300, 106}, true,
+        "Sonuç (Verilen Değere En Yakın Renkler)");
     row("bsSkinStdLabel7", "bsSkinGroupBox5", {6, 32, 50, 65}, false,
         "1.Renk :\n2.Renk :\n3.Renk :\n4.Renk :\n5.Renk :");
     row("label9", "bsSkinGroupBox5", {59, 32, 5, 13}, false);
@@ -138,7 +141,8 @@ void FormLayoutTest::controls()
     }
     // A label that sizes itself is as wide as its text.
     if (auto* label = qobject_cast<QLabel*>(widget); label && !fixedSize && !text.isEmpty())
-        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text.section(QLatin1Char('\n'), 0, 0)));
+        QVERIFY(label->width() >=
+                label->fontMetrics().horizontalAdvance(text.section(QLatin1Char('\n'), 0, 0)));
 }
 
 void FormLayoutTest::fonts_data()
@@ -180,13 +184,13 @@ void FormLayoutTest::initialStateBeforeShow()
     QCOMPARE(form.bsSkinPageControl1->currentWidget(), form.bsSkinTabSheet1);
     QCOMPARE(form.windowTitle(), QStringLiteral("Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) "));
     QCOMPARE(form.Label1->text(), QStringLiteral("Label1"));
-    for (auto* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5, form.Panel6, form.Panel7,
-                        form.Panel8, form.Panel9}) {
+    for (auto* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5, form.Panel6,
+                        form.Panel7, form.Panel8, form.Panel9}) {
         QVERIFY(panel->isHidden());
         QCOMPARE(panel->colour(), band::kBlack);
     }
-    for (auto* label : {form.renk1, form.renk2, form.renk3, form.renk4, form.label9, form.label10, form.label11,
-                        form.label12, form.label14, form.ohhm, form.label13, form.Label17})
+    for (auto* label : {form.renk1, form.renk2, form.renk3, form.renk4, form.label9, form.label10,
+                        form.label11, form.label12, form.label14, form.ohhm, form.label13, form.Label17})
         QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
     for (auto* timer : {form.Timer1, form.Timer2, form.Timer3, form.Timer4})
         QVERIFY(timer->enabled());
@@ -267,7 +271,8 @@ void FormLayoutTest::fixedSizeDialogFrame()
 void FormLayoutTest::selectorsOfferTheNineItems()
 {
     TForm1 form;
-    for (QComboBox* selector : {static_cast<QComboBox*>(form.ComboBox1), static_cast<QComboBox*>(form.Combobox2)}) {
+    for (QComboBox* selector :
+         {static_cast<QComboBox*>(form.ComboBox1), static_cast<QComboBox*>(form.Combobox2)}) {
         QVERIFY(!selector->isEditable());
         QCOMPARE(selector->count(), 9);
         QCOMPARE(selector->currentIndex(), 6);
@@ -283,8 +288,10 @@ void FormLayoutTest::rowHeadingsShowAsLines()
 {
     TForm1 form;
     // Four (five) lines, one under each band name label.
-    QCOMPARE(form.bsSkinStdLabel3->sizeHint().height() / form.bsSkinStdLabel3->fontMetrics().lineSpacing(), 4);
-    QCOMPARE(form.bsSkinStdLabel7->sizeHint().height() / form.bsSkinStdLabel7->fontMetrics().lineSpacing(), 5);
+    QCOMPARE(form.bsSkinStdLabel3->sizeHint().height() / form.bsSkinStdLabel3->fontMetrics().lineSpacing(),
+             4);
+    QCOMPARE(form.bsSkinStdLabel7->sizeHint().height() / form.bsSkinStdLabel7->fontMetrics().lineSpacing(),
+             5);
 }
 
 void FormLayoutTest::picturesAreTransparentAroundTheResistor()

@@ -17,11 +17,25 @@ private slots:
             const char* name;
             char32_t c;
         } swallowed[] = {
-            {"a", U'a'}, {"ç", U'ç'}, {"blank", U' '}, {"comma", U','}, {"point", U'.'},
-            {"minus", U'-'}, {"plus", U'+'}, {"enter", U'\r'}, {"escape", U'\x1b'},
-            {"ctrl+a", U'\x01'}, {"ctrl+c", U'\x03'}, {"ctrl+v", U'\x16'}, {"ctrl+x", U'\x18'},
-            {"ctrl+z", U'\x1a'}, {"tab", U'\t'}, {"nul", U'\0'}, {"arabic-indic three", U'٣'},
-            {"fullwidth one", U'１'}, {"superscript two", U'²'},
+            {"a", U'a'},
+            {"ç", U'ç'},
+            {"blank", U' '},
+            {"comma", U','},
+            {"point", U'.'},
+            {"minus", U'-'},
+            {"plus", U'+'},
+            {"enter", U'\r'},
+            {"escape", U'\x1b'},
+            {"ctrl+a", U'\x01'},
+            {"ctrl+c", U'\x03'},
+            {"ctrl+v", U'\x16'},
+            {"ctrl+x", U'\x18'},
+            {"ctrl+z", U'\x1a'},
+            {"tab", U'\t'},
+            {"nul", U'\0'},
+            {"arabic-indic three", U'٣'},
+            {"fullwidth one", U'１'},
+            {"superscript two", U'²'},
         };
         for (const auto& s : swallowed)
             QTest::newRow(s.name) << uint(s.c) << false;

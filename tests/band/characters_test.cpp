@@ -19,12 +19,15 @@ TEST(Characters, CountsCodePointsAndLoneBytes)
         {"4€7", 3},
         {"😀", 1},
         {"\xff", 1},
-        {"\xc3", 1},           // a lead byte cut off
-        {"\xe2\x82", 2},       // a three-byte sequence cut short: two lone bytes
-        {"\xc0\xaf", 2},       // overlong "/"
-        {"\xed\xa0\x80", 3},   // a surrogate
+        {"\xc3", 1},             // a lead byte cut off
+        {"\xe2\x82", 2},         // a three-byte sequence cut short: two lone bytes
+        {"\xc0\xaf", 2},         // overlong "/"
+        {"\xed\xa0\x80", 3},     // a surrogate
         {"\xf4\x90\x80\x80", 4}, // above U+10FFFF
-        {std::string_view("4\0" "7", 3), 3},
+        {std::string_view("4\0"
+                          "7",
+                          3),
+         3},
         {"\u05e9\u05dc\u05d5\u05dd", 4}, // right-to-left letters
     };
     for (const auto& c : cases) {

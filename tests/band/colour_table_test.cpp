@@ -13,9 +13,9 @@ TEST(ColourTable, DigitsInOrderWithTheirColours)
         const char* name;
         Colour colour;
     } expected[] = {
-        {"Siyah", 0x00000000}, {"Kahverengi", 0x00000080}, {"Kırmızı", 0x000000FF},
-        {"Turuncu", 0x000080FF}, {"Sarı", 0x0000FFFF}, {"Yeşil", 0x0006C61A},
-        {"Mavi", 0x00FF0000}, {"Mor", 0x00971AA2}, {"Gri", 0x00C0C0C0}, {"Beyaz", 0x00FFFFFF},
+        {"Siyah", 0x00000000}, {"Kahverengi", 0x00000080}, {"Kırmızı", 0x000000FF}, {"Turuncu", 0x000080FF},
+        {"Sarı", 0x0000FFFF},  {"Yeşil", 0x0006C61A},      {"Mavi", 0x00FF0000},    {"Mor", 0x00971AA2},
+        {"Gri", 0x00C0C0C0},   {"Beyaz", 0x00FFFFFF},
     };
     for (int d = 0; d <= 9; ++d) {
         SCOPED_TRACE(d);
@@ -33,9 +33,9 @@ TEST(ColourTable, MultipliersFromSilverToBlue)
         const char* text;
         double value;
     } expected[] = {
-        {-2, "Gümüş", "0,01", 0.01}, {-1, "Altın", "0,1", 0.1}, {0, "Siyah", "1", 1},
-        {1, "Kahverengi", "10", 10}, {2, "Kırmızı", "100", 100}, {3, "Turuncu", "1000", 1000},
-        {4, "Sarı", "10000", 1e4}, {5, "Yeşil", "100000", 1e5}, {6, "Mavi", "1000000", 1e6},
+        {-2, "Gümüş", "0,01", 0.01}, {-1, "Altın", "0,1", 0.1},   {0, "Siyah", "1", 1},
+        {1, "Kahverengi", "10", 10}, {2, "Kırmızı", "100", 100},  {3, "Turuncu", "1000", 1000},
+        {4, "Sarı", "10000", 1e4},   {5, "Yeşil", "100000", 1e5}, {6, "Mavi", "1000000", 1e6},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.k);

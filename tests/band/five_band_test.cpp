@@ -7,7 +7,7 @@ namespace {
 
 struct FiveBandCase {
     const char* value;
-    const char* names[4]; // label9..label12
+    const char* names[4];  // label9..label12
     const char* fields[4]; // Edit3..Edit6
     const char* label13;
 };
@@ -38,20 +38,31 @@ TEST_P(FiveBandTable, BandsFieldsAndReadBack)
     EXPECT_EQ(form.label13.caption(), c.label13);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FiveBandTable, testing::Values(
-    FiveBandCase{"0", {"Siyah", "Siyah", "Siyah", "Gümüş"}, {"0", "0", "0", "0,01"}, "0 ohm"},
-    FiveBandCase{"8", {"Gri", "Siyah", "Siyah", "Gümüş"}, {"8", "0", "0", "0,01"}, "8 ohm"},
-    FiveBandCase{"9", {"Beyaz", "Siyah", "Siyah", "Gümüş"}, {"9", "0", "0", "0,01"}, "9 ohm"},
-    FiveBandCase{"47", {"Sarı", "Mor", "Siyah", "Altın"}, {"4", "7", "0", "0,1"}, "47 ohm"},
-    FiveBandCase{"88", {"Gri", "Gri", "Siyah", "Altın"}, {"8", "8", "0", "0,1"}, "88 ohm"},
-    FiveBandCase{"880", {"Gri", "Gri", "Siyah", "Siyah"}, {"8", "8", "0", "1"}, "880 ohm"},
-    FiveBandCase{"4700", {"Sarı", "Mor", "Siyah", "Kahverengi"}, {"4", "7", "0", "10"}, "4700 ohm"},
-    FiveBandCase{"0047", {"Siyah", "Siyah", "Sarı", "Kahverengi"}, {"0", "0", "4", "10"}, "40 ohm"},
-    FiveBandCase{"9999", {"Beyaz", "Beyaz", "Beyaz", "Kahverengi"}, {"9", "9", "9", "10"}, "9990 ohm"},
-    FiveBandCase{"123456", {"Kahverengi", "Kırmızı", "Turuncu", "Turuncu"}, {"1", "2", "3", "1000"}, "123000 ohm"},
-    FiveBandCase{"12345678", {"Kahverengi", "Kırmızı", "Turuncu", "Yeşil"}, {"1", "2", "3", "100000"}, "12300000 ohm"},
-    // Past the field's limit the multiplier stops at blue.
-    FiveBandCase{"1234567890123", {"Kahverengi", "Kırmızı", "Turuncu", "Mavi"}, {"1", "2", "3", "1000000"}, "123000000 ohm"}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(
+    Values, FiveBandTable,
+    testing::Values(
+        FiveBandCase{"0", {"Siyah", "Siyah", "Siyah", "Gümüş"}, {"0", "0", "0", "0,01"}, "0 ohm"},
+        FiveBandCase{"8", {"Gri", "Siyah", "Siyah", "Gümüş"}, {"8", "0", "0", "0,01"}, "8 ohm"},
+        FiveBandCase{"9", {"Beyaz", "Siyah", "Siyah", "Gümüş"}, {"9", "0", "0", "0,01"}, "9 ohm"},
+        FiveBandCase{"47", {"Sarı", "Mor", "Siyah", "Altın"}, {"4", "7", "0", "0,1"}, "47 ohm"},
+        FiveBandCase{"88", {"Gri", "Gri", "Siyah", "Altın"}, {"8", "8", "0", "0,1"}, "88 ohm"},
+        FiveBandCase{"880", {"Gri", "Gri", "Siyah", "Siyah"}, {"8", "8", "0", "1"}, "880 ohm"},
+        FiveBandCase{"4700", {"Sarı", "Mor", "Siyah", "Kahverengi"}, {"4", "7", "0", "10"}, "4700 ohm"},
+        FiveBandCase{"0047", {"Siyah", "Siyah", "Sarı", "Kahverengi"}, {"0", "0", "4", "10"}, "40 ohm"},
+        FiveBandCase{"9999", {"Beyaz", "Beyaz", "Beyaz", "Kahverengi"}, {"9", "9", "9", "10"}, "9990 ohm"},
+        FiveBandCase{
+            "123456", {"Kahverengi", "Kırmızı", "Turuncu", "Turuncu"}, {"1", "2", "3", "1000"}, "123000 ohm"},
+        FiveBandCase{"12345678",
+                     {"Kahverengi", "Kırmızı", "Turuncu", "Yeşil"},
+                     {"1", "2", "3", "100000"},
+                     "12300000 ohm"},
+        // Past the field's limit the multiplier stops at blue.
+        FiveBandCase{"1234567890123",
+                     {"Kahverengi", "Kırmızı", "Turuncu", "Mavi"},
+                     {"1", "2", "3", "1000000"},
+                     "123000000 ohm"}));
+// clang-format on
 
 class FiveBand : public testing::Test {
 protected:
@@ -130,14 +141,20 @@ TEST_P(FiveBandNonDigit, LeavesTheBandsItDecides)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FiveBandNonDigit, testing::Values(
-    NonDigitCase{"x", {"Kahverengi", "Kırmızı", "Turuncu", "Siyah"}, {"1", "2", "3", "1"}},
-    NonDigitCase{"5ş", {"Yeşil", "Kırmızı", "Turuncu", "Siyah"}, {"5", "2", "3", "1"}},
-    NonDigitCase{"56-", {"Yeşil", "Mavi", "Turuncu", "Siyah"}, {"5", "6", "3", "1"}},
-    NonDigitCase{"a6b", {"Kahverengi", "Mavi", "Turuncu", "Siyah"}, {"1", "6", "3", "1"}},
-    // From four characters on, band 4 counts the rest and is always written.
-    NonDigitCase{"a b c", {"Kahverengi", "Kırmızı", "Turuncu", "Kırmızı"}, {"1", "2", "3", "100"}},
-    NonDigitCase{"\xc3\xa7\xc3\xa7\xc3\xa7\xc3", {"Kahverengi", "Kırmızı", "Turuncu", "Kahverengi"}, {"1", "2", "3", "10"}}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FiveBandNonDigit,
+    testing::Values(NonDigitCase{"x", {"Kahverengi", "Kırmızı", "Turuncu", "Siyah"}, {"1", "2", "3", "1"}},
+                    NonDigitCase{"5ş", {"Yeşil", "Kırmızı", "Turuncu", "Siyah"}, {"5", "2", "3", "1"}},
+                    NonDigitCase{"56-", {"Yeşil", "Mavi", "Turuncu", "Siyah"}, {"5", "6", "3", "1"}},
+                    NonDigitCase{"a6b", {"Kahverengi", "Mavi", "Turuncu", "Siyah"}, {"1", "6", "3", "1"}},
+                    // From four characters on, band 4 counts the rest and is always written.
+                    NonDigitCase{
+                        "a b c", {"Kahverengi", "Kırmızı", "Turuncu", "Kırmızı"}, {"1", "2", "3", "100"}},
+                    NonDigitCase{"\xc3\xa7\xc3\xa7\xc3\xa7\xc3",
+                                 {"Kahverengi", "Kırmızı", "Turuncu", "Kahverengi"},
+                                 {"1", "2", "3", "10"}}));
+// clang-format on
 
 } // namespace
 } // namespace band

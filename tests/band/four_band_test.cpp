@@ -44,21 +44,25 @@ TEST_P(FourBandTable, BandsFieldsAndReadBack)
     EXPECT_TRUE(form.Timer1.enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FourBandTable, testing::Values(
-    FourBandCase{"0", "Siyah", "Siyah", "Altın", "0", "0", "0,1", "0 ohm"},
-    FourBandCase{"5", "Yeşil", "Siyah", "Altın", "5", "0", "0,1", "5 ohm"},
-    FourBandCase{"05", "Siyah", "Yeşil", "Siyah", "0", "5", "1", "5 ohm"},
-    FourBandCase{"47", "Sarı", "Mor", "Siyah", "4", "7", "1", "47 ohm"},
-    FourBandCase{"470", "Sarı", "Mor", "Kahverengi", "4", "7", "10", "470 ohm"},
-    FourBandCase{"4700", "Sarı", "Mor", "Kırmızı", "4", "7", "100", "4700 ohm"},
-    FourBandCase{"999", "Beyaz", "Beyaz", "Kahverengi", "9", "9", "10", "990 ohm"},
-    FourBandCase{"1234", "Kahverengi", "Kırmızı", "Kırmızı", "1", "2", "100", "1200 ohm"},
-    FourBandCase{"007", "Siyah", "Siyah", "Kahverengi", "0", "0", "10", "0 ohm"},
-    FourBandCase{"12345", "Kahverengi", "Kırmızı", "Turuncu", "1", "2", "1000", "12000 ohm"},
-    FourBandCase{"123456", "Kahverengi", "Kırmızı", "Sarı", "1", "2", "10000", "120000 ohm"},
-    FourBandCase{"1234567", "Kahverengi", "Kırmızı", "Yeşil", "1", "2", "100000", "1200000 ohm"},
-    FourBandCase{"12345678", "Kahverengi", "Kırmızı", "Mavi", "1", "2", "1000000", "12000000 ohm"},
-    FourBandCase{"99999999", "Beyaz", "Beyaz", "Mavi", "9", "9", "1000000", "99000000 ohm"}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(
+    Values, FourBandTable,
+    testing::Values(
+        FourBandCase{"0", "Siyah", "Siyah", "Altın", "0", "0", "0,1", "0 ohm"},
+        FourBandCase{"5", "Yeşil", "Siyah", "Altın", "5", "0", "0,1", "5 ohm"},
+        FourBandCase{"05", "Siyah", "Yeşil", "Siyah", "0", "5", "1", "5 ohm"},
+        FourBandCase{"47", "Sarı", "Mor", "Siyah", "4", "7", "1", "47 ohm"},
+        FourBandCase{"470", "Sarı", "Mor", "Kahverengi", "4", "7", "10", "470 ohm"},
+        FourBandCase{"4700", "Sarı", "Mor", "Kırmızı", "4", "7", "100", "4700 ohm"},
+        FourBandCase{"999", "Beyaz", "Beyaz", "Kahverengi", "9", "9", "10", "990 ohm"},
+        FourBandCase{"1234", "Kahverengi", "Kırmızı", "Kırmızı", "1", "2", "100", "1200 ohm"},
+        FourBandCase{"007", "Siyah", "Siyah", "Kahverengi", "0", "0", "10", "0 ohm"},
+        FourBandCase{"12345", "Kahverengi", "Kırmızı", "Turuncu", "1", "2", "1000", "12000 ohm"},
+        FourBandCase{"123456", "Kahverengi", "Kırmızı", "Sarı", "1", "2", "10000", "120000 ohm"},
+        FourBandCase{"1234567", "Kahverengi", "Kırmızı", "Yeşil", "1", "2", "100000", "1200000 ohm"},
+        FourBandCase{"12345678", "Kahverengi", "Kırmızı", "Mavi", "1", "2", "1000000", "12000000 ohm"},
+        FourBandCase{"99999999", "Beyaz", "Beyaz", "Mavi", "9", "9", "1000000", "99000000 ohm"}));
+// clang-format on
 
 class FourBand : public testing::Test {
 protected:
@@ -165,23 +169,26 @@ TEST_P(FourBandNonDigit, LeavesTheBandsItDecides)
     EXPECT_TRUE(form.Timer1.enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FourBandNonDigit, testing::Values(
-    // One non-digit into an empty field: indicators show, nothing else is written.
-    NonDigitCase{"", "a", "", "", "", "", "", ""},
-    NonDigitCase{"", "ç", "", "", "", "", "", ""},
-    NonDigitCase{"47", "k", "Sarı", "Mor", "Siyah", "4", "7", "1"},
-    // Second character no digit: band 1 only.
-    NonDigitCase{"47", "5x", "Yeşil", "Mor", "Siyah", "5", "7", "1"},
-    NonDigitCase{"47", "5€", "Yeşil", "Mor", "Siyah", "5", "7", "1"},
-    // Three characters, second no digit: bands 1 and 3, band 2 kept.
-    NonDigitCase{"47", "5,7", "Yeşil", "Mor", "Kahverengi", "5", "7", "10"},
-    // Whatever follows the second character only counts.
-    NonDigitCase{"", "47k€\xff", "Sarı", "Mor", "Turuncu", "4", "7", "1000"},
-    // A multi-byte letter is one character, not two or three.
-    NonDigitCase{"", "4ç", "Sarı", "", "", "4", "", ""},
-    NonDigitCase{"", "4😀7", "Sarı", "", "Kahverengi", "4", "", "10"},
-    // More characters than the field allows: the multiplier stops at blue.
-    NonDigitCase{"", "123456789012", "Kahverengi", "Kırmızı", "Mavi", "1", "2", "1000000"}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FourBandNonDigit,
+    testing::Values(
+        // One non-digit into an empty field: indicators show, nothing else is written.
+        NonDigitCase{"", "a", "", "", "", "", "", ""}, NonDigitCase{"", "ç", "", "", "", "", "", ""},
+        NonDigitCase{"47", "k", "Sarı", "Mor", "Siyah", "4", "7", "1"},
+        // Second character no digit: band 1 only.
+        NonDigitCase{"47", "5x", "Yeşil", "Mor", "Siyah", "5", "7", "1"},
+        NonDigitCase{"47", "5€", "Yeşil", "Mor", "Siyah", "5", "7", "1"},
+        // Three characters, second no digit: bands 1 and 3, band 2 kept.
+        NonDigitCase{"47", "5,7", "Yeşil", "Mor", "Kahverengi", "5", "7", "10"},
+        // Whatever follows the second character only counts.
+        NonDigitCase{"", "47k€\xff", "Sarı", "Mor", "Turuncu", "4", "7", "1000"},
+        // A multi-byte letter is one character, not two or three.
+        NonDigitCase{"", "4ç", "Sarı", "", "", "4", "", ""},
+        NonDigitCase{"", "4😀7", "Sarı", "", "Kahverengi", "4", "", "10"},
+        // More characters than the field allows: the multiplier stops at blue.
+        NonDigitCase{"", "123456789012", "Kahverengi", "Kırmızı", "Mavi", "1", "2", "1000000"}));
+// clang-format on
 
 } // namespace
 } // namespace band

@@ -18,27 +18,24 @@ class NumberFormatTable : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(NumberFormatTable, Text) { EXPECT_EQ(formatNumber(GetParam().value), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(Values, NumberFormatTable, testing::Values(
-    FormatCase{0.0, "0"},
-    FormatCase{-0.0, "0"},
-    FormatCase{5.0, "5"},
-    FormatCase{0.1, "0,1"},
-    FormatCase{0.01, "0,01"},
-    FormatCase{4.7, "4,7"},
-    FormatCase{47 * 0.1, "4,7"},       // 4.7000000000000002 in binary
-    FormatCase{990 * 0.1, "99"},       // 99.00000000000001 in binary
-    FormatCase{500 * 0.01, "5"},
-    FormatCase{99000000.0, "99000000"},
-    FormatCase{999000000.0, "999000000"},
-    FormatCase{1.0 / 3.0, "0,333333333333333"},   // 15 significant digits
-    FormatCase{2.0 / 3.0, "0,666666666666667"},   // the last one rounded to nearest
-    FormatCase{123456789012345678.0, "123456789012346000"}, // never an exponent
-    FormatCase{1e-7, "0,0000001"},
-    FormatCase{-2.5, "-2,5"},
-    FormatCase{0.1 + 0.2, "0,3"},                  // 0.30000000000000004: 17 digits, rounded
-    FormatCase{1e21, "1000000000000000000000"},
-    FormatCase{123456789012345.0, "123456789012345"}, // exactly 15 digits
-    FormatCase{1234567890123456.0, "1234567890123460"}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberFormatTable,
+    testing::Values(FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{5.0, "5"}, FormatCase{0.1, "0,1"},
+                    FormatCase{0.01, "0,01"}, FormatCase{4.7, "4,7"},
+                    FormatCase{47 * 0.1, "4,7"}, // 4.7000000000000002 in binary
+                    FormatCase{990 * 0.1, "99"}, // 99.00000000000001 in binary
+                    FormatCase{500 * 0.01, "5"}, FormatCase{99000000.0, "99000000"},
+                    FormatCase{999000000.0, "999000000"},
+                    FormatCase{1.0 / 3.0, "0,333333333333333"},             // 15 significant digits
+                    FormatCase{2.0 / 3.0, "0,666666666666667"},             // the last one rounded to nearest
+                    FormatCase{123456789012345678.0, "123456789012346000"}, // never an exponent
+                    FormatCase{1e-7, "0,0000001"}, FormatCase{-2.5, "-2,5"},
+                    FormatCase{0.1 + 0.2, "0,3"}, // 0.30000000000000004: 17 digits, rounded
+                    FormatCase{1e21, "1000000000000000000000"},
+                    FormatCase{123456789012345.0, "123456789012345"}, // exactly 15 digits
+                    FormatCase{1234567890123456.0, "1234567890123460"}));
+// clang-format on
 
 TEST(NumberFormat, SubnormalsAreRoundedToFifteenDigitsToo)
 {

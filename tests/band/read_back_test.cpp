@@ -31,42 +31,42 @@ TEST_P(ReadBackTable, Text)
 
 using std::nullopt;
 
-INSTANTIATE_TEST_SUITE_P(FourBand, ReadBackTable, testing::Values(
-    ReadBackCase{{"", "7"}, "1", nullopt},
-    ReadBackCase{{"4", ""}, "1", nullopt},
-    ReadBackCase{{"4", "7"}, "", nullopt},
-    ReadBackCase{{"0", "0"}, "0,1", "0 ohm"},
-    ReadBackCase{{"5", "0"}, "0,1", "5 ohm"},
-    ReadBackCase{{"0", "5"}, "1", "5 ohm"},
-    ReadBackCase{{"4", "7"}, "1", "47 ohm"},
-    ReadBackCase{{"4", "7"}, "10", "470 ohm"},
-    ReadBackCase{{"4", "7"}, "100", "4700 ohm"},
-    ReadBackCase{{"9", "9"}, "10", "990 ohm"},
-    ReadBackCase{{"1", "2"}, "1000000", "12000000 ohm"},
-    ReadBackCase{{"9", "9"}, "1000000", "99000000 ohm"},
-    // A fraction, which the encoders never write: the comma works both ways.
-    ReadBackCase{{"4", "7"}, "0,1", "4,7 ohm"},
-    ReadBackCase{{"4", "7"}, "0,01", "0,47 ohm"}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(
+    FourBand, ReadBackTable,
+    testing::Values(ReadBackCase{{"", "7"}, "1", nullopt}, ReadBackCase{{"4", ""}, "1", nullopt},
+                    ReadBackCase{{"4", "7"}, "", nullopt}, ReadBackCase{{"0", "0"}, "0,1", "0 ohm"},
+                    ReadBackCase{{"5", "0"}, "0,1", "5 ohm"}, ReadBackCase{{"0", "5"}, "1", "5 ohm"},
+                    ReadBackCase{{"4", "7"}, "1", "47 ohm"}, ReadBackCase{{"4", "7"}, "10", "470 ohm"},
+                    ReadBackCase{{"4", "7"}, "100", "4700 ohm"}, ReadBackCase{{"9", "9"}, "10", "990 ohm"},
+                    ReadBackCase{{"1", "2"}, "1000000", "12000000 ohm"},
+                    ReadBackCase{{"9", "9"}, "1000000", "99000000 ohm"},
+                    // A fraction, which the encoders never write: the comma works both ways.
+                    ReadBackCase{{"4", "7"}, "0,1", "4,7 ohm"},
+                    ReadBackCase{{"4", "7"}, "0,01", "0,47 ohm"}));
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(FiveBand, ReadBackTable, testing::Values(
-    ReadBackCase{{"5", "0", "0"}, "0,01", "5 ohm"},
-    ReadBackCase{{"4", "7", "0"}, "0,1", "47 ohm"},
-    ReadBackCase{{"4", "7", "0"}, "1", "470 ohm"},
-    ReadBackCase{{"1", "2", "3"}, "100000", "12300000 ohm"},
-    ReadBackCase{{"0", "0", "7"}, "1", "7 ohm"},
-    ReadBackCase{{"9", "9", "9"}, "1000000", "999000000 ohm"},
-    ReadBackCase{{"9", "9", "0"}, "0,1", "99 ohm"}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(FiveBand, ReadBackTable,
+                         testing::Values(ReadBackCase{{"5", "0", "0"}, "0,01", "5 ohm"},
+                                         ReadBackCase{{"4", "7", "0"}, "0,1", "47 ohm"},
+                                         ReadBackCase{{"4", "7", "0"}, "1", "470 ohm"},
+                                         ReadBackCase{{"1", "2", "3"}, "100000", "12300000 ohm"},
+                                         ReadBackCase{{"0", "0", "7"}, "1", "7 ohm"},
+                                         ReadBackCase{{"9", "9", "9"}, "1000000", "999000000 ohm"},
+                                         ReadBackCase{{"9", "9", "0"}, "0,1", "99 ohm"}));
+// clang-format on
 
 // Texts of none of the valid forms: no value that the code does not vouch for.
-INSTANTIATE_TEST_SUITE_P(InvalidForms, ReadBackTable, testing::Values(
-    ReadBackCase{{"47", "7"}, "1", nullopt},
-    ReadBackCase{{"a", "7"}, "1", nullopt},
-    ReadBackCase{{"4", "٧"}, "1", nullopt}, // an Arabic-Indic seven is no digit here
-    ReadBackCase{{"4", "7"}, "0.1", nullopt},
-    ReadBackCase{{"4", "7"}, "1,0", nullopt},
-    ReadBackCase{{"4", "7"}, "10000000", nullopt},
-    ReadBackCase{{"4", "7"}, " 1", nullopt},
-    ReadBackCase{{"4", "7"}, "-1", nullopt}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(
+    InvalidForms, ReadBackTable,
+    testing::Values(ReadBackCase{{"47", "7"}, "1", nullopt}, ReadBackCase{{"a", "7"}, "1", nullopt},
+                    ReadBackCase{{"4", "٧"}, "1", nullopt}, // an Arabic-Indic seven is no digit here
+                    ReadBackCase{{"4", "7"}, "0.1", nullopt}, ReadBackCase{{"4", "7"}, "1,0", nullopt},
+                    ReadBackCase{{"4", "7"}, "10000000", nullopt}, ReadBackCase{{"4", "7"}, " 1", nullopt},
+                    ReadBackCase{{"4", "7"}, "-1", nullopt}));
+// clang-format on
 
 TEST(ReadBack, EmptiesTheLabelForAnInvalidFieldAndWritesAnUnchangedTextOnce)
 {

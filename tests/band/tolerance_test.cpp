@@ -36,16 +36,18 @@ TEST_P(ToleranceTable, EachItemPaintsItsColourOnBothPages)
 }
 
 // The item texts as the selectors show them: "±" and the double blanks of D, F, G and J.
-INSTANTIATE_TEST_SUITE_P(Items, ToleranceTable, testing::Values(
-    ToleranceCase{"A = ± % 0,05 Tolerans", "Gri"},
-    ToleranceCase{"B = ± % 0,1 Tolerans", "Mor"},
-    ToleranceCase{"C = ± % 0,25 Tolerans", "Mavi"},
-    ToleranceCase{"D = ± % 0,5  Tolerans", "Yeşil"},
-    ToleranceCase{"F = ± % 1  Tolerans", "Kahverengi"},
-    ToleranceCase{"G = ± % 2  Tolerans", "Kırmızı"},
-    ToleranceCase{"J = ± % 5  Tolerans", "Altın"},
-    ToleranceCase{"K = ± % 10 Tolerans", "Gümüş"},
-    ToleranceCase{"M = ± % 20 Tolerans", "- (Renksiz)"}));
+// clang-format off: one case a line
+INSTANTIATE_TEST_SUITE_P(Items, ToleranceTable,
+                         testing::Values(ToleranceCase{"A = ± % 0,05 Tolerans", "Gri"},
+                                         ToleranceCase{"B = ± % 0,1 Tolerans", "Mor"},
+                                         ToleranceCase{"C = ± % 0,25 Tolerans", "Mavi"},
+                                         ToleranceCase{"D = ± % 0,5  Tolerans", "Yeşil"},
+                                         ToleranceCase{"F = ± % 1  Tolerans", "Kahverengi"},
+                                         ToleranceCase{"G = ± % 2  Tolerans", "Kırmızı"},
+                                         ToleranceCase{"J = ± % 5  Tolerans", "Altın"},
+                                         ToleranceCase{"K = ± % 10 Tolerans", "Gümüş"},
+                                         ToleranceCase{"M = ± % 20 Tolerans", "- (Renksiz)"}));
+// clang-format on
 
 TEST(Tolerance, ListIsTheSelectorsItemsInOrder)
 {

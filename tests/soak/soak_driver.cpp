@@ -34,7 +34,10 @@ namespace {
 // Real input through the X server, as a keyboard and a mouse would give it.
 class XInput {
 public:
-    XInput() : m_display(XOpenDisplay(nullptr)) {}
+    XInput()
+        : m_display(XOpenDisplay(nullptr))
+    {
+    }
     ~XInput() { XCloseDisplay(m_display); }
     explicit operator bool() const { return m_display != nullptr; }
 
@@ -94,7 +97,12 @@ std::string text(const QLabel* label) { return label->text().toStdString(); }
 
 class Soak {
 public:
-    Soak(app::TForm1& form, XInput& input, unsigned seed) : m_form(form), m_input(input), m_random(seed) {}
+    Soak(app::TForm1& form, XInput& input, unsigned seed)
+        : m_form(form)
+        , m_input(input)
+        , m_random(seed)
+    {
+    }
 
     bool step();
     int steps() const { return m_steps; }
@@ -135,14 +143,27 @@ void Soak::act()
 {
     static const char kTyped[] = "0123456789abcxyz ,.-";
     static const char* const kHostile[] = {
-        "123456789012", "4,7k", "abcçğış", "+-.,/*", "😀12😀", "\u05e9\u05dc\u05d5\u05dd12", "9\t1\x01" "2",
-        "1234567😀", "  47  ", "٣٤٥", "0000000000", "\xe2\x80\xae" "321",
+        "123456789012",
+        "4,7k",
+        "abcçğış",
+        "+-.,/*",
+        "😀12😀",
+        "\u05e9\u05dc\u05d5\u05dd12",
+        "9\t1\x01"
+        "2",
+        "1234567😀",
+        "  47  ",
+        "٣٤٥",
+        "0000000000",
+        "\xe2\x80\xae"
+        "321",
     };
     const int action = pick(20);
     if (m_page == 2 && action < 17) {
         // Nothing to type on the about page: back to a band page.
         const int page = pick(2);
-        m_input.click(centreOf(m_form.bsSkinPageControl1->tabBar(), m_form.bsSkinPageControl1->tabBar()->tabRect(page)));
+        m_input.click(centreOf(m_form.bsSkinPageControl1->tabBar(),
+                               m_form.bsSkinPageControl1->tabBar()->tabRect(page)));
         m_lastAction = "tab " + std::to_string(page);
         return;
     }
@@ -159,7 +180,8 @@ void Soak::act()
         m_input.key(symbol);
         m_lastAction = std::string("type '") + c + "'";
     } else if (action < 13) {
-        const KeySym keys[] = {XK_BackSpace, XK_Delete, XK_Left, XK_Right, XK_Home, XK_End, XK_Return, XK_Escape};
+        const KeySym keys[] = {XK_BackSpace, XK_Delete, XK_Left,   XK_Right,
+                               XK_Home,      XK_End,    XK_Return, XK_Escape};
         const KeySym key = keys[pick(8)];
         m_input.key(key);
         m_lastAction = std::string("key ") + XKeysymToString(key);
@@ -181,7 +203,8 @@ void Soak::act()
         m_lastAction = "tolerance " + std::to_string(direction == XK_Down ? steps : -steps);
     } else {
         const int page = pick(3);
-        m_input.click(centreOf(m_form.bsSkinPageControl1->tabBar(), m_form.bsSkinPageControl1->tabBar()->tabRect(page)));
+        m_input.click(centreOf(m_form.bsSkinPageControl1->tabBar(),
+                               m_form.bsSkinPageControl1->tabBar()->tabRect(page)));
         m_lastAction = "tab " + std::to_string(page);
     }
 }
@@ -223,36 +246,40 @@ bool Soak::agree()
     app::TForm1& f = m_form;
     band::ModelForm& m = m_model;
     const std::pair<const QLabel*, const band::ModelLabel*> labels[] = {
-        {f.renk1, &m.renk1}, {f.renk2, &m.renk2}, {f.renk3, &m.renk3}, {f.renk4, &m.renk4}, {f.ohhm, &m.ohhm},
-        {f.label9, &m.label9}, {f.label10, &m.label10}, {f.label11, &m.label11}, {f.label12, &m.label12},
-        {f.label14, &m.label14}, {f.label13, &m.label13},
+        {f.renk1, &m.renk1},     {f.renk2, &m.renk2},     {f.renk3, &m.renk3},     {f.renk4, &m.renk4},
+        {f.ohhm, &m.ohhm},       {f.label9, &m.label9},   {f.label10, &m.label10}, {f.label11, &m.label11},
+        {f.label12, &m.label12}, {f.label14, &m.label14}, {f.label13, &m.label13},
     };
     bool ok = true;
     for (const auto& [shown, expected] : labels)
-        ok &= expect(text(shown) == expected->caption(),
-                     shown->objectName().toStdString() + " shows '" + text(shown) + "', expected '" + expected->caption() + "'");
+        ok &= expect(text(shown) == expected->caption(), shown->objectName().toStdString() + " shows '" +
+                                                             text(shown) + "', expected '" +
+                                                             expected->caption() + "'");
     const std::pair<const QLineEdit*, const band::ModelEdit*> fields[] = {
-        {f.bant1, &m.bant1}, {f.bant2, &m.bant2}, {f.bant3, &m.bant3},
-        {f.Edit3, &m.Edit3}, {f.Edit4, &m.Edit4}, {f.Edit5, &m.Edit5}, {f.Edit6, &m.Edit6},
+        {f.bant1, &m.bant1}, {f.bant2, &m.bant2}, {f.bant3, &m.bant3}, {f.Edit3, &m.Edit3},
+        {f.Edit4, &m.Edit4}, {f.Edit5, &m.Edit5}, {f.Edit6, &m.Edit6},
     };
     for (const auto& [shown, expected] : fields)
-        ok &= expect(shown->text().toStdString() == expected->text(), shown->objectName().toStdString() + " differs");
+        ok &= expect(shown->text().toStdString() == expected->text(),
+                     shown->objectName().toStdString() + " differs");
     ok &= expect(f.Timer1->enabled() == m.Timer1.enabled(), "Timer1 differs");
 
     const std::pair<app::BandIndicator*, const band::ModelPanel*> panels[] = {
-        {f.Panel1, &m.Panel1}, {f.Panel2, &m.Panel2}, {f.Panel3, &m.Panel3}, {f.Panel4, &m.Panel4},
-        {f.Panel5, &m.Panel5}, {f.Panel6, &m.Panel6}, {f.Panel7, &m.Panel7}, {f.Panel8, &m.Panel8},
-        {f.Panel9, &m.Panel9},
+        {f.Panel1, &m.Panel1}, {f.Panel2, &m.Panel2}, {f.Panel3, &m.Panel3},
+        {f.Panel4, &m.Panel4}, {f.Panel5, &m.Panel5}, {f.Panel6, &m.Panel6},
+        {f.Panel7, &m.Panel7}, {f.Panel8, &m.Panel8}, {f.Panel9, &m.Panel9},
     };
     const QImage painted = f.grab().toImage();
     for (const auto& [shown, expected] : panels) {
         const std::string name = shown->objectName().toStdString();
-        ok &= expect(shown->isVisibleTo(shown->parentWidget()) == expected->visible(), name + " visibility differs");
+        ok &= expect(shown->isVisibleTo(shown->parentWidget()) == expected->visible(),
+                     name + " visibility differs");
         ok &= expect(shown->colour() == expected->colour(), name + " colour differs");
         if (shown->isVisible()) {
             const QPoint centre = shown->mapTo(&f, shown->rect().center());
             const QColor pixel = painted.pixelColor(centre * painted.devicePixelRatio());
-            ok &= expect(pixel == app::toQColor(expected->colour()), name + " is painted " + pixel.name().toStdString());
+            ok &= expect(pixel == app::toQColor(expected->colour()),
+                         name + " is painted " + pixel.name().toStdString());
         }
     }
     return ok;
