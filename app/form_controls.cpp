@@ -13,16 +13,27 @@ QColor toQColor(band::Colour colour)
     return QColor(band::redOf(colour), band::greenOf(colour), band::blueOf(colour));
 }
 
+namespace {
+
+// After every change of an edit's or a selector's text, by the user or the program: keeps the
+// control's UTF-8 copy, tells the monitor, raises the change event.
+template <typename Control>
+void textChanged(Control& control, ChangeMonitor& monitor, const QString& text)
+{
+    control.m_text = text.toStdString();
+    monitor.changed();
+    if (control.onChange)
+        control.onChange();
+}
+
+} // namespace
+
 FormEdit::FormEdit(QWidget* parent, ChangeMonitor& monitor)
     : QLineEdit(parent)
 {
     // textChanged comes for typing, pasting and writes from the program alike.
-    connect(this, &QLineEdit::textChanged, this, [this, &monitor](const QString& text) {
-        m_control.m_text = text.toStdString();
-        monitor.changed();
-        if (m_control.onChange)
-            m_control.onChange();
-    });
+    connect(this, &QLineEdit::textChanged, this,
+            [this, &monitor](const QString& text) { textChanged(m_control, monitor, text); });
 }
 
 void FormEdit::Control::setText(std::string_view text)
@@ -63,12 +74,8 @@ FormSelector::FormSelector(QWidget* parent, ChangeMonitor& monitor, const std::v
         addItem(QString::fromStdString(item));
     setCurrentIndex(index);
     m_control.m_text = currentText().toStdString();
-    connect(this, &QComboBox::currentTextChanged, this, [this, &monitor](const QString& text) {
-        m_control.m_text = text.toStdString();
-        monitor.changed();
-        if (m_control.onChange)
-            m_control.onChange();
-    });
+    connect(this, &QComboBox::currentTextChanged, this,
+            [this, &monitor](const QString& text) { textChanged(m_control, monitor, text); });
 }
 
 void FormSelector::Control::setText(std::string_view text)
