@@ -18,7 +18,7 @@ namespace {
 // After every change of an edit's or a selector's text, by the user or the program: keeps the
 // control's UTF-8 copy, tells the monitor, raises the change event.
 template <typename Control>
-void textChanged(Control& control, ChangeMonitor& monitor, const QString& text)
+void afterTextChange(Control& control, ChangeMonitor& monitor, const QString& text)
 {
     control.m_text = text.toStdString();
     monitor.changed();
@@ -33,7 +33,7 @@ FormEdit::FormEdit(QWidget* parent, ChangeMonitor& monitor)
 {
     // textChanged comes for typing, pasting and writes from the program alike.
     connect(this, &QLineEdit::textChanged, this,
-            [this, &monitor](const QString& text) { textChanged(m_control, monitor, text); });
+            [this, &monitor](const QString& text) { afterTextChange(m_control, monitor, text); });
 }
 
 void FormEdit::Control::setText(std::string_view text)
@@ -75,7 +75,7 @@ FormSelector::FormSelector(QWidget* parent, ChangeMonitor& monitor, const std::v
     setCurrentIndex(index);
     m_control.m_text = currentText().toStdString();
     connect(this, &QComboBox::currentTextChanged, this,
-            [this, &monitor](const QString& text) { textChanged(m_control, monitor, text); });
+            [this, &monitor](const QString& text) { afterTextChange(m_control, monitor, text); });
 }
 
 void FormSelector::Control::setText(std::string_view text)
