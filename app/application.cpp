@@ -1,14 +1,13 @@
 #include "app/application.h"
 
 #include "app/form1.h"
+#include "app/skin.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 
 namespace app {
 
@@ -30,10 +29,7 @@ void prepareApplication(QApplication& application)
         icon.addFile(QStringLiteral(":/icons/icon_%1.png").arg(size), QSize(size, size));
     application.setWindowIcon(icon);
 
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFile skin(QStringLiteral(":/skin/zerelvo.qss"));
-    if (skin.open(QIODevice::ReadOnly))
-        application.setStyleSheet(QString::fromUtf8(skin.readAll()));
+    applySkin(application);
 }
 
 int run(int argc, char** argv)

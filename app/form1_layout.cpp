@@ -186,6 +186,9 @@ void TForm1::createControls()
     QFont linkFont = formFont("MS Sans Serif", -13, true);
     linkFont.setUnderline(true);
     Label16->setFont(linkFont);
+    QPalette linkPalette = Label16->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    Label16->setPalette(linkPalette);
     Label16->setAlignment(Qt::AlignCenter);
     {
         // The link keeps its centre as it follows its text's width.

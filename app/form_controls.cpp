@@ -166,14 +166,15 @@ void FrameBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect strip(0, 0, width(), kStripHeight);
+    const QColor accent = palette().color(QPalette::Highlight);
     QLinearGradient gradient(strip.topLeft(), strip.bottomLeft());
-    gradient.setColorAt(0, m_stripColor);
-    gradient.setColorAt(1, m_stripEndColor);
+    gradient.setColorAt(0, accent.lighter(125));
+    gradient.setColorAt(1, accent);
     painter.fillRect(strip, gradient);
-    painter.setPen(m_lineColor);
+    painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    painter.setPen(m_captionColor);
+    painter.setPen(palette().color(QPalette::HighlightedText));
     painter.setFont(font());
     const int horizontal = alignment() & Qt::AlignHCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     painter.drawText(strip.adjusted(6, 0, -6, 0), horizontal | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -168,26 +168,14 @@ private:
 };
 
 // A frame with its caption in a strip across its top (kStripHeight pixels) and a thin line
-// around. The skin sets its colours.
+// around, in the palette's accent (Highlight, HighlightedText) and line (Mid) colours.
 class FrameBox final : public QGroupBox {
-    Q_OBJECT
-    Q_PROPERTY(QColor stripColor MEMBER m_stripColor)
-    Q_PROPERTY(QColor stripEndColor MEMBER m_stripEndColor)
-    Q_PROPERTY(QColor captionColor MEMBER m_captionColor)
-    Q_PROPERTY(QColor lineColor MEMBER m_lineColor)
-
 public:
     static constexpr int kStripHeight = 22;
     FrameBox(const QString& caption, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_stripColor{0x3d, 0x7f, 0xb0};
-    QColor m_stripEndColor{0x2b, 0x65, 0x93};
-    QColor m_captionColor{Qt::white};
-    QColor m_lineColor{0xae, 0xbc, 0xcb};
 };
 
 // The picture with its ground made transparent.

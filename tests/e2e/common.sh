@@ -32,7 +32,7 @@ find_window() {
 }
 
 # Window-relative places of the controls, from the window description: the pages start at
-# (1, 21) below the tab strip.
+# (2, 21) below the tab strip.
 readonly TAB_FOUR=36 TAB_FIVE=110 TAB_ABOUT=192 TAB_Y=10
 readonly VALUE_X=226 VALUE_Y=65
 

@@ -30,7 +30,8 @@ QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 
-# The result frame stands at (12, 102), the picture at (159, 129), 145 x 73.
+# The result frame stands at (13, 102), the picture at (160, 129), 145 x 73; the band
+# indicators' centres at x 203, 221, 231, (242,) 263 and y 163 hold for both band pages.
 shot() { import -window root "$work/shot.png"; }
 pixel() { # x y (window-relative) -> RRGGBB
     convert "$work/shot.png" -crop "1x1+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- |

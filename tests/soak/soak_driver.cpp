@@ -25,6 +25,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <random>
 #include <set>
 #include <string>
@@ -68,14 +70,17 @@ private:
     Display* m_display;
 };
 
-long residentKiB()
+// Resident memory of our own (heap, stacks, anonymous maps), without the pages of mapped
+// files such as fonts, which grow as new letters are drawn for the first time.
+long residentKiB(const char* kind = "RssAnon:")
 {
+    malloc_trim(0); // freed memory the allocator keeps is no leak
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(kind))
+            return line.mid(static_cast<qsizetype>(std::strlen(kind))).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
@@ -319,6 +324,10 @@ int main(int argc, char** argv)
         }
         if (soak.steps() == 200)
             warmRss = residentKiB();
+        if (std::getenv("SOAK_VERBOSE") && soak.steps() % 200 == 0)
+            std::printf(
+                "soak: step %d, resident %ld KiB anonymous, %ld KiB of files, %ld KiB shared memory\n",
+                soak.steps(), residentKiB(), residentKiB("RssFile:"), residentKiB("RssShmem:"));
     }
     const long endRss = residentKiB();
     std::printf("soak: %d steps in %d s, seed %u, %zu different values; resident %ld KiB after warm-up, "
@@ -328,8 +337,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "soak: FAIL: the input hardly reached the window\n");
         return 1;
     }
-    // Past the warm-up, caches are full; a leak of even a few hundred bytes a step would show.
-    if (warmRss > 0 && endRss - warmRss > 2048) {
+    // Past the warm-up, caches are full; a leak of even half a kilobyte a step would show.
+    if (warmRss > 0 && endRss - warmRss > 1024) {
         std::fprintf(stderr, "soak: FAIL: memory grew by %ld KiB\n", endRss - warmRss);
         return 1;
     }
