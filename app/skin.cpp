@@ -9,7 +9,7 @@ namespace app {
 namespace {
 
 // Fusion, with tabs as low as the window description's 20 pixels, so the pages keep the room
-// their frames need.
+// their frames need, and drop-down lists as the selectors had them.
 class SkinStyle final : public QProxyStyle {
 public:
     SkinStyle()
@@ -22,6 +22,16 @@ public:
         if (metric == PM_TabBarTabVSpace)
             return 4;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // A tolerance list drops down below its selector with eight rows in view, rather than
+    // opening as a menu over it with all rows.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -277,6 +278,10 @@ void FormLayoutTest::selectorsOfferTheNineItems()
         QCOMPARE(selector->count(), 9);
         QCOMPARE(selector->currentIndex(), 6);
         QCOMPARE(selector->maxVisibleItems(), 8);
+        // A list that drops down with eight rows in view, not a menu of all nine over the field.
+        QStyleOptionComboBox option;
+        option.initFrom(selector);
+        QCOMPARE(selector->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, selector), 0);
         int i = 0;
         for (const band::ToleranceItem& item : band::toleranceList())
             QCOMPARE(selector->itemText(i++), QString::fromUtf8(item.text.data(), item.text.size()));
