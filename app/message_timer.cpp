@@ -9,11 +9,14 @@ namespace app {
 void ChangeMonitor::changed()
 {
     ++m_generation;
-    // A woken timer never goes back to sleep before its next tick, so the list can be taken.
-    std::vector<MessageTimer*> woken;
-    woken.swap(m_sleepers);
-    for (MessageTimer* timer : woken)
+    if (m_sleepers.empty())
+        return;
+    // A woken timer never goes back to sleep before its next tick, so the list can be taken;
+    // swapping with a member keeps both lists' room, and a keystroke allocates nothing here.
+    m_waking.swap(m_sleepers);
+    for (MessageTimer* timer : m_waking)
         timer->wake();
+    m_waking.clear();
 }
 
 MessageTimer::MessageTimer(int intervalMs, ChangeMonitor* monitor, QObject* parent)

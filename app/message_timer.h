@@ -35,6 +35,7 @@ private:
     friend class MessageTimer;
     std::uint64_t m_generation = 0;
     std::vector<MessageTimer*> m_sleepers;
+    std::vector<MessageTimer*> m_waking;
 };
 
 class MessageTimer final : public QObject, public band::Timer {
