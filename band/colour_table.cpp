@@ -10,22 +10,22 @@ using std::nullopt;
 
 // Names are UTF-8 here; the letters are those of the Turkish names, one code point each.
 constexpr std::array<BandColour, 13> kTable{{
-    {"Siyah", rgb(0, 0, 0), 0, 0, "1", 1.0},
-    {"Kahverengi", rgb(128, 0, 0), 1, 1, "10", 10.0},
-    {"Kırmızı", rgb(255, 0, 0), 2, 2, "100", 100.0},
-    {"Turuncu", rgb(255, 128, 0), 3, 3, "1000", 1000.0},
-    {"Sarı", rgb(255, 255, 0), 4, 4, "10000", 10000.0},
-    {"Yeşil", rgb(26, 198, 6), 5, 5, "100000", 100000.0},
-    {"Mavi", rgb(0, 0, 255), 6, 6, "1000000", 1000000.0},
-    {"Mor", rgb(162, 26, 151), 7, nullopt, "", 0.0},
+    {"Siyah", rgb(0, 0, 0), 0, "1", 1.0},
+    {"Kahverengi", rgb(128, 0, 0), 1, "10", 10.0},
+    {"Kırmızı", rgb(255, 0, 0), 2, "100", 100.0},
+    {"Turuncu", rgb(255, 128, 0), 3, "1000", 1000.0},
+    {"Sarı", rgb(255, 255, 0), 4, "10000", 10000.0},
+    {"Yeşil", rgb(26, 198, 6), 5, "100000", 100000.0},
+    {"Mavi", rgb(0, 0, 255), 6, "1000000", 1000000.0},
+    {"Mor", rgb(162, 26, 151), 7, "", 0.0},
     // Grey is painted in the light grey that Windows calls clSilver; the silver band below is
     // lighter still. The two are easy to swap by mistake.
-    {"Gri", rgb(192, 192, 192), 8, nullopt, "", 0.0},
-    {"Beyaz", rgb(255, 255, 255), 9, nullopt, "", 0.0},
-    {"Altın", rgb(199, 193, 122), nullopt, -1, "0,1", 0.1},
-    {"Gümüş", rgb(221, 221, 221), nullopt, -2, "0,01", 0.01},
+    {"Gri", rgb(192, 192, 192), 8, "", 0.0},
+    {"Beyaz", rgb(255, 255, 255), 9, "", 0.0},
+    {"Altın", rgb(199, 193, 122), nullopt, "0,1", 0.1},
+    {"Gümüş", rgb(221, 221, 221), nullopt, "0,01", 0.01},
     // A missing band is drawn pale, not hidden.
-    {"- (Renksiz)", rgb(231, 227, 234), nullopt, nullopt, "", 0.0},
+    {"- (Renksiz)", rgb(231, 227, 234), nullopt, "", 0.0},
 }};
 
 constexpr std::size_t kGold = 10;

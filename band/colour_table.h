@@ -26,7 +26,6 @@ struct BandColour {
     std::string_view name;           // UTF-8, exactly as shown on a band name label
     Colour colour;                   // what the band indicator is painted in
     std::optional<int> digit;        // 0..9 for the ten digit colours
-    std::optional<int> power;        // k of the multiplier 10^k, -2..6
     std::string_view multiplierText; // model-field form of 10^k, empty when not a multiplier
     double multiplier;               // nearest double to 10^k, 0 when not a multiplier
 };
