@@ -9,7 +9,10 @@
 // model fields back into ohhm.
 
 #include "app/form_controls.h"
+#include "app/frame_box.h"
+#include "app/link_label.h"
 #include "app/message_timer.h"
+#include "app/picture_view.h"
 #include "band/five_band.h"
 #include "band/four_band.h"
 #include "band/tolerance.h"

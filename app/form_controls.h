@@ -9,8 +9,6 @@
 #include "band/controls.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -23,6 +21,28 @@ namespace app {
 
 QColor toQColor(band::Colour colour);
 
+// The text side of an edit's or a selector's band control: a UTF-8 copy of the widget's text,
+// so reads cost nothing, and the change event.
+template <typename Interface>
+class TextControl : public Interface {
+public:
+    std::string_view text() const override { return m_text; }
+    std::function<void()> onChange;
+
+    // After every change of the widget's text, by the user or the program: keeps the copy,
+    // tells the monitor, raises the change event.
+    void textChanged(const QString& text, ChangeMonitor& monitor)
+    {
+        m_text = text.toStdString();
+        monitor.changed();
+        if (onChange)
+            onChange();
+    }
+
+private:
+    std::string m_text;
+};
+
 // An edit field: a value field of a band page, or a hidden model field.
 class FormEdit : public QLineEdit {
 public:
@@ -31,16 +51,13 @@ public:
     std::function<void()>& onChange() { return m_control.onChange; }
 
 private:
-    class Control final : public band::Edit {
+    class Control final : public TextControl<band::Edit> {
     public:
         explicit Control(FormEdit& edit)
             : m_edit(edit)
         {
         }
-        std::string_view text() const override { return m_text; }
         void setText(std::string_view text) override;
-        std::function<void()> onChange;
-        std::string m_text; // UTF-8 copy of the field's text, so reads cost nothing
 
     private:
         FormEdit& m_edit;
@@ -48,9 +65,11 @@ private:
     Control m_control{*this};
 };
 
-// A value field: takes digits and backspace as typed characters and swallows every other
-// character. Keys that type nothing (arrows, Home, End, Delete, Tab, Shift+Insert) and the
-// context menu work as usual, so a paste goes in unfiltered, up to the field's limit.
+// A value field. Each character a key press types is offered to onKeyPress first, which may
+// swallow it (the window's key filter lets digits and backspace through); a swallowed
+// character types nothing and the key goes nowhere else. Keys that type nothing (arrows, Home,
+// End, Delete, Tab, Shift+Insert) and the context menu work as usual, so a paste goes in
+// unfiltered, up to the field's limit.
 class ValueEdit final : public FormEdit {
 public:
     ValueEdit(QWidget* parent, ChangeMonitor& monitor);
@@ -69,23 +88,21 @@ public:
     std::function<void()>& onChange() { return m_control.onChange; }
 
 private:
-    class Control final : public band::Selector {
+    class Control final : public TextControl<band::Selector> {
     public:
-        explicit Control(FormSelector& selector)
+        Control(FormSelector& selector, const std::vector<std::string>& items)
             : m_selector(selector)
+            , m_items(items)
         {
         }
-        std::string_view text() const override { return m_text; }
         void setText(std::string_view text) override;
         std::string_view item(int index) const override;
-        std::function<void()> onChange;
-        std::string m_text;
-        std::vector<std::string> m_items;
 
     private:
         FormSelector& m_selector;
+        const std::vector<std::string> m_items;
     };
-    Control m_control{*this};
+    Control m_control;
 };
 
 // A label. Always plain text, never rich text, whatever reaches it.
@@ -103,24 +120,14 @@ private:
         {
         }
         void setCaption(std::string_view caption) override;
-        std::string m_caption;
 
     private:
         FormLabel& m_label;
+        std::string m_caption;
     };
     Control m_control{*this};
     ChangeMonitor& m_monitor;
     const bool m_autoSize;
-};
-
-// The link of the about page: looks like a link and reports a click.
-class LinkLabel final : public QLabel {
-public:
-    explicit LinkLabel(QWidget* parent);
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A band indicator: a plain filled rectangle over the resistor picture.
@@ -150,35 +157,5 @@ private:
     ChangeMonitor& m_monitor;
     band::Colour m_colour = band::kBlack;
 };
-
-// A picture. Every pixel of the colour of its bottom-left pixel is left out, so the ground
-// behind shows through. Stretched to the widget, or drawn unscaled from its top left corner
-// and cut to the widget.
-class PictureView final : public QWidget {
-public:
-    enum class Fit { Stretch, Unscaled };
-    PictureView(QWidget* parent, const QImage& picture, Fit fit);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QImage m_picture;
-    Fit m_fit;
-};
-
-// A frame with its caption in a strip across its top (kStripHeight pixels) and a thin line
-// around, in the palette's accent (Highlight, HighlightedText) and line (Mid) colours.
-class FrameBox final : public QGroupBox {
-public:
-    static constexpr int kStripHeight = 22;
-    FrameBox(const QString& caption, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// The picture with its ground made transparent.
-QImage withTransparentGround(const QImage& picture);
 
 } // namespace app
