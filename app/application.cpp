@@ -32,14 +32,19 @@ void prepareApplication(QApplication& application)
     applySkin(application);
 }
 
+void centreOnDesktop(QWidget& window)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), desktop));
+}
+
 int run(int argc, char** argv)
 {
     QApplication application(argc, argv);
     prepareApplication(application);
 
     TForm1 Form1;
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(), desktop));
+    centreOnDesktop(Form1);
     Form1.show();
     return application.exec();
 }

@@ -2,11 +2,15 @@
 // Start-up: the application object with its title, fonts and skin, then the window.
 
 class QApplication;
+class QWidget;
 
 namespace app {
 
 // Sets the application's title, the font substitutes and the skin. Needs a QApplication.
 void prepareApplication(QApplication& application);
+
+// Places a window in the middle of the primary screen's desktop.
+void centreOnDesktop(QWidget& window);
 
 // Shows the window centred on the desktop, on the four-band page, and runs the event loop
 // until it is closed. Nothing is saved at the end.

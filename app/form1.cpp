@@ -2,7 +2,6 @@
 
 #include "app/key_filter.h"
 #include "band/characters.h"
-#include "band/read_back.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -45,44 +44,26 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     bindEvents();
 }
 
-TForm1::~TForm1()
+band::Form TForm1::bandForm()
 {
-    // The timers know the change monitor, a member: let them go before it does.
-    for (MessageTimer* timer : {Timer1, Timer2, Timer3, Timer4})
-        delete timer;
-}
-
-band::FourBandPage TForm1::fourBandPage()
-{
-    return {Edit1->control(),
-            ComboBox1->control(),
-            *Timer1,
-            {{{renk1->control(), Panel1->control()},
-              {renk2->control(), Panel2->control()},
-              {renk3->control(), Panel3->control()},
-              {renk4->control(), Panel4->control()}}},
-            {&bant1->control(), &bant2->control(), &bant3->control()}};
-}
-
-band::FiveBandPage TForm1::fiveBandPage()
-{
-    return {ohm2->control(),
-            {{{label9->control(), Panel5->control()},
-              {label10->control(), Panel6->control()},
-              {label11->control(), Panel7->control()},
-              {label12->control(), Panel8->control()},
-              {label14->control(), Panel9->control()}}},
-            {&Edit3->control(), &Edit4->control(), &Edit5->control(), &Edit6->control()}};
-}
-
-band::TolerancePage TForm1::fourBandTolerance()
-{
-    return {ComboBox1->control(), {renk4->control(), Panel4->control()}};
-}
-
-band::TolerancePage TForm1::fiveBandTolerance()
-{
-    return {Combobox2->control(), {label14->control(), Panel9->control()}};
+    return {{Edit1->control(),
+             ComboBox1->control(),
+             *Timer1,
+             {{{renk1->control(), Panel1->control()},
+               {renk2->control(), Panel2->control()},
+               {renk3->control(), Panel3->control()},
+               {renk4->control(), Panel4->control()}}},
+             {&bant1->control(), &bant2->control(), &bant3->control()}},
+            {ohm2->control(),
+             {{{label9->control(), Panel5->control()},
+               {label10->control(), Panel6->control()},
+               {label11->control(), Panel7->control()},
+               {label12->control(), Panel8->control()},
+               {label14->control(), Panel9->control()}}},
+             {&Edit3->control(), &Edit4->control(), &Edit5->control(), &Edit6->control()}},
+            Combobox2->control(),
+            ohhm->control(),
+            label13->control()};
 }
 
 // The one table that binds events to handlers; nothing else is bound. No handler looks at
@@ -127,8 +108,8 @@ void TForm1::bindEvents()
     // A page's show event: at every switch of pages, by mouse or keyboard, for the page that
     // comes to the front. A click on the tab already in front switches nothing.
     connect(bsSkinPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (m_firstShowDone && index >= 0 && index < 3)
-            m_pageShown[index]();
+        if (m_firstShowDone && index >= 0 && index < static_cast<int>(m_pageShown.size()))
+            m_pageShown[static_cast<std::size_t>(index)]();
     });
 }
 
@@ -139,7 +120,7 @@ void TForm1::showEvent(QShowEvent* event)
     // of a page.
     if (!m_firstShowDone) {
         m_firstShowDone = true;
-        m_pageShown[bsSkinPageControl1->currentIndex()]();
+        m_pageShown[static_cast<std::size_t>(bsSkinPageControl1->currentIndex())]();
     }
 }
 
@@ -171,17 +152,17 @@ void TForm1::reportError(const QString& message)
     m_errorBoxOpen = false;
 }
 
-void TForm1::Edit1Change() { band::encodeFourBand(fourBandPage()); }
+void TForm1::Edit1Change() { band::fourBandValueChanged(bandForm()); }
 
-void TForm1::Ohm2Change() { band::encodeFiveBand(fiveBandPage()); }
+void TForm1::Ohm2Change() { band::fiveBandValueChanged(bandForm()); }
 
-void TForm1::ComboBox1Change() { band::applyTolerance(fourBandTolerance()); }
+void TForm1::ComboBox1Change() { band::fourBandToleranceChanged(bandForm()); }
 
-void TForm1::ComboBox2Change() { band::applyTolerance(fiveBandTolerance()); }
+void TForm1::ComboBox2Change() { band::fiveBandToleranceChanged(bandForm()); }
 
-void TForm1::Timer2Timer() { band::readBack(fourBandPage().fields, ohhm->control()); }
+void TForm1::Timer2Timer() { band::readBackFourBand(bandForm()); }
 
-void TForm1::Timer4Timer() { band::readBack(fiveBandPage().fields, label13->control()); }
+void TForm1::Timer4Timer() { band::readBackFiveBand(bandForm()); }
 
 void TForm1::Timer3Timer()
 {
@@ -200,20 +181,14 @@ void TForm1::bsSkinTabSheet1Show()
     // The credit line stands on the about page; it is in place before that page can be opened.
     Label1->setVisible(true);
     Label1->control().setCaption(kCreditLine);
-    ohm2->control().clear(); // runs Ohm2Change when it held text
-    ComboBox1Change();
+    band::fourBandPageShown(bandForm());
 }
 
-void TForm1::bsSkinTabSheet2Show()
-{
-    Edit1->control().clear(); // runs Edit1Change when it held text
-    ComboBox2Change();
-}
+void TForm1::bsSkinTabSheet2Show() { band::fiveBandPageShown(bandForm()); }
 
 void TForm1::bsSkinTabSheet3Show()
 {
-    ohm2->control().clear();
-    Edit1->control().clear();
+    band::aboutPageShown(bandForm());
     // A failed query, or a name too long for the buffer, leaves the label as it was.
     const std::optional<std::string> name = m_services.computerName();
     if (name && band::characterCount(*name) <= kMaxComputerNameLength)

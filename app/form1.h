@@ -13,12 +13,11 @@
 #include "app/link_label.h"
 #include "app/message_timer.h"
 #include "app/picture_view.h"
-#include "band/five_band.h"
-#include "band/four_band.h"
-#include "band/tolerance.h"
+#include "band/form.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,7 +43,6 @@ FormServices desktopServices();
 class TForm1 final : public QWidget {
 public:
     explicit TForm1(FormServices services = desktopServices(), QWidget* parent = nullptr);
-    ~TForm1() override;
 
     // Page control and its pages.
     QTabWidget* bsSkinPageControl1;
@@ -143,14 +141,12 @@ private:
     void guarded(Handler&& handler);
     void reportError(const QString& message);
 
-    band::FourBandPage fourBandPage();
-    band::FiveBandPage fiveBandPage();
-    band::TolerancePage fourBandTolerance();
-    band::TolerancePage fiveBandTolerance();
+    // The controls as the band logic sees them.
+    band::Form bandForm();
 
     ChangeMonitor m_monitor;
     FormServices m_services;
-    std::function<void()> m_pageShown[3]; // the pages' show events, by tab index
+    std::array<std::function<void()>, 3> m_pageShown; // the pages' show events, by tab index
     bool m_firstShowDone = false;
     bool m_errorBoxOpen = false;
 };

@@ -4,8 +4,7 @@
 
 #include "app/form1.h"
 
-#include "band/four_band.h"
-#include "band/model_form.h"
+#include "band/tolerance.h"
 
 #include <QFont>
 #include <QTabWidget>

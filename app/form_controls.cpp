@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace app {
 
 QColor toQColor(band::Colour colour)
@@ -67,11 +69,9 @@ void FormSelector::Control::setText(std::string_view text)
     if (text == this->text())
         return;
     // A fixed list holds only its items: another text selects nothing.
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i] == text) {
-            m_selector.setCurrentIndex(static_cast<int>(i));
-            return;
-        }
+    const auto found = std::ranges::find(m_items, text);
+    if (found != m_items.end())
+        m_selector.setCurrentIndex(static_cast<int>(found - m_items.begin()));
 }
 
 std::string_view FormSelector::Control::item(int index) const

@@ -6,6 +6,15 @@
 
 namespace app {
 
+ChangeMonitor::~ChangeMonitor()
+{
+    for (MessageTimer* timer : m_timers) {
+        timer->m_monitor = nullptr;
+        if (timer->m_sleeping)
+            timer->wake(); // nothing would wake it any more
+    }
+}
+
 void ChangeMonitor::changed()
 {
     ++m_generation;
@@ -24,10 +33,18 @@ MessageTimer::MessageTimer(int intervalMs, ChangeMonitor* monitor, QObject* pare
     , m_interval(intervalMs)
     , m_monitor(monitor)
 {
+    if (m_monitor)
+        m_monitor->m_timers.push_back(this);
     startIn(period());
 }
 
-MessageTimer::~MessageTimer() { forgetSleep(); }
+MessageTimer::~MessageTimer()
+{
+    if (!m_monitor)
+        return;
+    forgetSleep();
+    std::erase(m_monitor->m_timers, this);
+}
 
 int MessageTimer::period() const { return std::max(m_interval, kFrameMs); }
 
@@ -91,8 +108,7 @@ void MessageTimer::forgetSleep()
     if (!m_sleeping)
         return;
     m_sleeping = false;
-    auto& sleepers = m_monitor->m_sleepers;
-    sleepers.erase(std::remove(sleepers.begin(), sleepers.end(), this), sleepers.end());
+    std::erase(m_monitor->m_sleepers, this);
 }
 
 } // namespace app

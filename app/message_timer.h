@@ -25,8 +25,16 @@ namespace app {
 
 class MessageTimer;
 
+// Hears every real change of the controls and wakes the polling timers that sleep on it.
+// Either may go first: a monitor that goes before its timers lets go of them, and they tick
+// on from then on without sleeping.
 class ChangeMonitor {
 public:
+    ChangeMonitor() = default;
+    ChangeMonitor(const ChangeMonitor&) = delete;
+    ChangeMonitor& operator=(const ChangeMonitor&) = delete;
+    ~ChangeMonitor();
+
     std::uint64_t generation() const { return m_generation; }
     // Called by the controls after each real change.
     void changed();
@@ -34,6 +42,7 @@ public:
 private:
     friend class MessageTimer;
     std::uint64_t m_generation = 0;
+    std::vector<MessageTimer*> m_timers; // every timer that polls on this monitor
     std::vector<MessageTimer*> m_sleepers;
     std::vector<MessageTimer*> m_waking;
 };
@@ -52,6 +61,8 @@ public:
     void setEnabled(bool enabled) override;
 
     bool sleeping() const { return m_sleeping; }
+    // The delay the running timer was last started with; a woken timer's is at most a frame.
+    int delayMs() const { return m_currentMs; }
     std::uint64_t ticks() const { return m_ticks; }
 
     std::function<void()> onTimer;
@@ -68,7 +79,7 @@ private:
     void forgetSleep();
 
     const int m_interval;
-    ChangeMonitor* const m_monitor;
+    ChangeMonitor* m_monitor; // null once the monitor is gone
     bool m_enabled = true;
     bool m_sleeping = false;
     std::uint64_t m_ticks = 0;

@@ -4,6 +4,9 @@
 #include "band/colour_table.h"
 #include "band/controls.h"
 
+#include <array>
+#include <cstddef>
+
 namespace band {
 
 struct BandView {
@@ -16,6 +19,25 @@ inline void showEntry(const BandView& band, const BandColour& entry)
 {
     band.name.setCaption(entry.name);
     band.indicator.setColour(entry.colour);
+}
+
+// Shows or hides every band of a page at once.
+template <std::size_t N>
+void showBands(const std::array<BandView, N>& bands, bool visible)
+{
+    for (const BandView& band : bands)
+        band.indicator.setVisible(visible);
+}
+
+// What an empty value leaves of a page's bands: no names and empty model fields. The
+// indicators keep their colours: a band shown again keeps its last colour until rewritten.
+template <std::size_t N, std::size_t F>
+void emptyBands(const std::array<BandView, N>& bands, const std::array<Edit*, F>& fields)
+{
+    for (const BandView& band : bands)
+        band.name.setCaption({});
+    for (Edit* field : fields)
+        field->clear();
 }
 
 // The model-field text of digit d, "0" to "9".

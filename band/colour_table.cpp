@@ -1,5 +1,6 @@
 #include "band/colour_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -51,22 +52,23 @@ const BandColour& multiplierEntry(int k)
     return kTable[static_cast<std::size_t>(k)];
 }
 
-const BandColour* entryByName(std::string_view name)
+namespace {
+
+// The entry whose field equals value; nullptr when none does.
+const BandColour* findEntry(std::string_view BandColour::*field, std::string_view value)
 {
-    for (const BandColour& entry : kTable)
-        if (entry.name == name)
-            return &entry;
-    return nullptr;
+    const auto entry = std::ranges::find(kTable, value, field);
+    return entry == kTable.end() ? nullptr : &*entry;
 }
+
+} // namespace
+
+const BandColour* entryByName(std::string_view name) { return findEntry(&BandColour::name, name); }
 
 const BandColour* entryByMultiplierText(std::string_view text)
 {
-    if (text.empty())
-        return nullptr;
-    for (const BandColour& entry : kTable)
-        if (entry.multiplierText == text)
-            return &entry;
-    return nullptr;
+    // Entries that are no multiplier have an empty text: an empty text names none of them.
+    return text.empty() ? nullptr : findEntry(&BandColour::multiplierText, text);
 }
 
 } // namespace band

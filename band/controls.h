@@ -23,11 +23,13 @@ public:
     void clear() { setText({}); }
 };
 
+// A fixed drop-down list: its text is always one of its items.
 class Selector {
 public:
     virtual ~Selector() = default;
     virtual std::string_view text() const = 0;
-    // Writing an item's text makes that item the selector's choice.
+    // Writing an item's text makes that item the selector's choice; a text that is none of the
+    // items changes nothing.
     virtual void setText(std::string_view text) = 0;
     virtual std::string_view item(int index) const = 0;
 };

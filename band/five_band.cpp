@@ -15,18 +15,12 @@ void encodeFiveBand(const FiveBandPage& page)
         digits[i] = digitOf(leading[i]);
 
     if (n == 0) {
-        // Indicator colours stay: a band shown again keeps its last colour until rewritten.
-        for (const BandView& band : page.bands)
-            band.indicator.setVisible(false);
-        for (const BandView& band : page.bands)
-            band.name.setCaption({});
-        for (Edit* field : page.fields)
-            field->clear();
+        showBands(page.bands, false);
+        emptyBands(page.bands, page.fields);
         return;
     }
 
-    for (const BandView& band : page.bands)
-        band.indicator.setVisible(true);
+    showBands(page.bands, true);
 
     const auto digit = [&](std::size_t band, int d) { showDigit(page.bands[band], *page.fields[band], d); };
     const auto multiplier = [&](int k) { showMultiplier(page.bands[3], *page.fields[3], k); };

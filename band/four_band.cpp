@@ -18,21 +18,16 @@ void encodeFourBand(const FourBandPage& page)
     Edit& bant3 = *page.fields[2];
 
     if (n == 0) {
-        for (const BandView& band : page.bands)
-            band.indicator.setVisible(false);
+        showBands(page.bands, false);
         page.tolerancePolling.setEnabled(false);
-        for (const BandView& band : page.bands)
-            band.name.setCaption({});
-        for (Edit* field : page.fields)
-            field->clear();
+        emptyBands(page.bands, page.fields);
         return;
     }
 
     page.tolerancePolling.setEnabled(true);
     // Raises the selector's change event at once when it held another item.
     page.tolerance.setText(page.tolerance.item(kDefaultToleranceIndex));
-    for (const BandView& band : page.bands)
-        band.indicator.setVisible(true);
+    showBands(page.bands, true);
 
     if (n == 1) {
         // One digit d is coded d, 0, x0,1.

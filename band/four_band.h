@@ -5,6 +5,7 @@
 // back as 990 (truncated, never rounded).
 
 #include "band/band_view.h"
+#include "band/tolerance.h"
 
 #include <array>
 
@@ -17,9 +18,6 @@ struct FourBandPage {
     std::array<BandView, 4> bands; // renk1..renk4 with Panel1..Panel4; the 4th is the tolerance
     std::array<Edit*, 3> fields;   // bant1, bant2 (digit texts), bant3 (multiplier text)
 };
-
-// The selector item that every change of a non-empty four-band value puts back: "J = ± % 5  Tolerans".
-constexpr int kDefaultToleranceIndex = 6;
 
 // Runs after every change of the value text. A character that is no digit leaves the bands it
 // decides as they were; the other steps still happen.

@@ -1,5 +1,7 @@
 #include "band/model_controls.h"
 
+#include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace band {
@@ -16,9 +18,9 @@ void ModelEdit::setText(std::string_view text)
 
 ModelSelector::ModelSelector(std::vector<std::string> items, int index)
     : m_items(std::move(items))
+    , m_index(index)
 {
-    m_text = item(index);
-    m_index = m_text.empty() ? -1 : index;
+    assert(index >= 0 && index < itemCount());
 }
 
 std::string_view ModelSelector::item(int index) const
@@ -30,15 +32,10 @@ std::string_view ModelSelector::item(int index) const
 
 void ModelSelector::setText(std::string_view text)
 {
-    if (text == m_text)
+    const auto found = std::ranges::find(m_items, text);
+    if (found == m_items.end() || text == this->text())
         return;
-    m_text.assign(text);
-    m_index = -1;
-    for (int i = 0; i < itemCount(); ++i)
-        if (m_items[static_cast<std::size_t>(i)] == text) {
-            m_index = i;
-            break;
-        }
+    m_index = static_cast<int>(found - m_items.begin());
     ++m_writes;
     if (onChange)
         onChange();

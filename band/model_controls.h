@@ -26,14 +26,14 @@ private:
 
 class ModelSelector final : public Selector {
 public:
-    // Starts on item `index` of `items`.
+    // Starts on item `index` of `items`, which must be one of them.
     ModelSelector(std::vector<std::string> items, int index);
 
-    std::string_view text() const override { return m_text; }
+    std::string_view text() const override { return item(m_index); }
     void setText(std::string_view text) override;
     std::string_view item(int index) const override;
 
-    // The chosen item, -1 when the text is none of the items.
+    // The chosen item.
     int index() const { return m_index; }
     int itemCount() const { return static_cast<int>(m_items.size()); }
 
@@ -42,8 +42,7 @@ public:
 
 private:
     std::vector<std::string> m_items;
-    std::string m_text;
-    int m_index = -1;
+    int m_index;
     int m_writes = 0;
 };
 

@@ -1,17 +1,13 @@
 #pragma once
-// Both band pages on in-memory controls, wired as the window wires them: a change of a value
-// field runs its page's encoder, a change of a selector its page's tolerance band. The ticks
-// of the polling timers are plain calls. Tests, the fuzzer and the benchmarks drive this.
+// Both band pages on in-memory controls, wired as the window wires them (band/form.h): a
+// change of a value field runs its page's encoder, a change of a selector its page's
+// tolerance band. The ticks of the polling timers and the pages' show events are plain calls.
+// Tests, the fuzzer, the benchmarks and the soak drive this; the program does not link it.
 
-#include "band/five_band.h"
-#include "band/four_band.h"
+#include "band/form.h"
 #include "band/model_controls.h"
-#include "band/tolerance.h"
 
 namespace band {
-
-// The nine tolerance items, as both selectors hold them.
-std::vector<std::string> toleranceItems();
 
 class ModelForm {
 public:
@@ -36,29 +32,16 @@ public:
     ModelEdit Edit3, Edit4, Edit5, Edit6;
     ModelLabel label13;
 
-    FourBandPage fourBand()
-    {
-        return {Edit1,
-                ComboBox1,
-                Timer1,
-                {{{renk1, Panel1}, {renk2, Panel2}, {renk3, Panel3}, {renk4, Panel4}}},
-                {&bant1, &bant2, &bant3}};
-    }
-    FiveBandPage fiveBand()
-    {
-        return {
-            ohm2,
-            {{{label9, Panel5}, {label10, Panel6}, {label11, Panel7}, {label12, Panel8}, {label14, Panel9}}},
-            {&Edit3, &Edit4, &Edit5, &Edit6}};
-    }
-    TolerancePage fourBandTolerance() { return {ComboBox1, {renk4, Panel4}}; }
-    TolerancePage fiveBandTolerance() { return {Combobox2, {label14, Panel9}}; }
+    Form form();
 
     // One tick of each polling timer; Timer1's only while it is enabled.
     void tickTimer1();
     void tickTimer2();
     void tickTimer4();
     void tickAll();
+
+    // The show event of the page with this tab index: 0 four-band, 1 five-band, 2 about.
+    void showPage(int index);
 };
 
 } // namespace band

@@ -1,5 +1,6 @@
 #include "band/tolerance.h"
 
+#include <algorithm>
 #include <array>
 
 namespace band {
@@ -21,12 +22,18 @@ constexpr std::array<ToleranceItem, 9> kItems{{
 
 std::span<const ToleranceItem> toleranceList() { return kItems; }
 
+std::vector<std::string> toleranceItems()
+{
+    std::vector<std::string> items;
+    for (const ToleranceItem& item : kItems)
+        items.emplace_back(item.text);
+    return items;
+}
+
 const BandColour* toleranceColour(std::string_view text)
 {
-    for (const ToleranceItem& item : kItems)
-        if (item.text == text)
-            return entryByName(item.colourName);
-    return nullptr;
+    const auto item = std::ranges::find(kItems, text, &ToleranceItem::text);
+    return item == kItems.end() ? nullptr : entryByName(item->colourName);
 }
 
 void applyTolerance(const TolerancePage& page)

@@ -5,7 +5,9 @@
 #include "band/band_view.h"
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace band {
 
@@ -16,6 +18,13 @@ struct ToleranceItem {
 
 // The nine items, A to M, in the selectors' order.
 std::span<const ToleranceItem> toleranceList();
+
+// The item texts alone, as both selectors hold them.
+std::vector<std::string> toleranceItems();
+
+// Both selectors start on this item, "J = ± % 5  Tolerans", and every change of a non-empty
+// four-band value puts the four-band selector back on it.
+constexpr int kDefaultToleranceIndex = 6;
 
 // The colour of the first item whose text equals text exactly (no trimming, no folding of
 // blanks); nullptr when no item does.

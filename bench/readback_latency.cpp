@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/testing/settle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,26 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-void settle(app::TForm1& form)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!(form.Timer1->sleeping() || !form.Timer1->enabled()) || !form.Timer2->sleeping() ||
-           !form.Timer4->sleeping()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (clock.elapsed() > 2000)
-            break;
-    }
-    // Well past a frame, so the first tick after the key is not held back by the last one.
-    const qint64 until = clock.elapsed() + 3 * app::MessageTimer::kFrameMs;
-    while (clock.elapsed() < until)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,7 +29,9 @@ int main(int argc, char** argv)
     std::vector<double> ms;
     for (int i = 0; i < trials; ++i) {
         form.Edit1->clear();
-        settle(form);
+        // Asleep well past a frame, so the first tick after the key is not held back by the last.
+        app::testing::settle(form, std::chrono::milliseconds(3 * app::MessageTimer::kFrameMs),
+                             std::chrono::seconds(2));
         const QString digit = QString::number(1 + i % 9);
         const QString expected = digit + QStringLiteral(" ohm");
         QElapsedTimer clock;
@@ -57,7 +40,7 @@ int main(int argc, char** argv)
         QApplication::sendEvent(form.Edit1, &press);
         while (form.ohhm->text() != expected && clock.elapsed() < 1000)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     if (std::getenv("READBACK_LATENCY_ALL"))
         for (double v : ms)

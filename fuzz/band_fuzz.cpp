@@ -92,14 +92,6 @@ std::optional<int> powerOf(std::string_view text)
     return std::nullopt;
 }
 
-const band::BandColour* tableEntry(std::string_view name)
-{
-    for (const band::BandColour& entry : band::colourTable())
-        if (entry.name == name)
-            return &entry;
-    return nullptr;
-}
-
 bool isReadBackForm(std::string_view text)
 {
     if (text.size() <= kOhm.size() || text.substr(text.size() - kOhm.size()) != kOhm)
@@ -298,15 +290,21 @@ private:
     void setSelector(band::ModelSelector& selector, std::string_view text,
                      const band::ModelLabel& toleranceName, const band::ModelPanel& tolerancePanel)
     {
+        const std::string textBefore(selector.text());
         const std::string nameBefore = toleranceName.caption();
         const band::Colour colourBefore = tolerancePanel.colour();
         const int writes = selector.writes();
         selector.setText(text);
-        require(selector.text() == text, "a selector does not hold the text written to it");
-        checkToleranceChange(selector, writes, toleranceName);
-        if (selector.index() < 0)
+        if (band::toleranceColour(text)) {
+            require(selector.text() == text, "a selector does not hold the item written to it");
+            checkToleranceChange(selector, writes, toleranceName);
+        } else {
+            // A fixed list holds only its items.
+            require(selector.text() == textBefore && selector.writes() == writes,
+                    "a text that is no item changed a selector");
             require(toleranceName.caption() == nameBefore && tolerancePanel.colour() == colourBefore,
-                    "a selector text that is no item changed the tolerance band");
+                    "a text that is no item changed the tolerance band");
+        }
     }
 
     static int itemIndex(std::string_view argument)
@@ -453,7 +451,7 @@ private:
                               const band::ModelLabel& name)
     {
         // A change to an item shows that item's colour at once.
-        if (selector.writes() != writesBefore && selector.index() >= 0)
+        if (selector.writes() != writesBefore)
             require(name.caption() == band::toleranceList()[selector.index()].colourName,
                     "a tolerance item change did not show its colour");
     }
@@ -461,7 +459,7 @@ private:
     // Right after a Timer1 tick: while Timer1 runs, the tolerance band follows the selector's item.
     void checkTolerancePolling()
     {
-        if (m_form.Timer1.enabled() && m_form.ComboBox1.index() >= 0)
+        if (m_form.Timer1.enabled())
             require(m_form.renk4.caption() == band::toleranceList()[m_form.ComboBox1.index()].colourName,
                     "Timer1 left the tolerance band off the selector's item");
     }
@@ -551,7 +549,7 @@ private:
         for (std::size_t i = 0; i < kBands; ++i) {
             const Band& b = bands[i];
             const std::string_view name = b.name.caption();
-            const band::BandColour* entry = tableEntry(name);
+            const band::BandColour* entry = band::entryByName(name);
             require(name.empty() || entry, "a band label holds no colour-table name");
             if (entry && b.panel.visible())
                 require(b.panel.colour() == entry->colour, "a shown band's colour is not its name's colour");

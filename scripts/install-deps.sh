@@ -6,7 +6,8 @@ set -euo pipefail
 run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libclang-rt-dev
                xvfb xauth xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-tur
-               libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace)
+               libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace binutils
+               dbus-daemon dbus-bin dbus-x11)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

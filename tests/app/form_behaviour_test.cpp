@@ -48,7 +48,7 @@ void showPage(TForm1& form, int index)
 class FormBehaviourTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { initApplication(); }
 
     void typing_data();
@@ -227,8 +227,11 @@ void FormBehaviourTest::readBackFollowsWithinAFrame()
     QTest::qWait(100); // let every polling timer fall asleep
     QVERIFY(form.Timer2->sleeping());
     typeInto(form.Edit1, QStringLiteral("5"));
-    QTRY_COMPARE_WITH_TIMEOUT(form.ohhm->text(), QStringLiteral("5 ohm"),
-                              2 * app::MessageTimer::kFrameMs + 10);
+    // The key woke the read-back's timer, due within a frame; the value follows it.
+    QVERIFY(!form.Timer2->sleeping());
+    QVERIFY(form.Timer2->delayMs() <= app::MessageTimer::kFrameMs);
+    QCOMPARE(form.ohhm->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(form.ohhm->text(), QStringLiteral("5 ohm"), 2000);
 }
 
 void FormBehaviourTest::toleranceResetOnEveryValueChange()

@@ -36,7 +36,10 @@ struct ShownForm {
         };
         if (show) {
             form->show();
-            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            // A check here could only record a failure and let the test go on with a window
+            // it never saw: stop the suite instead.
+            if (!QTest::qWaitForWindowExposed(form.get()))
+                qFatal("the window was never exposed");
         }
     }
 
@@ -48,8 +51,6 @@ struct ShownForm {
 
     void resetRuns() { runs.clear(); }
 };
-
-inline QString caption(const QLabel* label) { return label->text(); }
 
 inline void initApplication()
 {

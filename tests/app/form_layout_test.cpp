@@ -18,7 +18,7 @@ using app::TForm1;
 class FormLayoutTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { initApplication(); }
 
     void controls_data();

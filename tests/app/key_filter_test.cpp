@@ -5,7 +5,7 @@
 class KeyFilterTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void filter_data()
     {
         QTest::addColumn<uint>("character");

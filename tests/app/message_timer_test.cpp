@@ -6,13 +6,15 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <memory>
+
 using app::ChangeMonitor;
 using app::MessageTimer;
 
 class MessageTimerTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void neverMoreThanOneTickAFrame()
     {
         MessageTimer timer(1, nullptr, nullptr);
@@ -20,8 +22,10 @@ private slots:
         clock.start();
         QTest::qWait(200);
         const auto ticks = timer.ticks();
-        // About 200 / 16; far below the 200 a 1 ms timer would ask for.
-        QVERIFY2(ticks >= 3 && ticks <= 200 / MessageTimer::kFrameMs + 1, qPrintable(QString::number(ticks)));
+        // At most one a frame of the time that really passed, however busy the machine; far
+        // below the one a millisecond a 1 ms timer would ask for.
+        const auto frames = static_cast<std::uint64_t>(clock.elapsed() / MessageTimer::kFrameMs);
+        QVERIFY2(ticks >= 1 && ticks <= frames + 1, qPrintable(QString::number(ticks)));
     }
 
     void enablingAndDisabling()
@@ -93,10 +97,33 @@ private slots:
         MessageTimer timer(1, &monitor, nullptr);
         QTRY_VERIFY(timer.sleeping());
         QTest::qWait(40);
-        QElapsedTimer clock;
-        clock.start();
         monitor.changed();
-        QTRY_COMPARE_WITH_TIMEOUT(timer.ticks(), 2u, MessageTimer::kFrameMs + 10);
+        // Woken, the timer is due within a frame; the tick itself comes as soon as the loop
+        // gets to it, which a busy machine may delay.
+        QVERIFY(!timer.sleeping());
+        QVERIFY(timer.delayMs() <= MessageTimer::kFrameMs);
+        QCOMPARE(timer.ticks(), 1u);
+        QTRY_COMPARE_WITH_TIMEOUT(timer.ticks(), 2u, 2000);
+    }
+
+    // Either may go first, and nothing dangles: the window's monitor goes before its timers.
+    void aMonitorThatGoesFirstLetsGoOfItsTimers()
+    {
+        auto monitor = std::make_unique<ChangeMonitor>();
+        MessageTimer sleeper(1, monitor.get(), nullptr);
+        MessageTimer gone(1, monitor.get(), nullptr);
+        QTRY_VERIFY(sleeper.sleeping() && gone.sleeping());
+        {
+            MessageTimer early(1, monitor.get(), nullptr);
+        }
+        monitor->changed(); // wakes the two that are left, not the one that is gone
+        QTRY_VERIFY(sleeper.sleeping());
+        monitor.reset();
+        // With no monitor to wake it, the timer ticks on without sleeping.
+        QVERIFY(!sleeper.sleeping());
+        const auto ticks = sleeper.ticks();
+        QTRY_VERIFY(sleeper.ticks() > ticks + 1);
+        QVERIFY(!sleeper.sleeping());
     }
 };
 

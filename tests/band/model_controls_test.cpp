@@ -57,8 +57,14 @@ TEST(ModelControls, SelectorWritesSelectTheMatchingItem)
     selector.setText(selector.item(2));
     EXPECT_EQ(selector.index(), 2);
     EXPECT_EQ(changes, 1);
-    selector.setText("zzz");
-    EXPECT_EQ(selector.index(), -1);
+    // A fixed list holds only its items: another text changes nothing and raises nothing.
+    for (const char* other : {"zzz", "", "B", "c "}) {
+        selector.setText(other);
+        EXPECT_EQ(selector.text(), "c");
+        EXPECT_EQ(selector.index(), 2);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(selector.writes(), 1);
+    }
     EXPECT_EQ(selector.item(3), "");
     EXPECT_EQ(selector.item(-1), "");
 }

@@ -21,9 +21,9 @@ TEST_P(ToleranceTable, EachItemPaintsItsColourOnBothPages)
     ASSERT_NE(expected, nullptr);
 
     ModelForm form;
-    // Leave the start item first, so that every item is a real change.
+    // Through another item first, so that every item is a real change.
     for (ModelSelector* selector : {&form.ComboBox1, &form.Combobox2}) {
-        selector->setText("");
+        selector->setText(selector->item(selector->item(0) == c.text ? 1 : 0));
         selector->setText(c.text);
     }
     EXPECT_EQ(form.renk4.caption(), c.colourName);
@@ -64,10 +64,14 @@ TEST(Tolerance, ANearMissMatchesNothingAndWritesNothing)
                              "J = +- % 5  Tolerans", "J"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(toleranceColour(text), nullptr);
-        ModelForm form;
-        form.ComboBox1.setText(text);
-        EXPECT_EQ(form.renk4.writes(), 0);
-        EXPECT_EQ(form.Panel4.writes(), 0);
+        // A selector whose item is the near miss: the mapping compares texts, never letters
+        // or positions.
+        ModelSelector selector({text}, 0);
+        ModelLabel name;
+        ModelPanel indicator;
+        applyTolerance({selector, {name, indicator}});
+        EXPECT_EQ(name.writes(), 0);
+        EXPECT_EQ(indicator.writes(), 0);
     }
 }
 

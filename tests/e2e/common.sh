@@ -1,5 +1,16 @@
-# Shared by the end-to-end scripts: an Xvfb of our own and a few X helpers.
-# After start_xvfb, DISPLAY points at it; cleanup_xvfb ends it.
+# Shared by the end-to-end scripts: a session bus and an Xvfb of our own, and a few X helpers.
+# A script calls own_session_bus "$0" "$@" first; after start_xvfb, DISPLAY points at the
+# Xvfb; cleanup_xvfb ends it and whatever else the script left running in the background.
+
+# Runs the calling script again inside a session bus of its own, as on a real desktop, which
+# ends with the script. Without one, the toolkit's first D-Bus call autolaunches a session
+# daemon (where dbus-launch is installed) that outlives the program and the test.
+own_session_bus() { # "$0" "$@"
+    [[ -n ${ZERELVO_OWN_BUS:-} ]] && return 0
+    export ZERELVO_OWN_BUS=1
+    unset DBUS_SESSION_BUS_ADDRESS
+    exec dbus-run-session -- "$@"
+}
 
 start_xvfb() { # width height
     # -noreset: an X server resets when its last client leaves, and refuses connections while
@@ -16,6 +27,8 @@ start_xvfb() { # width height
 }
 
 cleanup_xvfb() {
+    local job
+    for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done
     [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
     [[ -n ${xvfb_dir:-} ]] && rm -rf "$xvfb_dir"
     return 0

@@ -52,6 +52,12 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$work/root/usr/share/metainfo/$app_id.metainfo.xml" || fail "launchable"
 echo "ok: the .deb depends on Qt 6 and the fonts and installs every file in place"
 
+# The test doubles of the band library (in-memory controls, the model form) stay out of the
+# program: only tests, benchmarks, the fuzzer and the soak link them.
+doubles=$(nm -C "$build_dir/app/zerelvo" | grep -E 'band::Model' | head -3 || true)
+[[ -z $doubles ]] || fail "the program links the band library's test doubles: $doubles"
+echo "ok: no test double in the program"
+
 # The packaged program starts and keeps running until it is stopped.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/zerelvo" >/dev/null 2>&1 || status=$?

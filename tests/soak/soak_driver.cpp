@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/testing/settle.h"
 #include "band/model_form.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QScreen>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -84,18 +83,10 @@ long residentKiB(const char* kind = "RssAnon:")
     return 0;
 }
 
-// Lets the window take its X events and its timer ticks until the polling timers sleep.
-void settle(app::TForm1& form)
+// XTest input reaches the window through the X server, a little later than it is sent.
+void settle(const app::TForm1& form)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        const bool asleep = (form.Timer1->sleeping() || !form.Timer1->enabled()) && form.Timer2->sleeping() &&
-                            form.Timer4->sleeping();
-        if (clock.elapsed() >= 25 && asleep)
-            break;
-    }
+    app::testing::settle(form, std::chrono::milliseconds(25), std::chrono::milliseconds(300));
 }
 
 std::string text(const QLabel* label) { return label->text().toStdString(); }
@@ -220,16 +211,7 @@ void Soak::mirror()
     const int page = m_form.bsSkinPageControl1->currentIndex();
     if (page != m_page) {
         m_page = page;
-        if (page == 0) {
-            m_model.ohm2.clear();
-            band::applyTolerance(m_model.fourBandTolerance());
-        } else if (page == 1) {
-            m_model.Edit1.clear();
-            band::applyTolerance(m_model.fiveBandTolerance());
-        } else {
-            m_model.ohm2.clear();
-            m_model.Edit1.clear();
-        }
+        m_model.showPage(page);
     }
     m_values.insert(m_form.Edit1->text().toStdString() + '|' + m_form.ohm2->text().toStdString());
     m_model.Edit1.setText(m_form.Edit1->text().toStdString());
@@ -307,8 +289,7 @@ int main(int argc, char** argv)
     app::FormServices services = app::desktopServices();
     services.openUrl = [](const QUrl&) {};
     app::TForm1 form(services);
-    form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form.size(),
-                                         QGuiApplication::primaryScreen()->availableGeometry()));
+    app::centreOnDesktop(form);
     form.show();
     form.activateWindow();
     settle(form);
