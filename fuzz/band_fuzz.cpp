@@ -452,7 +452,8 @@ private:
     {
         // A change to an item shows that item's colour at once.
         if (selector.writes() != writesBefore)
-            require(name.caption() == band::toleranceList()[selector.index()].colourName,
+            require(name.caption() ==
+                        band::toleranceList()[static_cast<std::size_t>(selector.index())].colourName,
                     "a tolerance item change did not show its colour");
     }
 
@@ -460,7 +461,8 @@ private:
     void checkTolerancePolling()
     {
         if (m_form.Timer1.enabled())
-            require(m_form.renk4.caption() == band::toleranceList()[m_form.ComboBox1.index()].colourName,
+            require(m_form.renk4.caption() ==
+                        band::toleranceList()[static_cast<std::size_t>(m_form.ComboBox1.index())].colourName,
                     "Timer1 left the tolerance band off the selector's item");
     }
 
