@@ -7,6 +7,8 @@ run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libclang-rt-dev
                xvfb xauth xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-tur
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace)
+# The package review, and the window on Wayland under a headless weston with a bus of its own.
+test_packages+=(lintian weston qt6-wayland dbus)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then
