@@ -21,10 +21,18 @@ if [[ -z ${ZERELVO_OWN_BUS:-} ]]; then
 fi
 
 work=$(mktemp -d)
+stop() { # pid: asks it to end, waits at most 5 s, then kills it
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n ${weston_pid:-} ]] && kill "$weston_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    [[ -n ${app_pid:-} ]] && stop "$app_pid"
+    [[ -n ${weston_pid:-} ]] && stop "$weston_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -80,15 +88,17 @@ done
 mkdir "$work/shots"
 (cd "$work/shots" && timeout 10 weston-screenshooter) || fail "weston-screenshooter failed"
 mv "$work"/shots/*.png "$work/shot.png" || fail "weston-screenshooter wrote no picture"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+stop "$app_pid"
 app_pid=
 
 # Natively on Wayland, and not a word on stderr besides the protocol trace.
 grep -aq 'xdg_wm_base' "$work/app.log" || fail "the program did not speak xdg-shell"
 warnings=$(grep -av '^\[ *[0-9]*\.[0-9]*\] ' "$work/app.log" || true)
 [[ -z $warnings ]] || fail "the program printed: $warnings"
-pass "native Wayland window (xdg_toplevel), no warning"
+# The desktop finds the window's name and icon through its desktop entry.
+grep -aq 'xdg_toplevel@[0-9]*\.set_app_id("example\.zerelvo\.Zerelvo")' "$work/app.log" ||
+    fail "the window's app id is not the desktop entry's name"
+pass "native Wayland window (xdg_toplevel, app id example.zerelvo.Zerelvo), no warning"
 
 # Fixed size: the minimum and the maximum are the form's 325 x 226, every time they are set.
 for what in min max; do
