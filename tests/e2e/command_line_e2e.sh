@@ -29,7 +29,8 @@ expect() { # what status stdout-pattern stderr
     [[ $status == "$2" ]] || fail "$1: status $status, expected $2 (stderr: $err)"
     [[ $out == $3 ]] || fail "$1: printed '$out'"
     [[ $err == "$4" ]] || fail "$1: stderr '$err', expected '$4'"
-    echo "ok: $1 -> status $status${out:+, '${out%%$'\n'*}'}${err:+, '$err'}"
+    local first=${out%%$'\n'*}
+    echo "ok: $1 -> status $status${first:+, '$first'}${err:+, '$err'}"
 }
 hint=" (yardım için: zerelvo --help)"
 
@@ -70,3 +71,12 @@ convert "$work/shot.png" -crop "325x21+$win_x+$((win_y + 1))" +repage -resize 40
 tabs=$(tesseract "$work/tabs.png" - -l tur --psm 7 2>/dev/null | tr -d ' \n')
 [[ $tabs == *4Renk*5Renk*Hakkında* ]] || fail "-reverse: the tabs read '$tabs'"
 echo "ok: -platform xcb -reverse -qwindowgeometry 200x100+0+0: window 325x226 centred at $win_x,$win_y, tabs '$tabs'"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+
+# -display names the X server on its own, with DISPLAY unset.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zerelvo" -display "$DISPLAY" >"$work/app.log" 2>&1 &
+app_pid=$!
+find_window
+echo "ok: -display $DISPLAY without DISPLAY: window ${WIDTH}x${HEIGHT} at $win_x,$win_y"
