@@ -64,8 +64,10 @@ echo "ok: the packaged program runs"
 
 # What a distribution reviewer checks first: lintian finds no error and no warning; what it
 # does print, info tags included, stays in the test's log.
-lintian --display-info "$deb" >"$work/lintian" 2>&1 || true
+status=0
+lintian --display-info "$deb" >"$work/lintian" 2>&1 || status=$?
 sed '/^running with root privileges/d' "$work/lintian"
+((status <= 1)) || fail "lintian did not run (status $status)"
 ! grep -E '^[EW]: ' "$work/lintian" >/dev/null || fail "lintian reports errors or warnings"
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "the .deb does not recommend qt6-wayland"
 for page in usr/share/man/man1/zerelvo.1.gz usr/share/man/tr/man1/zerelvo.1.gz; do
