@@ -1,3 +1,3 @@
-#include "app/application.h"
+#include "app/start.h"
 
-int main(int argc, char** argv) { return app::run(argc, argv); }
+int main(int argc, char** argv) { return app::start(argc, argv); }

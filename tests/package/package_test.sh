@@ -23,6 +23,10 @@ expected=(
     usr/share/icons/hicolor/32x32/apps/zerelvo.png
     usr/share/icons/hicolor/48x48/apps/zerelvo.png
     usr/share/icons/hicolor/scalable/apps/zerelvo.svg
+    usr/share/man/man1/zerelvo.1.gz
+    usr/share/man/tr/man1/zerelvo.1.gz
+    usr/share/doc/zerelvo/copyright
+    usr/share/doc/zerelvo/changelog.gz
 )
 check_tree() { # root what
     local f
@@ -63,3 +67,30 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/zerelvo" >/dev/null 2>&1 || status=$?
 [[ $status == 124 ]] || fail "the packaged program ended by itself with status $status"
 echo "ok: the packaged program runs"
+
+# What a distribution reviewer checks first: lintian finds no error and no warning; what it
+# does print, info tags included, stays in the test's log.
+status=0
+lintian --display-info "$deb" >"$work/lintian" 2>&1 || status=$?
+sed '/^running with root privileges/d' "$work/lintian"
+((status <= 1)) || fail "lintian did not run (status $status)"
+! grep -E '^[EW]: ' "$work/lintian" >/dev/null || fail "lintian reports errors or warnings"
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "the .deb does not recommend qt6-wayland"
+for page in usr/share/man/man1/zerelvo.1.gz usr/share/man/tr/man1/zerelvo.1.gz; do
+    name=$(zcat "$work/root/$page" | lexgrog - | sed 's/^-: //')
+    [[ $name == '"zerelvo - '* ]] || fail "$page: whatis entry $name"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/root/$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "$page: $warnings"
+done
+echo "ok: lintian reports no error or warning; both manual pages render cleanly"
+
+# The packaged program answers --help and --version, and a start without a display says so,
+# in a shell with no display at all.
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$work/root/usr/bin/zerelvo" "$@"; }
+[[ $(nodisplay --version) == "zerelvo 1.1" ]] || fail "--version"
+nodisplay --help | grep -q '^Kullanım: zerelvo' || fail "--help"
+status=0
+message=$(nodisplay 2>&1) || status=$?
+[[ $status == 1 && $message == "zerelvo: grafik oturumu bulunamadı (DISPLAY veya WAYLAND_DISPLAY yok)" ]] ||
+    fail "without a display: status $status, '$message'"
+echo "ok: the packaged program answers --version and --help and says plainly that it needs a display"

@@ -1,0 +1,129 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+constexpr auto kProgram = "zerelvo";
+const QString kHint = QStringLiteral(" (yardım için: zerelvo --help)");
+
+// Qt's own options, spelt with one dash as Qt spells them. The first group reaches the
+// toolkit; the second would change the window and is dropped.
+const QStringList kForwardedOptions = {
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("display"),
+};
+const QStringList kDroppedOptions = {
+    QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),    QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),           QStringLiteral("qwindowicon"), QStringLiteral("icon"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
+};
+const QString kDroppedFlag = QStringLiteral("reverse");
+
+QString refusal(const QString& what) { return QStringLiteral("%1: %2%3").arg(kProgram, what, kHint); }
+
+// The argument as the user spelt it, for an option the parser reports by its bare name.
+QString spelling(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        QString bare = argument.section(QLatin1Char('='), 0, 0);
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (argument.startsWith(QLatin1Char('-')) && bare == name)
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return name;
+}
+
+// The parser names a wrongly used option between quotes: "Missing value after '-platform'."
+// or "Unexpected value after '--help'.".
+QString misusedOption(const QString& errorText)
+{
+    const qsizetype first = errorText.indexOf(QLatin1Char('\''));
+    const qsizetype last = errorText.lastIndexOf(QLatin1Char('\''));
+    return first >= 0 && last > first ? errorText.mid(first + 1, last - first - 1) : errorText;
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform, -reverse); so are -h and -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QString& name : kForwardedOptions + kDroppedOptions)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    parser.addOption(QCommandLineOption(kDroppedFlag));
+
+    CommandLine result;
+    const bool parsed = parser.parse(arguments);
+    if (!parser.unknownOptionNames().isEmpty()) {
+        result.action = CommandLine::Action::Refuse;
+        result.message = refusal(QStringLiteral("bilinmeyen seçenek: ") +
+                                 spelling(arguments, parser.unknownOptionNames().first()));
+    } else if (!parsed) {
+        const QString option = misusedOption(parser.errorText());
+        const bool valueGiven = std::ranges::any_of(arguments, [&](const QString& argument) {
+            return argument.startsWith(option + QLatin1Char('='));
+        });
+        result.action = CommandLine::Action::Refuse;
+        result.message = refusal(option + (valueGiven ? QStringLiteral(" seçeneği değer almaz")
+                                                      : QStringLiteral(" seçeneği bir değer ister")));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.action = CommandLine::Action::Refuse;
+        result.message =
+            refusal(QStringLiteral("beklenmeyen argüman: ") + parser.positionalArguments().first());
+    } else if (parser.isSet(help)) {
+        result.action = CommandLine::Action::Help;
+    } else if (parser.isSet(version)) {
+        result.action = CommandLine::Action::Version;
+    } else {
+        result.toolkitArguments << (arguments.isEmpty() ? QString::fromLatin1(kProgram) : arguments.first());
+        for (const QString& name : kForwardedOptions)
+            for (const QString& value : parser.values(name))
+                result.toolkitArguments << QLatin1Char('-') + name << value;
+    }
+    return result;
+}
+
+QString usageText()
+{
+    return QStringLiteral("Kullanım: zerelvo [SEÇENEK]\n"
+                          "Bir direncin değerinden renk bantlarını bulan pencereyi açar.\n"
+                          "\n"
+                          "Seçenekler:\n"
+                          "  -h, --help       bu yardımı gösterir ve çıkar\n"
+                          "  -v, --version    sürümü gösterir ve çıkar\n"
+                          "  -platform AD     Qt platform eklentisi: xcb, wayland ...\n"
+                          "  -display EKRAN   bağlanılacak X ekranı, ör. :0\n");
+}
+
+QString versionText() { return QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(ZERELVO_VERSION)); }
+
+bool lacksGraphicalSession(const QStringList& toolkitArguments, const QByteArray& qpaPlatform,
+                           const QByteArray& display, const QByteArray& waylandDisplay)
+{
+    const bool platformNamed =
+        !qpaPlatform.isEmpty() || toolkitArguments.contains(QStringLiteral("-platform"));
+    const bool displayNamed = !display.isEmpty() || !waylandDisplay.isEmpty() ||
+                              toolkitArguments.contains(QStringLiteral("-display"));
+    return !platformNamed && !displayNamed;
+}
+
+QString noDisplayMessage()
+{
+    return QStringLiteral("zerelvo: grafik oturumu bulunamadı (DISPLAY veya WAYLAND_DISPLAY yok)");
+}
+
+QString displayFailedMessage() { return QStringLiteral("zerelvo: grafik oturumuna bağlanılamadı"); }
+
+} // namespace app
