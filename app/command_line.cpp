@@ -8,7 +8,7 @@
 namespace app {
 namespace {
 
-constexpr auto kProgram = "zerelvo";
+constexpr QLatin1StringView kProgram("zerelvo");
 const QString kHint = QStringLiteral(" (yardım için: zerelvo --help)");
 
 // Qt's own options, spelt with one dash as Qt spells them. The first group reaches the
@@ -87,7 +87,7 @@ CommandLine readCommandLine(const QStringList& arguments)
     } else if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
     } else {
-        result.toolkitArguments << (arguments.isEmpty() ? QString::fromLatin1(kProgram) : arguments.first());
+        result.toolkitArguments << (arguments.isEmpty() ? QString(kProgram) : arguments.first());
         for (const QString& name : kForwardedOptions)
             for (const QString& value : parser.values(name))
                 result.toolkitArguments << QLatin1Char('-') + name << value;

@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(Action)
 class CommandLineTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void read_data()
     {
         QTest::addColumn<QStringList>("arguments");
