@@ -7,6 +7,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -150,6 +152,12 @@ void FormBehaviourTest::keyEditing_data()
     QTest::newRow("ctrl+x") << "47" << 2 << int(Qt::Key_X) << ctrl << "47";
     QTest::newRow("ctrl+z") << "47" << 2 << int(Qt::Key_Z) << ctrl << "47";
     QTest::newRow("ctrl+a then digit") << "47" << 2 << int(Qt::Key_A) << ctrl << "47";
+    QTest::newRow("ctrl+backspace") << "470" << 3 << int(Qt::Key_Backspace) << ctrl << "470";
+    QTest::newRow("ctrl+delete") << "470" << 0 << int(Qt::Key_Delete) << ctrl << "470";
+    QTest::newRow("ctrl+h") << "470" << 3 << int(Qt::Key_H) << ctrl << "47";
+    QTest::newRow("alt+4") << "47" << 2 << int(Qt::Key_4) << int(Qt::AltModifier) << "47";
+    QTest::newRow("shift+delete") << "470" << 0 << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << "470";
+    QTest::newRow("ninth digit") << "12345678" << 8 << int(Qt::Key_9) << none << "12345678";
 }
 
 void FormBehaviourTest::keyEditing()
@@ -177,27 +185,58 @@ void FormBehaviourTest::keyEditing()
 
 void FormBehaviourTest::pasteIsNotFiltered_data()
 {
+    QTest::addColumn<QString>("typed"); // typed before the paste
+    QTest::addColumn<bool>("selectAll");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("renk1");
     QTest::addColumn<QString>("renk3");
 
-    QTest::newRow("4,7k") << "4,7k"
-                          << "4,7k"
-                          << "Sarı"
-                          << "Kırmızı";
-    QTest::newRow("twelve characters") << "123456789012"
-                                       << "12345678"
-                                       << "Kahverengi"
-                                       << "Mavi";
-    QTest::newRow("emoji") << "9😀"
-                           << "9😀"
-                           << "Beyaz"
-                           << "";
+    const auto row = [](const char* name, const char* typed, bool selectAll, const QString& clipboard,
+                        const char* text, const char* renk1, const char* renk3) {
+        QTest::newRow(name) << utf8(typed) << selectAll << clipboard << utf8(text) << utf8(renk1)
+                            << utf8(renk3);
+    };
+    row("4,7k", "", false, utf8("4,7k"), "4,7k", "Sarı", "Kırmızı");
+    row("twelve characters", "", false, utf8("123456789012"), "12345678", "Kahverengi", "Mavi");
+    row("emoji", "", false, utf8("9😀"), "9😀", "Beyaz", "");
+    // Characters, not UTF-16 units: five characters take nine units.
+    row("1 and four emoji", "", false, utf8("1😀😀😀😀"), "1😀😀😀😀", "Kahverengi", "Turuncu");
+    row("five emoji", "", false, utf8("😀😀😀😀😀"), "😀😀😀😀😀", "", "Turuncu");
+    row("nine emoji", "", false, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "", "Mavi");
+    row("after two digits", "47", false, utf8("😀😀😀😀😀😀😀"), "47😀😀😀😀😀😀", "Sarı", "Mavi");
+    row("into a full field", "12345678", false, utf8("9"), "12345678", "Kahverengi", "Mavi");
+    row("over a selection", "12345678", true, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "Kahverengi", "Mavi");
+    // Half a character on the clipboard arrives as a whole one, the replacement character.
+    row("lone surrogate", "", false, utf8("7") + QChar(0xD83D), "7\uFFFD", "Mor", "");
+}
+
+// The field's context menu, opened as the right button opens it, with one of its entries
+// chosen by its text (QLineEdit::tr("&Paste") for "&Paste\tCtrl+V").
+void chooseFromContextMenu(QLineEdit* field, const QString& entry)
+{
+    bool found = false;
+    QTimer::singleShot(0, field, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == entry) {
+                found = true;
+                action->trigger();
+            }
+        menu->close();
+    });
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    QVERIFY2(found, qPrintable(entry));
 }
 
 void FormBehaviourTest::pasteIsNotFiltered()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, selectAll);
     QFETCH(QString, clipboard);
     QFETCH(QString, text);
     QFETCH(QString, renk1);
@@ -206,17 +245,26 @@ void FormBehaviourTest::pasteIsNotFiltered()
     ShownForm shown;
     TForm1& form = *shown.form;
     QApplication::clipboard()->setText(clipboard);
-    form.Edit1->setFocus();
-    // Ctrl+V pastes nothing; Shift+Insert pastes unfiltered.
+    typeInto(form.Edit1, typed);
+    // Ctrl+V pastes nothing; Shift+Insert pastes unfiltered, up to eight characters.
     QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form.Edit1->text(), QString());
+    QCOMPARE(form.Edit1->text(), typed);
+    if (selectAll)
+        form.Edit1->selectAll();
     QTest::keyClick(form.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(form.Edit1->text(), text);
+    QVERIFY(form.Edit1->text().isValidUtf16());
     QCOMPARE(form.renk1->text(), renk1);
     QCOMPARE(form.renk3->text(), renk3);
+    // One undo gives back the text before the paste.
+    if (text != typed) {
+        form.Edit1->undo();
+        QCOMPARE(form.Edit1->text(), typed);
+    }
     // The context menu's Paste takes the same road.
-    form.Edit1->clear();
-    form.Edit1->paste();
+    if (selectAll)
+        form.Edit1->selectAll();
+    chooseFromContextMenu(form.Edit1, QLineEdit::tr("&Paste"));
     QCOMPARE(form.Edit1->text(), text);
 }
 
