@@ -11,8 +11,6 @@
 #include <QPainter>
 #include <QValidator>
 
-#include <memory>
-
 namespace app {
 namespace {
 
@@ -169,13 +167,14 @@ void ValueEdit::contextMenuEvent(QContextMenuEvent* event)
     // The toolkit's menu, its Paste moved onto the field's own paste road: the toolkit binds it
     // to QLineEdit::paste, which no subclass can replace. The entry is known by the toolkit's
     // own text for it, in whatever language is loaded.
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions())
         if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
             action->disconnect(this);
             connect(action, &QAction::triggered, this, &ValueEdit::pasteClipboard);
         }
-    menu->exec(event->globalPos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void ValueEdit::mouseReleaseEvent(QMouseEvent* event)

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWheelEvent>
 
 using app::TForm1;
 
@@ -65,9 +66,14 @@ private slots:
     void pageSwitches_data();
     void pageSwitches();
     void clickOnTheTabInFrontRunsNothing();
+    void ctrlTabTurnsThePageFromEveryControl_data();
+    void ctrlTabTurnsThePageFromEveryControl();
+    void wheelChangesASelectorOnlyWithFocus_data();
+    void wheelChangesASelectorOnlyWithFocus();
     void restoringFromMinimisedShowsNoPage();
     void aboutPageShowsTheComputerName_data();
     void aboutPageShowsTheComputerName();
+    void linkOpensTheWebPageOnce_data();
     void linkOpensTheWebPageOnce();
     void marqueeTurnsByWholeLetters();
     void marqueeRunsEveryHalfSecond();
@@ -215,22 +221,18 @@ void FormBehaviourTest::pasteIsNotFiltered_data()
 // chosen by its text (QLineEdit::tr("&Paste") for "&Paste\tCtrl+V").
 void chooseFromContextMenu(QLineEdit* field, const QString& entry)
 {
-    bool found = false;
-    QTimer::singleShot(0, field, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            if (action->text().section(u'\t', 0, 0) == entry) {
-                found = true;
-                action->trigger();
-            }
-        menu->close();
-    });
     const QPoint at = field->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
     QApplication::sendEvent(field, &event);
-    QVERIFY2(found, qPrintable(entry));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == entry)
+            chosen = action;
+    QVERIFY2(chosen, qPrintable(entry));
+    chosen->trigger();
+    menu->close();
 }
 
 void FormBehaviourTest::pasteIsNotFiltered()
@@ -404,6 +406,92 @@ void FormBehaviourTest::clickOnTheTabInFrontRunsNothing()
     QCOMPARE(shown.runs, (std::map<std::string, int>{{"bsSkinTabSheet3Show", 1}}));
 }
 
+void FormBehaviourTest::ctrlTabTurnsThePageFromEveryControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("back"); // Ctrl+Shift+Tab
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char* name, int page, const char* control, bool back, const char* shown) {
+        QTest::newRow(name) << page << QString::fromLatin1(control) << back << QString::fromLatin1(shown);
+    };
+    row("Edit1 forward", 0, "Edit1", false, "bsSkinTabSheet2Show");
+    row("Edit1 back", 0, "Edit1", true, "bsSkinTabSheet3Show");
+    row("ComboBox1 forward", 0, "ComboBox1", false, "bsSkinTabSheet2Show");
+    row("ComboBox1 back", 0, "ComboBox1", true, "bsSkinTabSheet3Show");
+    row("ohm2 forward", 1, "ohm2", false, "bsSkinTabSheet3Show");
+    row("ohm2 back", 1, "ohm2", true, "bsSkinTabSheet1Show");
+    row("Combobox2 forward", 1, "Combobox2", false, "bsSkinTabSheet3Show");
+    row("Combobox2 back", 1, "Combobox2", true, "bsSkinTabSheet1Show");
+    row("tab strip forward", 0, "qt_tabwidget_tabbar", false, "bsSkinTabSheet2Show");
+}
+
+void FormBehaviourTest::ctrlTabTurnsThePageFromEveryControl()
+{
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(bool, back);
+    QFETCH(QString, shown);
+
+    ShownForm fixture;
+    TForm1& form = *fixture.form;
+    showPage(form, page);
+    auto* widget = form.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    fixture.resetRuns();
+    if (back)
+        QTest::keyClick(widget, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::keyClick(widget, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form.bsSkinPageControl1->currentIndex(), (page + (back ? 2 : 1)) % 3);
+    QCOMPARE(fixture.run(qPrintable(shown)), 1);
+    // The selectors kept their choice: the key searched nothing.
+    QCOMPARE(form.ComboBox1->currentIndex(), 6);
+    QCOMPARE(form.Combobox2->currentIndex(), 6);
+}
+
+void FormBehaviourTest::wheelChangesASelectorOnlyWithFocus_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("notch"); // angle delta: negative turns the wheel down
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("renk4");
+
+    QTest::newRow("down, without focus") << false << -120 << 6 << utf8("Altın");
+    QTest::newRow("up, without focus") << false << 120 << 6 << utf8("Altın");
+    QTest::newRow("down, with focus") << true << -120 << 7 << utf8("Gümüş");
+    QTest::newRow("up, with focus") << true << 120 << 5 << utf8("Kırmızı");
+}
+
+void FormBehaviourTest::wheelChangesASelectorOnlyWithFocus()
+{
+    QFETCH(bool, focused);
+    QFETCH(int, notch);
+    QFETCH(int, index);
+    QFETCH(QString, renk4);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    typeInto(form.Edit1, QStringLiteral("47"));
+    if (focused)
+        form.ComboBox1->setFocus();
+    QTRY_COMPARE(form.ComboBox1->hasFocus(), focused);
+    const QPointF at = QRectF(form.ComboBox1->rect()).center();
+    QWheelEvent wheel(at, form.ComboBox1->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.ComboBox1, &wheel);
+    // Nor does the wheel give the focus, as the window system's wheel would for WheelFocus.
+    QVERIFY((form.ComboBox1->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+    QCOMPARE(wheel.isAccepted(), focused); // without focus it goes on to the page
+    QCOMPARE(form.ComboBox1->currentIndex(), index);
+    QCOMPARE(form.renk4->text(), renk4);
+    QCOMPARE(form.ComboBox1->hasFocus(), focused);
+}
+
 void FormBehaviourTest::restoringFromMinimisedShowsNoPage()
 {
     ShownForm shown;
@@ -450,14 +538,38 @@ void FormBehaviourTest::aboutPageShowsTheComputerName()
     QCOMPARE(form.Label17->textFormat(), Qt::PlainText);
 }
 
+void FormBehaviourTest::linkOpensTheWebPageOnce_data()
+{
+    QTest::addColumn<QString>("clicks"); // c: a click, d: a double-click
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("click") << "c" << 1;
+    QTest::newRow("double-click") << "d" << 1;
+    QTest::newRow("double-click, then click") << "dc" << 2;
+}
+
 void FormBehaviourTest::linkOpensTheWebPageOnce()
 {
+    QFETCH(QString, clicks);
+    QFETCH(int, opened);
+
     ShownForm shown;
     TForm1& form = *shown.form;
     showPage(form, 2);
     const QString caption = form.windowTitle();
-    QTest::mouseClick(form.Label16, Qt::LeftButton, {}, form.Label16->rect().center());
-    QCOMPARE(shown.opened.size(), std::size_t(1));
+    const QPoint centre = form.Label16->rect().center();
+    for (QChar click : clicks) {
+        if (click == u'd') {
+            // As the window system reports one: a click, then the double-click event in place of
+            // the second press, then its release.
+            QTest::mouseClick(form.Label16, Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(form.Label16, Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(form.Label16, Qt::LeftButton, {}, centre);
+        } else {
+            QTest::mouseClick(form.Label16, Qt::LeftButton, {}, centre);
+        }
+    }
+    QCOMPARE(shown.opened.size(), std::size_t(opened));
     QCOMPARE(shown.opened[0].scheme(), QStringLiteral("https"));
     QCOMPARE(shown.opened[0].host(), form.Label16->text());
     QCOMPARE(form.bsSkinPageControl1->currentIndex(), 2);
