@@ -36,6 +36,8 @@ KeyPress keyPressOf(const QKeyEvent& event, const std::u32string& text)
             text};
 }
 
+std::size_t characterCount(const QString& text) { return band::characterCount(text.toStdString()); }
+
 // The guard behind every road into a value field (typing, pasting, dropping, undoing): a
 // change that would leave more than kValueMaxCharacters characters, or half a character (a
 // lone surrogate), is refused whole. The field's own roads cut a paste to fit beforehand.
@@ -44,13 +46,10 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        const bool fits =
-            input.isValidUtf16() && band::characterCount(input.toStdString()) <= kValueMaxCharacters;
+        const bool fits = input.isValidUtf16() && characterCount(input) <= kValueMaxCharacters;
         return fits ? Acceptable : Invalid;
     }
 };
-
-std::size_t characterCount(const QString& text) { return band::characterCount(text.toStdString()); }
 
 } // namespace
 

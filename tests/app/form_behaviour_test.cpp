@@ -268,6 +268,12 @@ void FormBehaviourTest::pasteIsNotFiltered()
         form.Edit1->selectAll();
     chooseFromContextMenu(form.Edit1, QLineEdit::tr("&Paste"));
     QCOMPARE(form.Edit1->text(), text);
+    // The toolkit's own paste (as a drop takes it) may refuse a text that does not fit, but
+    // never leaves more than eight characters, or half of one.
+    form.Edit1->clear();
+    form.Edit1->QLineEdit::paste();
+    QVERIFY(form.Edit1->text().isValidUtf16());
+    QVERIFY(form.Edit1->text().toUcs4().size() <= 8);
 }
 
 void FormBehaviourTest::readBackFollowsWithinAFrame()
