@@ -118,7 +118,7 @@ void ValueEdit::keyPressEvent(QKeyEvent* event)
         }
         passed += key;
     }
-    // Typed here rather than by the toolkit, which takes Ctrl+H for no backspace.
+    // Typed here rather than by the toolkit, which would ignore Ctrl+H: its character is a backspace.
     for (char32_t character : passed) {
         if (character == U'\b')
             backspace();
