@@ -25,7 +25,6 @@ constexpr const char* kValuePrompt = "Ohm Cinsinden Değer :";
 constexpr const char* kTolerancePrompt = "Tolerans (Seçiniz) :";
 constexpr const char* kValuesFrame = "Değerler";
 constexpr const char* kResultFrame = "Sonuç (Verilen Değere En Yakın Renkler)";
-constexpr int kValueMaxLength = 8;
 
 // The faces of the window description, drawn in the metric-compatible Liberation fonts so
 // that no text is clipped. Asking for the face we have spares the toolkit a search for
@@ -91,7 +90,6 @@ void TForm1::createControls()
     const auto valueField = [&](QWidget* parent, const char* name) {
         auto* e = place(new ValueEdit(parent, m), name, {142, 27, 155, 18});
         e->setFont(fieldFont());
-        e->setMaxLength(kValueMaxLength);
         return e;
     };
     const auto selector = [&](QWidget* parent, const char* name) {

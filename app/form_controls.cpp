@@ -1,13 +1,59 @@
 #include "app/form_controls.h"
 
 #include "app/key_filter.h"
+#include "band/characters.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QValidator>
 
 #include <algorithm>
 
 namespace app {
+namespace {
+
+// The key filter's view of a Qt key press; text must outlive the result.
+KeyPress keyPressOf(const QKeyEvent& event, const std::u32string& text)
+{
+    Key key = Key::Other;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        key = Key::Backspace;
+        break;
+    case Qt::Key_Delete:
+        key = Key::Delete;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        key = Key::Tab;
+        break;
+    default:
+        break;
+    }
+    return {key, event.modifiers().testFlag(Qt::ControlModifier), event.modifiers().testFlag(Qt::AltModifier),
+            text};
+}
+
+std::size_t characterCount(const QString& text) { return band::characterCount(text.toStdString()); }
+
+// The guard behind every road into a value field (typing, pasting, dropping, undoing): a
+// change that would leave more than kValueMaxCharacters characters, or half a character (a
+// lone surrogate), is refused whole. The field's own roads cut a paste to fit beforehand.
+class CharacterLimit final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        const bool fits = input.isValidUtf16() && characterCount(input) <= kValueMaxCharacters;
+        return fits ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
 
 QColor toQColor(band::Colour colour)
 {
@@ -34,12 +80,37 @@ ValueEdit::ValueEdit(QWidget* parent, ChangeMonitor& monitor)
 {
     // Composed characters would arrive past keyPressEvent, unfiltered.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The toolkit counts UTF-16 units: room for eight characters of two units each. The
+    // validator holds the field to eight characters.
+    setMaxLength(static_cast<int>(2 * kValueMaxCharacters));
+    setValidator(new CharacterLimit(this));
 }
 
 void ValueEdit::keyPressEvent(QKeyEvent* event)
 {
-    const std::u32string typed = typedCharacters(event->text().toStdU32String());
-    for (char32_t character : typed) {
+    const std::u32string text = event->text().toStdU32String();
+    const KeyPress press = keyPressOf(*event, text);
+    if (turnsPage(press)) {
+        event->ignore(); // on to the page control
+        return;
+    }
+    const Keystroke stroke = keystroke(press);
+    if (stroke.typed.empty()) {
+        if (!stroke.edits) {
+            event->ignore(); // types nothing here: Alt with a key
+        } else if (event->matches(QKeySequence::Paste)) {
+            // Ctrl+Shift+Insert pastes the X11 selection, as in the toolkit's own fields.
+            const bool selection = event->key() == Qt::Key_Insert &&
+                                   event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+            event->accept();
+        } else {
+            QLineEdit::keyPressEvent(event);
+        }
+        return;
+    }
+    std::u32string passed;
+    for (char32_t character : stroke.typed) {
         char32_t key = character;
         if (onKeyPress)
             onKeyPress(key);
@@ -47,8 +118,76 @@ void ValueEdit::keyPressEvent(QKeyEvent* event)
             event->accept(); // swallowed: neither typed nor taken as a shortcut
             return;
         }
+        passed += key;
     }
-    QLineEdit::keyPressEvent(event);
+    // Typed here rather than by the toolkit, which would ignore Ctrl+H: its character is a backspace.
+    for (char32_t character : passed) {
+        if (character == U'\b')
+            backspace();
+        else
+            insert(QString::fromUcs4(&character, 1));
+    }
+    event->accept();
+}
+
+void ValueEdit::pasteClipboard() { pasteFrom(QClipboard::Clipboard); }
+
+void ValueEdit::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    // Half a character (a lone surrogate) on the clipboard arrives as the replacement character.
+    const std::u32string codePoints = QGuiApplication::clipboard()->text(mode).toStdU32String();
+    const std::string pasted = QString::fromStdU32String(codePoints).toStdString();
+    const std::size_t kept = characterCount(text()) - characterCount(selectedText());
+    const std::size_t room = kept < kValueMaxCharacters ? kValueMaxCharacters - kept : 0;
+    const std::string_view fitting = fittingPaste(pasted, room);
+    if (fitting.empty() && !hasSelectedText())
+        return;
+    // One undo step of its own, as the toolkit's paste makes: replacing a selection ends the
+    // step before by itself.
+    if (!hasSelectedText())
+        endUndoStep();
+    insert(QString::fromUtf8(fitting.data(), static_cast<qsizetype>(fitting.size())));
+    endUndoStep();
+}
+
+void ValueEdit::endUndoStep()
+{
+    // The toolkit ends an undo step whenever the cursor moves; a step aside and back leaves
+    // no other trace.
+    if (text().isEmpty())
+        return;
+    const int at = cursorPosition();
+    setCursorPosition(at > 0 ? at - 1 : at + 1);
+    setCursorPosition(at);
+}
+
+void ValueEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The toolkit's menu, its Paste moved onto the field's own paste road: the toolkit binds it
+    // to QLineEdit::paste, which no subclass can replace. The entry is known by the toolkit's
+    // own text for it, in whatever language is loaded.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, &ValueEdit::pasteClipboard);
+        }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void ValueEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the X11 selection: the same road as Shift+Insert.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 FormSelector::FormSelector(QWidget* parent, ChangeMonitor& monitor, const std::vector<std::string>& items,
@@ -59,6 +198,9 @@ FormSelector::FormSelector(QWidget* parent, ChangeMonitor& monitor, const std::v
     for (const std::string& item : items)
         addItem(QString::fromStdString(item));
     setCurrentIndex(index);
+    // Tab and click give the focus, the wheel does not: a wheel turned over the selector on
+    // the way down the page would otherwise focus it and change the choice.
+    setFocusPolicy(Qt::StrongFocus);
     m_control.textChanged(currentText(), monitor);
     connect(this, &QComboBox::currentTextChanged, this,
             [this, &monitor](const QString& text) { m_control.textChanged(text, monitor); });
@@ -72,6 +214,27 @@ void FormSelector::Control::setText(std::string_view text)
     const auto found = std::ranges::find(m_items, text);
     if (found != m_items.end())
         m_selector.setCurrentIndex(static_cast<int>(found - m_items.begin()));
+}
+
+void FormSelector::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab would otherwise search the list for a tab character.
+    const std::u32string text = event->text().toStdU32String();
+    if (turnsPage(keyPressOf(*event, text))) {
+        event->ignore(); // on to the page control
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void FormSelector::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling the page past a selector leaves its tolerance alone.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 std::string_view FormSelector::Control::item(int index) const

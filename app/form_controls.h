@@ -8,6 +8,7 @@
 #include "app/message_timer.h"
 #include "band/controls.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,27 +66,42 @@ private:
     Control m_control{*this};
 };
 
-// A value field. Each character a key press types is offered to onKeyPress first, which may
-// swallow it (the window's key filter lets digits and backspace through); a swallowed
-// character types nothing and the key goes nowhere else. Keys that type nothing (arrows, Home,
-// End, Delete, Tab, Shift+Insert) and the context menu work as usual, so a paste goes in
-// unfiltered, up to the field's limit.
+// A value field. It holds at most kValueMaxCharacters characters (code points), typed or
+// pasted, and never half of one. Each character a key press types is offered to onKeyPress
+// first, which may swallow it (the window's key filter lets digits and backspace through); a
+// swallowed character types nothing and the key goes nowhere else. Keys that type nothing
+// (arrows, Home, End, Delete, Shift+Insert) and the context menu work as usual, so a paste goes
+// in unfiltered, up to the field's limit. Ctrl+Tab and Ctrl+Shift+Tab go on to the page control.
 class ValueEdit final : public FormEdit {
 public:
     ValueEdit(QWidget* parent, ChangeMonitor& monitor);
     // Sees each typed character first; setting it to 0 makes the field ignore the key.
     std::function<void(char32_t&)> onKeyPress;
+    // The field's one paste road (Shift+Insert, the context menu's Paste): the clipboard's text
+    // cut at a character boundary to what fits, one undo step.
+    void pasteClipboard();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void pasteFrom(QClipboard::Mode mode);
+    void endUndoStep();
 };
 
-// A fixed drop-down list: its text is always one of its items.
+// A fixed drop-down list: its text is always one of its items. The mouse wheel changes the
+// choice only while the selector has the focus; otherwise the wheel goes on to the page.
 class FormSelector final : public QComboBox {
 public:
     FormSelector(QWidget* parent, ChangeMonitor& monitor, const std::vector<std::string>& items, int index);
     band::Selector& control() { return m_control; }
     std::function<void()>& onChange() { return m_control.onChange; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     class Control final : public TextControl<band::Selector> {

@@ -11,9 +11,24 @@ LinkLabel::LinkLabel(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void LinkLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // Comes in place of the second press; the toolkit would take it for a press.
+    m_pressed = false;
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click && onClick)
         onClick();
     QLabel::mouseReleaseEvent(event);
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libclang-rt-dev
-               xvfb xauth xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-tur
+               xvfb xauth xdotool xclip x11-utils imagemagick tesseract-ocr tesseract-ocr-tur
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace binutils
                dbus dbus-daemon dbus-bin dbus-x11)
 # The package review, and the window on Wayland under a headless weston.

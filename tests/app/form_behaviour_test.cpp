@@ -7,10 +7,13 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWheelEvent>
 
 using app::TForm1;
 
@@ -63,9 +66,14 @@ private Q_SLOTS:
     void pageSwitches_data();
     void pageSwitches();
     void clickOnTheTabInFrontRunsNothing();
+    void ctrlTabTurnsThePageFromEveryControl_data();
+    void ctrlTabTurnsThePageFromEveryControl();
+    void wheelChangesASelectorOnlyWithFocus_data();
+    void wheelChangesASelectorOnlyWithFocus();
     void restoringFromMinimisedShowsNoPage();
     void aboutPageShowsTheComputerName_data();
     void aboutPageShowsTheComputerName();
+    void linkOpensTheWebPageOnce_data();
     void linkOpensTheWebPageOnce();
     void marqueeTurnsByWholeLetters();
     void marqueeRunsEveryHalfSecond();
@@ -150,6 +158,12 @@ void FormBehaviourTest::keyEditing_data()
     QTest::newRow("ctrl+x") << "47" << 2 << int(Qt::Key_X) << ctrl << "47";
     QTest::newRow("ctrl+z") << "47" << 2 << int(Qt::Key_Z) << ctrl << "47";
     QTest::newRow("ctrl+a then digit") << "47" << 2 << int(Qt::Key_A) << ctrl << "47";
+    QTest::newRow("ctrl+backspace") << "470" << 3 << int(Qt::Key_Backspace) << ctrl << "470";
+    QTest::newRow("ctrl+delete") << "470" << 0 << int(Qt::Key_Delete) << ctrl << "470";
+    QTest::newRow("ctrl+h") << "470" << 3 << int(Qt::Key_H) << ctrl << "47";
+    QTest::newRow("alt+4") << "47" << 2 << int(Qt::Key_4) << int(Qt::AltModifier) << "47";
+    QTest::newRow("shift+delete") << "470" << 0 << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << "470";
+    QTest::newRow("ninth digit") << "12345678" << 8 << int(Qt::Key_9) << none << "12345678";
 }
 
 void FormBehaviourTest::keyEditing()
@@ -177,27 +191,54 @@ void FormBehaviourTest::keyEditing()
 
 void FormBehaviourTest::pasteIsNotFiltered_data()
 {
+    QTest::addColumn<QString>("typed"); // typed before the paste
+    QTest::addColumn<bool>("selectAll");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("renk1");
     QTest::addColumn<QString>("renk3");
 
-    QTest::newRow("4,7k") << "4,7k"
-                          << "4,7k"
-                          << "Sarı"
-                          << "Kırmızı";
-    QTest::newRow("twelve characters") << "123456789012"
-                                       << "12345678"
-                                       << "Kahverengi"
-                                       << "Mavi";
-    QTest::newRow("emoji") << "9😀"
-                           << "9😀"
-                           << "Beyaz"
-                           << "";
+    const auto row = [](const char* name, const char* typed, bool selectAll, const QString& clipboard,
+                        const char* text, const char* renk1, const char* renk3) {
+        QTest::newRow(name) << utf8(typed) << selectAll << clipboard << utf8(text) << utf8(renk1)
+                            << utf8(renk3);
+    };
+    row("4,7k", "", false, utf8("4,7k"), "4,7k", "Sarı", "Kırmızı");
+    row("twelve characters", "", false, utf8("123456789012"), "12345678", "Kahverengi", "Mavi");
+    row("emoji", "", false, utf8("9😀"), "9😀", "Beyaz", "");
+    // Characters, not UTF-16 units: five characters take nine units.
+    row("1 and four emoji", "", false, utf8("1😀😀😀😀"), "1😀😀😀😀", "Kahverengi", "Turuncu");
+    row("five emoji", "", false, utf8("😀😀😀😀😀"), "😀😀😀😀😀", "", "Turuncu");
+    row("nine emoji", "", false, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "", "Mavi");
+    row("after two digits", "47", false, utf8("😀😀😀😀😀😀😀"), "47😀😀😀😀😀😀", "Sarı", "Mavi");
+    row("into a full field", "12345678", false, utf8("9"), "12345678", "Kahverengi", "Mavi");
+    row("over a selection", "12345678", true, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "Kahverengi", "Mavi");
+    // Half a character on the clipboard arrives as a whole one, the replacement character.
+    row("lone surrogate", "", false, utf8("7") + QChar(0xD83D), "7\uFFFD", "Mor", "");
+}
+
+// The field's context menu, opened as the right button opens it, with one of its entries
+// chosen by its text (QLineEdit::tr("&Paste") for "&Paste\tCtrl+V").
+void chooseFromContextMenu(QLineEdit* field, const QString& entry)
+{
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == entry)
+            chosen = action;
+    QVERIFY2(chosen, qPrintable(entry));
+    chosen->trigger();
+    menu->close();
 }
 
 void FormBehaviourTest::pasteIsNotFiltered()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, selectAll);
     QFETCH(QString, clipboard);
     QFETCH(QString, text);
     QFETCH(QString, renk1);
@@ -206,18 +247,33 @@ void FormBehaviourTest::pasteIsNotFiltered()
     ShownForm shown;
     TForm1& form = *shown.form;
     QApplication::clipboard()->setText(clipboard);
-    form.Edit1->setFocus();
-    // Ctrl+V pastes nothing; Shift+Insert pastes unfiltered.
+    typeInto(form.Edit1, typed);
+    // Ctrl+V pastes nothing; Shift+Insert pastes unfiltered, up to eight characters.
     QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form.Edit1->text(), QString());
+    QCOMPARE(form.Edit1->text(), typed);
+    if (selectAll)
+        form.Edit1->selectAll();
     QTest::keyClick(form.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(form.Edit1->text(), text);
+    QVERIFY(form.Edit1->text().isValidUtf16());
     QCOMPARE(form.renk1->text(), renk1);
     QCOMPARE(form.renk3->text(), renk3);
+    // One undo gives back the text before the paste.
+    if (text != typed) {
+        form.Edit1->undo();
+        QCOMPARE(form.Edit1->text(), typed);
+    }
     // The context menu's Paste takes the same road.
-    form.Edit1->clear();
-    form.Edit1->paste();
+    if (selectAll)
+        form.Edit1->selectAll();
+    chooseFromContextMenu(form.Edit1, QLineEdit::tr("&Paste"));
     QCOMPARE(form.Edit1->text(), text);
+    // The toolkit's own paste (as a drop takes it) may refuse a text that does not fit, but
+    // never leaves more than eight characters, or half of one.
+    form.Edit1->clear();
+    form.Edit1->QLineEdit::paste();
+    QVERIFY(form.Edit1->text().isValidUtf16());
+    QVERIFY(form.Edit1->text().toUcs4().size() <= 8);
 }
 
 void FormBehaviourTest::readBackFollowsWithinAFrame()
@@ -359,6 +415,92 @@ void FormBehaviourTest::clickOnTheTabInFrontRunsNothing()
     QCOMPARE(shown.runs, (std::map<std::string, int>{{"bsSkinTabSheet3Show", 1}}));
 }
 
+void FormBehaviourTest::ctrlTabTurnsThePageFromEveryControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("back"); // Ctrl+Shift+Tab
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char* name, int page, const char* control, bool back, const char* shown) {
+        QTest::newRow(name) << page << QString::fromLatin1(control) << back << QString::fromLatin1(shown);
+    };
+    row("Edit1 forward", 0, "Edit1", false, "bsSkinTabSheet2Show");
+    row("Edit1 back", 0, "Edit1", true, "bsSkinTabSheet3Show");
+    row("ComboBox1 forward", 0, "ComboBox1", false, "bsSkinTabSheet2Show");
+    row("ComboBox1 back", 0, "ComboBox1", true, "bsSkinTabSheet3Show");
+    row("ohm2 forward", 1, "ohm2", false, "bsSkinTabSheet3Show");
+    row("ohm2 back", 1, "ohm2", true, "bsSkinTabSheet1Show");
+    row("Combobox2 forward", 1, "Combobox2", false, "bsSkinTabSheet3Show");
+    row("Combobox2 back", 1, "Combobox2", true, "bsSkinTabSheet1Show");
+    row("tab strip forward", 0, "qt_tabwidget_tabbar", false, "bsSkinTabSheet2Show");
+}
+
+void FormBehaviourTest::ctrlTabTurnsThePageFromEveryControl()
+{
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(bool, back);
+    QFETCH(QString, shown);
+
+    ShownForm fixture;
+    TForm1& form = *fixture.form;
+    showPage(form, page);
+    auto* widget = form.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    fixture.resetRuns();
+    if (back)
+        QTest::keyClick(widget, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::keyClick(widget, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form.bsSkinPageControl1->currentIndex(), (page + (back ? 2 : 1)) % 3);
+    QCOMPARE(fixture.run(qPrintable(shown)), 1);
+    // The selectors kept their choice: the key searched nothing.
+    QCOMPARE(form.ComboBox1->currentIndex(), 6);
+    QCOMPARE(form.Combobox2->currentIndex(), 6);
+}
+
+void FormBehaviourTest::wheelChangesASelectorOnlyWithFocus_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("notch"); // angle delta: negative turns the wheel down
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("renk4");
+
+    QTest::newRow("down, without focus") << false << -120 << 6 << utf8("Altın");
+    QTest::newRow("up, without focus") << false << 120 << 6 << utf8("Altın");
+    QTest::newRow("down, with focus") << true << -120 << 7 << utf8("Gümüş");
+    QTest::newRow("up, with focus") << true << 120 << 5 << utf8("Kırmızı");
+}
+
+void FormBehaviourTest::wheelChangesASelectorOnlyWithFocus()
+{
+    QFETCH(bool, focused);
+    QFETCH(int, notch);
+    QFETCH(int, index);
+    QFETCH(QString, renk4);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    typeInto(form.Edit1, QStringLiteral("47"));
+    if (focused)
+        form.ComboBox1->setFocus();
+    QTRY_COMPARE(form.ComboBox1->hasFocus(), focused);
+    const QPointF at = QRectF(form.ComboBox1->rect()).center();
+    QWheelEvent wheel(at, form.ComboBox1->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.ComboBox1, &wheel);
+    // Nor does the wheel give the focus, as the window system's wheel would for WheelFocus.
+    QVERIFY((form.ComboBox1->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+    QCOMPARE(wheel.isAccepted(), focused); // without focus it goes on to the page
+    QCOMPARE(form.ComboBox1->currentIndex(), index);
+    QCOMPARE(form.renk4->text(), renk4);
+    QCOMPARE(form.ComboBox1->hasFocus(), focused);
+}
+
 void FormBehaviourTest::restoringFromMinimisedShowsNoPage()
 {
     ShownForm shown;
@@ -405,14 +547,38 @@ void FormBehaviourTest::aboutPageShowsTheComputerName()
     QCOMPARE(form.Label17->textFormat(), Qt::PlainText);
 }
 
+void FormBehaviourTest::linkOpensTheWebPageOnce_data()
+{
+    QTest::addColumn<QString>("clicks"); // c: a click, d: a double-click
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("click") << "c" << 1;
+    QTest::newRow("double-click") << "d" << 1;
+    QTest::newRow("double-click, then click") << "dc" << 2;
+}
+
 void FormBehaviourTest::linkOpensTheWebPageOnce()
 {
+    QFETCH(QString, clicks);
+    QFETCH(int, opened);
+
     ShownForm shown;
     TForm1& form = *shown.form;
     showPage(form, 2);
     const QString caption = form.windowTitle();
-    QTest::mouseClick(form.Label16, Qt::LeftButton, {}, form.Label16->rect().center());
-    QCOMPARE(shown.opened.size(), std::size_t(1));
+    const QPoint centre = form.Label16->rect().center();
+    for (QChar click : clicks) {
+        if (click == u'd') {
+            // As the window system reports one: a click, then the double-click event in place of
+            // the second press, then its release.
+            QTest::mouseClick(form.Label16, Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(form.Label16, Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(form.Label16, Qt::LeftButton, {}, centre);
+        } else {
+            QTest::mouseClick(form.Label16, Qt::LeftButton, {}, centre);
+        }
+    }
+    QCOMPARE(shown.opened.size(), std::size_t(opened));
     QCOMPARE(shown.opened[0].scheme(), QStringLiteral("https"));
     QCOMPARE(shown.opened[0].host(), form.Label16->text());
     QCOMPARE(form.bsSkinPageControl1->currentIndex(), 2);

@@ -8,10 +8,12 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QtMath>
 
 using app::TForm1;
 
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void selectorsOfferTheNineItems();
     void rowHeadingsShowAsLines();
     void picturesAreTransparentAroundTheResistor();
+    void frameStripStaysInsideTheBorder_data();
+    void frameStripStaysInsideTheBorder();
 };
 
 void FormLayoutTest::controls_data()
@@ -199,8 +203,9 @@ void FormLayoutTest::initialStateBeforeShow()
     QCOMPARE(form.Timer2->interval(), 1);
     QCOMPARE(form.Timer3->interval(), 500);
     QCOMPARE(form.Timer4->interval(), 1);
-    QCOMPARE(form.Edit1->maxLength(), 8);
-    QCOMPARE(form.ohm2->maxLength(), 8);
+    // Room for eight characters of two UTF-16 units each; the fields count characters.
+    QCOMPARE(form.Edit1->maxLength(), 16);
+    QCOMPARE(form.ohm2->maxLength(), 16);
 }
 
 void FormLayoutTest::stateAfterFirstShow()
@@ -309,6 +314,46 @@ void FormLayoutTest::picturesAreTransparentAroundTheResistor()
     QCOMPARE(qAlpha(picture.pixel(164, 89)), 255); // the body
     const QImage signature(QStringLiteral(":/pictures/signature.bmp"));
     QCOMPARE(signature.size(), QSize(186, 36));
+}
+
+void FormLayoutTest::frameStripStaysInsideTheBorder_data()
+{
+    QTest::addColumn<double>("scale");
+    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::newRow(qPrintable(QString::number(scale))) << scale;
+}
+
+void FormLayoutTest::frameStripStaysInsideTheBorder()
+{
+    QFETCH(double, scale);
+    app::FrameBox frame(QStringLiteral("Değerler"), nullptr);
+    frame.resize(310, 187);
+    QImage image(qCeil(310 * scale), qCeil(187 * scale), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    frame.render(&image, {}, {}, {});
+    const QColor line = frame.palette().color(QPalette::Mid);
+    const auto painted = [&](int x, int y) { return image.pixelColor(x, y).alpha() != 0; };
+    const auto where = [](int x, int y) { return qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)); };
+
+    // Walking in from the edge through the strip, the first painted pixel is the border's.
+    const int stripBottom = qFloor(app::FrameBox::kStripHeight * scale) - 1;
+    for (int y = qCeil(2 * scale); y < stripBottom; ++y) {
+        int left = 0;
+        while (!painted(left, y))
+            ++left;
+        QVERIFY2(image.pixelColor(left, y) == line, where(left, y));
+        int right = image.width() - 1;
+        while (!painted(right, y))
+            --right;
+        QVERIFY2(image.pixelColor(right, y) == line, where(right, y));
+    }
+    for (int x = qCeil(2 * scale); x < image.width() - qCeil(2 * scale); ++x) {
+        int top = 0;
+        while (!painted(x, top))
+            ++top;
+        QVERIFY2(image.pixelColor(x, top) == line, where(x, top));
+    }
 }
 
 QTEST_MAIN(FormLayoutTest)

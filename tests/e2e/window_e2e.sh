@@ -13,6 +13,7 @@ screen_h=768
 
 cleanup() {
     [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
+    stop_clipboard
     cleanup_xvfb
     rm -rf "$work"
 }
@@ -26,8 +27,30 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
+# The desktop's opener for web pages, as the program finds it on PATH: a stand-in that notes
+# each address it is asked to open.
+mkdir "$work/bin"
+printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
+# The X clipboard, owned by an xclip of our own for as long as it is needed.
+set_clipboard() { # text
+    stop_clipboard
+    printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+    clip_pid=$!
+    for _ in $(seq 50); do
+        [[ $(timeout 2 xclip -selection clipboard -o 2>/dev/null) == "$1" ]] && return 0
+        sleep 0.1
+    done
+    fail "the clipboard does not hold '$1'"
+}
+stop_clipboard() {
+    [[ -n ${clip_pid:-} ]] && { kill "$clip_pid" 2>/dev/null; wait "$clip_pid" 2>/dev/null; } || true
+    clip_pid=
+}
+
 start_xvfb "$screen_w" "$screen_h"
-QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
+PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open" QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 
@@ -132,6 +155,61 @@ for k in 1 2 3 4; do
 done
 [[ $rotated == yes ]] || fail "title did not turn: '$before' -> '$after'"
 pass "title turns: '$before' -> '$after'"
+
+# Shift+Insert pastes up to eight characters, not eight UTF-16 units (an emoji takes two).
+# Whatever pasted, "47" typed before it gives seven characters: yellow, violet and green (a
+# multiplier of 100000), read back as 4700000 ohm. Cut at eight units, the field would be full.
+for clip in '1😀😀😀😀' '😀😀😀😀😀'; do
+    set_clipboard "$clip"
+    click $TAB_FIVE $TAB_Y # the four-band field is emptied behind
+    click $TAB_FOUR $TAB_Y
+    click $VALUE_X $VALUE_Y
+    xdotool key --delay 40 shift+Insert Home 4 7
+    sleep 0.4
+    shot
+    expect_colour "band 1 (Sarı) after pasting $clip" 203 163 FFFF00
+    expect_colour "band 2 (Mor) after pasting $clip" 221 163 A21A97
+    expect_colour "band 3 (Yeşil) after pasting $clip" 231 163 1AC606
+    value=$(ocr 171 181 123 15 40)
+    [[ $value == *4700000ohm* ]] || fail "after pasting $clip the read-back reads '$value'"
+    pass "Shift+Insert pasted $clip whole: 47 before it reads back '$value'"
+done
+stop_clipboard
+
+# The wheel over the tolerance selector, while the value field has the focus, changes nothing.
+xdotool mousemove --sync $((win_x + 227)) $((win_y + 89)) click 5
+sleep 0.4
+shot
+expect_colour "band 4 (Altın) after the wheel over the selector" 263 163 C7C17A
+pass "the wheel over an unfocused selector leaves the tolerance gold"
+
+# Ctrl+Tab from inside the value field turns to the five-band page, Ctrl+Shift+Tab back.
+click $VALUE_X $VALUE_Y
+xdotool key ctrl+Tab
+sleep 0.3
+click $VALUE_X $VALUE_Y
+xdotool type --delay 40 '4700'
+sleep 0.4
+shot
+expect_colour "five-band band 3 (Siyah) after Ctrl+Tab" 231 163 000000
+expect_colour "five-band band 4 (Kahverengi) after Ctrl+Tab" 242 163 800000
+xdotool key ctrl+shift+Tab
+sleep 0.4
+shot
+for band in "203 163" "221 163" "231 163" "263 163"; do
+    seen=$(pixel $band)
+    light_brown "$seen" || fail "Ctrl+Shift+Tab did not turn back to the empty four-band page: #$seen at $band"
+done
+pass "Ctrl+Tab from the value field turns to the five-band page, Ctrl+Shift+Tab back"
+
+# A double-click on the link opens the web page once.
+click $TAB_ABOUT $TAB_Y
+xdotool mousemove --sync $((win_x + 161)) $((win_y + 146)) click --repeat 2 --delay 80 1
+for _ in $(seq 50); do [[ -s $work/opened ]] && break; sleep 0.1; done
+sleep 1 # room for a second opening, which must not come
+opened=$(cat "$work/opened" 2>/dev/null || true)
+[[ $(wc -l <<<"$opened") == 1 && $opened == https://* ]] || fail "the double-click opened: '$opened'"
+pass "a double-click on the link opened $opened once"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
