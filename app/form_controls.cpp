@@ -1,8 +1,12 @@
 #include "app/form_controls.h"
 
 #include "app/key_filter.h"
+#include "app/value_menu.h"
 
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 namespace app {
@@ -47,6 +51,16 @@ void ValueEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// The one paste road of the field: the context menu's Paste comes here.
+void ValueEdit::pasteClipboard() { QLineEdit::paste(); }
+
+void ValueEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createValueMenu(*this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 FormSelector::FormSelector(QWidget* parent, ChangeMonitor& monitor, const std::vector<std::string>& items,
@@ -117,6 +131,7 @@ void BandIndicator::Control::setColour(band::Colour colour)
     m_panel.m_colour = colour;
     m_panel.update();
     m_panel.m_monitor.changed();
+    m_panel.nameChanged();
 }
 
 void BandIndicator::Control::setVisible(bool visible)
@@ -125,6 +140,14 @@ void BandIndicator::Control::setVisible(bool visible)
         return;
     m_panel.setVisible(visible);
     m_panel.m_monitor.changed();
+    m_panel.nameChanged();
+}
+
+void BandIndicator::nameChanged()
+{
+    // Its accessible name is the colour it paints while shown (app/accessibility.h).
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace app

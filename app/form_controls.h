@@ -75,9 +75,13 @@ public:
     ValueEdit(QWidget* parent, ChangeMonitor& monitor);
     // Sees each typed character first; setting it to 0 makes the field ignore the key.
     std::function<void(char32_t&)> onKeyPress;
+    // Puts the clipboard's text in, unfiltered, up to the field's limit.
+    void pasteClipboard();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The field's own Turkish menu (app/value_menu.h).
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // A fixed drop-down list: its text is always one of its items.
@@ -141,6 +145,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void nameChanged();
+
     class Control final : public band::Panel {
     public:
         explicit Control(BandIndicator& panel)
