@@ -6,6 +6,7 @@
 #include "app/picture_view.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 
 namespace app {
 namespace {
@@ -80,6 +81,23 @@ public:
     }
 };
 
+// A frame is named by its own title. Qt's interface takes the title of the frame around it
+// first, so the result frame inside "Değerler" would be read as "Değerler".
+class FrameInterface final : public QAccessibleWidget {
+public:
+    explicit FrameInterface(QGroupBox* frame)
+        : QAccessibleWidget(frame, QAccessible::Grouping)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QGroupBox*>(widget())->title();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* windowInterface(const QString&, QObject* object)
 {
     // The classes have no meta-object of their own; Qt asks under the names of their bases.
@@ -87,6 +105,10 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object)
         return new LinkInterface(link);
     if (auto* label = dynamic_cast<FormLabel*>(object))
         return new LabelInterface(label);
+    // Every frame of the window: asked for while its base is still being built, as it sets its
+    // title, when the frame is no FrameBox yet.
+    if (auto* frame = qobject_cast<QGroupBox*>(object))
+        return new FrameInterface(frame);
     if (auto* indicator = dynamic_cast<BandIndicator*>(object))
         return new IndicatorInterface(indicator);
     if (auto* window = dynamic_cast<TForm1*>(object))

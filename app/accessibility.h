@@ -2,8 +2,8 @@
 // What assistive technology reads of the window. Qt's own interfaces name a control with no
 // text of its own after its neighbour: an empty label, a band indicator or a picture would be
 // read out as the title of the frame around it. Here a label is named by its text alone (an
-// empty label by nothing), a band indicator by the colour it paints, a picture by the short
-// name it is given, and the link is a link that can be pressed.
+// empty label by nothing), a frame by its own title, a band indicator by the colour it paints,
+// a picture by the short name it is given, and the link is a link that can be pressed.
 
 #include <QString>
 

@@ -3,10 +3,11 @@
 # machine lacks. `run` installs what the program needs; `test` adds the test tools.
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation)
+run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n)
 test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libclang-rt-dev
                xvfb xauth xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-tur
-               libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace)
+               libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace
+               qt6-base-private-dev dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -143,6 +143,9 @@ void AccessibilityTest::namesFollowWhatIsShown_data()
     const auto graphic = QAccessible::Graphic;
     row("start: window", S::Start, "Form1", "Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ", "",
         QAccessible::Window);
+    row("start: values frame", S::Start, "bsSkinGroupBox1", "Değerler", "", QAccessible::Grouping);
+    row("start: result frame", S::Start, "bsSkinGroupBox2", "Sonuç (Verilen Değere En Yakın Renkler)", "",
+        QAccessible::Grouping);
     row("start: Edit1", S::Start, "Edit1", "Ohm Cinsinden Değer :", "", QAccessible::EditableText);
     row("start: ohm2", S::Start, "ohm2", "Ohm Cinsinden Değer :", "", QAccessible::EditableText);
     row("start: ComboBox1 by its item", S::Start, "ComboBox1", "J = ± % 5  Tolerans", "",
