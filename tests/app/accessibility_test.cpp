@@ -120,6 +120,8 @@ private slots:
     void valueMenuItems();
     void valueMenuWorks_data();
     void valueMenuWorks();
+    void menuKeysWork_data();
+    void menuKeysWork();
     void errorBoxSpeaksTurkish();
     void missingCatalogueIsNoError();
 };
@@ -381,7 +383,7 @@ void AccessibilityTest::linkTakesTheFocusByTabAndShowsIt()
     QTest::keyClick(form.bsSkinPageControl1->tabBar(), Qt::Key_Tab);
     QVERIFY(form.Label16->hasFocus());
     QVERIFY(form.Label16->grab().toImage() != before); // the focus frame
-    // A click opens the page without taking the focus; Tab goes on round to the tab strip.
+    // Tab goes on round to the tab strip, the only other stop of the page.
     QTest::keyClick(form.Label16, Qt::Key_Tab);
     QVERIFY(form.bsSkinPageControl1->tabBar()->hasFocus());
 }
@@ -499,6 +501,39 @@ void AccessibilityTest::valueMenuWorks()
     QCOMPARE(form.Edit1->text(), text);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     QCOMPARE(form.renk1->text(), renk1); // the page's encoder ran on the new text
+}
+
+void AccessibilityTest::menuKeysWork_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    // The field holds 47, all selected; the clipboard holds 9.
+    QTest::newRow("Shift+Delete cuts") << int(Qt::SHIFT | Qt::Key_Delete) << ""
+                                       << "47";
+    QTest::newRow("Ctrl+Insert copies") << int(Qt::CTRL | Qt::Key_Insert) << "47"
+                                        << "47";
+    QTest::newRow("Shift+Insert pastes") << int(Qt::SHIFT | Qt::Key_Insert) << "9"
+                                         << "9";
+}
+
+void AccessibilityTest::menuKeysWork()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboardAfter);
+
+    // The keys the menu shows beside its items do what the items do.
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    typeInto(form.Edit1, "47");
+    form.Edit1->selectAll();
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    QTest::keyClick(form.Edit1, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(form.Edit1->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
 }
 
 void AccessibilityTest::errorBoxSpeaksTurkish()

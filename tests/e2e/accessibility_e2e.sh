@@ -67,14 +67,19 @@ sleep 0.7
 import -window root "$work/shot.png"
 convert "$work/shot.png" -crop "260x230+$((win_x + VALUE_X))+$((win_y + VALUE_Y))" +repage -resize 300% \
     -colorspace Gray -threshold 75% -bordercolor white -border 20 "$work/menu.png"
-tesseract "$work/menu.png" - -l tur --psm 6 2>/dev/null | sed '/^[[:space:]]*$/d' >"$work/menu.txt"
+tesseract "$work/menu.png" - -l tur --psm 6 2>/dev/null | sed 's/[[:space:]]*$//; /^$/d' >"$work/menu.txt"
+[[ -n ${E2E_KEEP:-} ]] && cp "$work/shot.png" "$E2E_KEEP/zerelvo-value-menu.png"
 echo "context menu, as tesseract reads it:"
 sed 's/^/    /' "$work/menu.txt"
-for item in "Geri Al" "Kes" "Kopyala" "Yapıştır" "Sil" "Tümünü Seç"; do
-    grep -q "^$item\b" "$work/menu.txt" || fail "the menu has no item '$item'"
+[[ $(wc -l <"$work/menu.txt") -eq 6 ]] || fail "the menu does not hold six items"
+# Items with no key stand alone on their line; the clipboard items end in Qt's Turkish names
+# of Delete and Insert ("Sil", "Ekle"), so no Ctrl+Z, X, C or V can stand beside any item.
+for alone in "Geri Al" "Sil" "Tümünü Seç"; do
+    grep -qx "$alone" "$work/menu.txt" || fail "no item '$alone' standing alone"
 done
-[[ $(grep -c . "$work/menu.txt") -eq 6 ]] || fail "the menu does not hold six items"
-grep -Eqi 'ctrl ?\+ ?[zxcv]\b' "$work/menu.txt" && fail "the menu shows a Ctrl key that does nothing here"
+for item_key in "Kes:Sil" "Kopyala:Ekle" "Yapıştır:Ekle"; do
+    grep -qx "${item_key%%:*} .*${item_key##*:}" "$work/menu.txt" || fail "no item '${item_key%%:*}' with its key"
+done
 pass "the value field's menu reads Geri Al, Kes, Kopyala, Yapıştır, Sil, Tümünü Seç, no Ctrl+Z/X/C/V"
 xdotool key Escape
 sleep 0.2
