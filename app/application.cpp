@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QStyle>
+#include <QTranslator>
 
 namespace app {
 
@@ -30,6 +32,21 @@ void prepareApplication(QApplication& application)
     application.setWindowIcon(icon);
 
     applySkin(application);
+
+    // The window is Turkish by design, whatever the system's language: Qt's own texts (the
+    // error box's button, the keys' names) come from its Turkish catalogue.
+    loadQtTranslation(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool loadQtTranslation(QCoreApplication& application, const QString& directory)
+{
+    auto* translator = new QTranslator(&application);
+    // No catalogue there: Qt's English texts stay, and that is no error.
+    if (!translator->load(QStringLiteral("qtbase_tr"), directory)) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 void centreOnDesktop(QWidget& window)

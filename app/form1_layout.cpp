@@ -4,6 +4,8 @@
 
 #include "app/form1.h"
 
+#include "app/accessibility.h"
+
 #include "band/tolerance.h"
 
 #include <QFont>
@@ -25,6 +27,9 @@ constexpr const char* kValuePrompt = "Ohm Cinsinden Değer :";
 constexpr const char* kTolerancePrompt = "Tolerans (Seçiniz) :";
 constexpr const char* kValuesFrame = "Değerler";
 constexpr const char* kResultFrame = "Sonuç (Verilen Değere En Yakın Renkler)";
+constexpr const char* kReadBackDescription = "Renklerden okunan değer";
+constexpr const char* kResistorPictureName = "Direnç";
+constexpr const char* kSignatureName = "İmza";
 
 // The faces of the window description, drawn in the metric-compatible Liberation fonts so
 // that no text is clipped. Asking for the face we have spares the toolkit a search for
@@ -78,6 +83,8 @@ QImage resistorPicture()
 
 void TForm1::createControls()
 {
+    // Before the first control: a change of a control may already ask for its interface.
+    installAccessibleInterfaces();
     ChangeMonitor& m = m_monitor;
 
     const auto label = [&](QWidget* parent, const char* name, QRect geometry, const char* text = "",
@@ -222,6 +229,32 @@ void TForm1::createControls()
     for (auto [timer, name] :
          {std::pair{Timer1, "Timer1"}, {Timer2, "Timer2"}, {Timer3, "Timer3"}, {Timer4, "Timer4"}})
         timer->setObjectName(QString::fromLatin1(name));
+
+    // What assistive technology reads: the prompts name their fields, labels are named by
+    // their text alone and say in the description what they show, the indicators which band
+    // they are. The window holds its caption as its name while the title bar scrolls.
+    setAccessibleName(QString::fromUtf8(kCaption));
+    for (auto [prompt, field] : {std::pair<QLabel*, QWidget*>{bsSkinStdLabel1, Edit1},
+                                 {bsSkinStdLabel2, ComboBox1},
+                                 {bsSkinStdLabel4, ohm2},
+                                 {bsSkinStdLabel5, Combobox2}})
+        prompt->setBuddy(field);
+    const auto describeBands = [](std::initializer_list<std::pair<QWidget*, QWidget*>> bands) {
+        int band = 1;
+        for (auto [name, panel] : bands) {
+            name->setAccessibleDescription(QStringLiteral("%1.Renk").arg(band));
+            panel->setAccessibleDescription(QStringLiteral("%1. bant").arg(band));
+            ++band;
+        }
+    };
+    describeBands({{renk1, Panel1}, {renk2, Panel2}, {renk3, Panel3}, {renk4, Panel4}});
+    describeBands(
+        {{label9, Panel5}, {label10, Panel6}, {label11, Panel7}, {label12, Panel8}, {label14, Panel9}});
+    for (QLabel* readBack : {ohhm, label13})
+        readBack->setAccessibleDescription(QString::fromUtf8(kReadBackDescription));
+    for (PictureView* picture : {Image1, Image2})
+        picture->setAccessibleName(QString::fromUtf8(kResistorPictureName));
+    Image3->setAccessibleName(QString::fromUtf8(kSignatureName));
 
     bsSkinPageControl1->setCurrentIndex(0);
     // A fixed dialog frame: minimise and close, no maximise, no resizing.

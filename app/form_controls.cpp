@@ -1,9 +1,10 @@
 #include "app/form_controls.h"
 
 #include "app/key_filter.h"
+#include "app/value_menu.h"
 #include "band/characters.h"
 
-#include <QAction>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -163,21 +164,6 @@ void ValueEdit::endUndoStep()
     setCursorPosition(at);
 }
 
-void ValueEdit::contextMenuEvent(QContextMenuEvent* event)
-{
-    // The toolkit's menu, its Paste moved onto the field's own paste road: the toolkit binds it
-    // to QLineEdit::paste, which no subclass can replace. The entry is known by the toolkit's
-    // own text for it, in whatever language is loaded.
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions())
-        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
-            action->disconnect(this);
-            connect(action, &QAction::triggered, this, &ValueEdit::pasteClipboard);
-        }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
 void ValueEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the X11 selection: the same road as Shift+Insert.
@@ -188,6 +174,13 @@ void ValueEdit::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void ValueEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createValueMenu(*this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 FormSelector::FormSelector(QWidget* parent, ChangeMonitor& monitor, const std::vector<std::string>& items,
@@ -280,6 +273,7 @@ void BandIndicator::Control::setColour(band::Colour colour)
     m_panel.m_colour = colour;
     m_panel.update();
     m_panel.m_monitor.changed();
+    m_panel.nameChanged();
 }
 
 void BandIndicator::Control::setVisible(bool visible)
@@ -288,6 +282,14 @@ void BandIndicator::Control::setVisible(bool visible)
         return;
     m_panel.setVisible(visible);
     m_panel.m_monitor.changed();
+    m_panel.nameChanged();
+}
+
+void BandIndicator::nameChanged()
+{
+    // Its accessible name is the colour it paints while shown (app/accessibility.h).
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace app

@@ -83,6 +83,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The field's own Turkish menu (app/value_menu.h).
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -157,6 +158,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void nameChanged();
+
     class Control final : public band::Panel {
     public:
         explicit Control(BandIndicator& panel)

@@ -7,17 +7,23 @@
 
 namespace app {
 
-// The link of the about page: looks like a link and reports a click. The second click of a
-// double-click is no click of its own.
+// The link of the about page: looks like a link and reports a click; the second click of a
+// double-click is no click of its own. It takes the focus by Tab, shows it with a focus frame
+// around its text, and opens on Enter or Space as on a click: once per press, a key held down
+// opens nothing more.
 class LinkLabel final : public QLabel {
 public:
     explicit LinkLabel(QWidget* parent);
     std::function<void()> onClick;
+    // Opens the link as a click does; for the keyboard and assistive technology.
+    void activate();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false; // the left button went down on the link as a single press

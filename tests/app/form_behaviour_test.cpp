@@ -266,7 +266,7 @@ void FormBehaviourTest::pasteIsNotFiltered()
     // The context menu's Paste takes the same road.
     if (selectAll)
         form.Edit1->selectAll();
-    chooseFromContextMenu(form.Edit1, QLineEdit::tr("&Paste"));
+    chooseFromContextMenu(form.Edit1, QStringLiteral("Yapıştır"));
     QCOMPARE(form.Edit1->text(), text);
     // The toolkit's own paste (as a drop takes it) may refuse a text that does not fit, but
     // never leaves more than eight characters, or half of one.

@@ -45,7 +45,7 @@ echo "ok: cmake --install puts every file in place"
 (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/zerelvo_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
     [[ $depends == *"$package"* ]] || fail "package does not depend on $package: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"

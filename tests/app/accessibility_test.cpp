@@ -1,0 +1,568 @@
+// The window as assistive technology reads it: names, descriptions and roles of the controls
+// in a few states, the prompts that name the fields, the change events of what the user
+// follows, the window's one name; and the parts every user meets in Turkish or from the
+// keyboard: the link, the value fields' context menu, the error box, Qt's catalogue.
+
+#include "form_fixture.h"
+
+#include "app/value_menu.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using app::TForm1;
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+enum class State { Start, Typed, Emptied, FiveBand, About };
+
+void typeInto(QWidget* field, const char* keys)
+{
+    field->setFocus();
+    for (const char* key = keys; *key; ++key)
+        QTest::keyClick(field, *key);
+}
+
+void showPage(TForm1& form, int index)
+{
+    QTabBar* strip = form.bsSkinPageControl1->tabBar();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+}
+
+// Brings the window into a state, the read-back labels settled.
+void enter(TForm1& form, State state)
+{
+    switch (state) {
+    case State::Start:
+        break;
+    case State::Typed:
+        typeInto(form.Edit1, "47");
+        QTRY_COMPARE(form.ohhm->text(), QStringLiteral("47 ohm"));
+        break;
+    case State::Emptied:
+        typeInto(form.Edit1, "47");
+        QTRY_COMPARE(form.ohhm->text(), QStringLiteral("47 ohm"));
+        QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+        QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+        QTRY_COMPARE(form.ohhm->text(), QString());
+        break;
+    case State::FiveBand:
+        showPage(form, 1);
+        typeInto(form.ohm2, "470");
+        QTRY_COMPARE(form.label13->text(), QStringLiteral("470 ohm"));
+        break;
+    case State::About:
+        showPage(form, 2);
+        break;
+    }
+}
+
+QAccessibleInterface* interfaceOf(TForm1& form, const QString& name)
+{
+    QObject* object = name == QLatin1String("Form1") ? &form : form.findChild<QObject*>(name);
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// What the update handler saw: the object, the kind of event, the object's name just then.
+struct Told {
+    QObject* object;
+    QAccessible::Event type;
+    QString name;
+};
+std::vector<Told> told;
+
+void recordEvent(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    told.push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        initApplication();
+        QAccessible::installUpdateHandler(recordEvent);
+        // As a screen reader switches it on: Qt sends no accessibility event while it is off.
+        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+    }
+
+    void namesFollowWhatIsShown_data();
+    void namesFollowWhatIsShown();
+    void promptsNameTheirFields_data();
+    void promptsNameTheirFields();
+    void changesAreTold_data();
+    void changesAreTold();
+    void windowHoldsOneName();
+    void linkFromTheKeyboard_data();
+    void linkFromTheKeyboard();
+    void linkTakesTheFocusByTabAndShowsIt();
+    void valueMenuItems_data();
+    void valueMenuItems();
+    void valueMenuWorks_data();
+    void valueMenuWorks();
+    void menuKeysWork_data();
+    void menuKeysWork();
+    void errorBoxSpeaksTurkish();
+    void missingCatalogueIsNoError();
+};
+
+void AccessibilityTest::namesFollowWhatIsShown_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    using S = State;
+    const QString readBack = utf8("Renklerden okunan değer");
+    const auto row = [](const char* tag, S state, const char* control, const char* name,
+                        const char* description, QAccessible::Role role) {
+        QTest::newRow(tag) << state << QString::fromLatin1(control) << utf8(name) << utf8(description)
+                           << role;
+    };
+    const auto text = QAccessible::StaticText;
+    const auto graphic = QAccessible::Graphic;
+    row("start: window", S::Start, "Form1", "Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ", "",
+        QAccessible::Window);
+    row("start: values frame", S::Start, "bsSkinGroupBox1", "Değerler", "", QAccessible::Grouping);
+    row("start: result frame", S::Start, "bsSkinGroupBox2", "Sonuç (Verilen Değere En Yakın Renkler)", "",
+        QAccessible::Grouping);
+    row("start: Edit1", S::Start, "Edit1", "Ohm Cinsinden Değer :", "", QAccessible::EditableText);
+    row("start: ohm2", S::Start, "ohm2", "Ohm Cinsinden Değer :", "", QAccessible::EditableText);
+    row("start: ComboBox1 by its item", S::Start, "ComboBox1", "J = ± % 5  Tolerans", "",
+        QAccessible::ComboBox);
+    row("start: prompt", S::Start, "bsSkinStdLabel1", "Ohm Cinsinden Değer :", "", text);
+    row("start: renk1 empty", S::Start, "renk1", "", "1.Renk", text);
+    row("start: renk4", S::Start, "renk4", "Altın", "4.Renk", text);
+    row("start: ohhm empty", S::Start, "ohhm", "", "Renklerden okunan değer", text);
+    row("start: label14 empty", S::Start, "label14", "", "5.Renk", text);
+    row("start: Panel1 hidden", S::Start, "Panel1", "", "1. bant", graphic);
+    row("start: Panel4 hidden, gold", S::Start, "Panel4", "", "4. bant", graphic);
+    row("start: Image2", S::Start, "Image2", "Direnç", "", graphic);
+    row("start: Image1", S::Start, "Image1", "Direnç", "", graphic);
+    row("start: Image3", S::Start, "Image3", "İmza", "", graphic);
+    row("start: Label17 empty", S::Start, "Label17", "", "", text);
+    row("typed: renk1", S::Typed, "renk1", "Sarı", "1.Renk", text);
+    row("typed: renk3", S::Typed, "renk3", "Siyah", "3.Renk", text);
+    row("typed: Panel1", S::Typed, "Panel1", "Sarı", "1. bant", graphic);
+    row("typed: Panel2", S::Typed, "Panel2", "Mor", "2. bant", graphic);
+    row("typed: Panel3", S::Typed, "Panel3", "Siyah", "3. bant", graphic);
+    row("typed: Panel4", S::Typed, "Panel4", "Altın", "4. bant", graphic);
+    row("typed: ohhm", S::Typed, "ohhm", "47 ohm", "Renklerden okunan değer", text);
+    row("typed: Edit1 keeps its prompt", S::Typed, "Edit1", "Ohm Cinsinden Değer :", "",
+        QAccessible::EditableText);
+    row("emptied: renk1", S::Emptied, "renk1", "", "1.Renk", text);
+    row("emptied: renk4", S::Emptied, "renk4", "", "4.Renk", text);
+    row("emptied: ohhm", S::Emptied, "ohhm", "", "Renklerden okunan değer", text);
+    row("emptied: Panel2", S::Emptied, "Panel2", "", "2. bant", graphic);
+    row("five: label9", S::FiveBand, "label9", "Sarı", "1.Renk", text);
+    row("five: label14", S::FiveBand, "label14", "Altın", "5.Renk", text);
+    row("five: Panel5", S::FiveBand, "Panel5", "Sarı", "1. bant", graphic);
+    row("five: Panel8", S::FiveBand, "Panel8", "Siyah", "4. bant", graphic);
+    row("five: Panel9", S::FiveBand, "Panel9", "Altın", "5. bant", graphic);
+    row("five: label13", S::FiveBand, "label13", "470 ohm", "Renklerden okunan değer", text);
+    row("five: Combobox2 by its item", S::FiveBand, "Combobox2", "J = ± % 5  Tolerans", "",
+        QAccessible::ComboBox);
+    row("about: link", S::About, "Label16", "zerelvo.example", "", QAccessible::Link);
+    row("about: Label17", S::About, "Label17", "atolye-pc", "", text);
+    row("about: credit line", S::About, "Label1", "Kelmorantiso, 2026", "", text);
+    (void)readBack;
+}
+
+void AccessibilityTest::namesFollowWhatIsShown()
+{
+    QFETCH(State, state);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QAccessible::Role, role);
+
+    ShownForm shown;
+    enter(*shown.form, state);
+    QAccessibleInterface* iface = interfaceOf(*shown.form, control);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(iface->role(), role);
+    // A hidden indicator is not announced: it has no name and says it is invisible.
+    if (control.startsWith(QLatin1String("Panel")))
+        QCOMPARE(iface->state().invisible, name.isEmpty());
+}
+
+void AccessibilityTest::promptsNameTheirFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("prompt");
+
+    QTest::newRow("Edit1") << "Edit1"
+                           << "bsSkinStdLabel1";
+    QTest::newRow("ComboBox1") << "ComboBox1"
+                               << "bsSkinStdLabel2";
+    QTest::newRow("ohm2") << "ohm2"
+                          << "bsSkinStdLabel4";
+    QTest::newRow("Combobox2") << "Combobox2"
+                               << "bsSkinStdLabel5";
+}
+
+void AccessibilityTest::promptsNameTheirFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, prompt);
+
+    ShownForm shown;
+    QAccessibleInterface* fieldFace = interfaceOf(*shown.form, field);
+    QAccessibleInterface* promptFace = interfaceOf(*shown.form, prompt);
+    const auto holds = [](const auto& relations, QAccessibleInterface* other,
+                          QAccessible::Relation relation) {
+        for (const auto& [iface, kind] : relations)
+            if (iface == other && (kind & relation))
+                return true;
+        return false;
+    };
+    QVERIFY(holds(fieldFace->relations(QAccessible::Label), promptFace, QAccessible::Label));
+    QVERIFY(holds(promptFace->relations(QAccessible::Labelled), fieldFace, QAccessible::Labelled));
+}
+
+void AccessibilityTest::changesAreTold_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys"); // "<" is a backspace
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("ohhm follows typing") << 0 << "Edit1"
+                                         << "47"
+                                         << "ohhm"
+                                         << "47 ohm";
+    QTest::newRow("ohhm emptied") << 0 << "Edit1"
+                                  << "47<<"
+                                  << "ohhm"
+                                  << "";
+    QTest::newRow("label13 follows typing") << 1 << "ohm2"
+                                            << "4701"
+                                            << "label13"
+                                            << "4700 ohm";
+    QTest::newRow("indicator shown") << 0 << "Edit1"
+                                     << "4"
+                                     << "Panel1" << utf8("Sarı");
+    QTest::newRow("indicator changes colour") << 0 << "Edit1"
+                                              << "45<7"
+                                              << "Panel2"
+                                              << "Mor";
+    QTest::newRow("indicator hidden") << 0 << "Edit1"
+                                      << "4<"
+                                      << "Panel1"
+                                      << "";
+}
+
+void AccessibilityTest::changesAreTold()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    if (page != 0)
+        showPage(form, page);
+    auto* edit = form.findChild<QLineEdit*>(field);
+    QObject* target = form.findChild<QObject*>(control);
+    edit->setFocus();
+    told.clear();
+    for (QChar key : keys) {
+        if (key == u'<')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClick(edit, key.toLatin1());
+        QTest::qWait(20); // the read-back follows each key, as it does under the fingers
+    }
+    const auto toldName = [&] {
+        for (const Told& t : told)
+            if (t.object == target && t.type == QAccessible::NameChanged && t.name == name)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(toldName());
+}
+
+void AccessibilityTest::windowHoldsOneName()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    form.Timer3->setEnabled(false);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    const QString caption = utf8("Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ");
+    const QString title = form.windowTitle();
+    told.clear();
+    for (int tick = 0; tick < 3; ++tick) {
+        form.Timer3Timer();
+        QCOMPARE(window->text(QAccessible::Name), caption);
+    }
+    // Nor is a change of it told to a reader at each turn.
+    for (const Told& t : told)
+        QVERIFY(!(t.object == &form && t.type == QAccessible::NameChanged));
+    QCOMPARE(form.windowTitle(), title.mid(3) + title.left(3)); // the title bar scrolls on
+}
+
+void AccessibilityTest::linkFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("repeats"); // further presses of the key held down
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0 << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("Enter held") << int(Qt::Key_Return) << 3 << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << 3 << 1;
+    QTest::newRow("a letter") << int(Qt::Key_A) << 0 << 0;
+    QTest::newRow("reader's press") << 0 << 0 << 1;
+}
+
+void AccessibilityTest::linkFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, repeats);
+    QFETCH(int, opened);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    showPage(form, 2);
+    form.Label16->setFocus(Qt::TabFocusReason);
+    QVERIFY(form.Label16->hasFocus());
+    if (key == 0) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(form.Label16)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        const auto k = Qt::Key(key);
+        QTest::sendKeyEvent(QTest::Press, form.Label16, k, QTest::keyToAscii(k), Qt::NoModifier);
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(QTest::keyToAscii(k)), true);
+            QApplication::sendEvent(form.Label16, &repeat);
+        }
+        QTest::sendKeyEvent(QTest::Release, form.Label16, k, QTest::keyToAscii(k), Qt::NoModifier);
+    }
+    QCOMPARE(int(shown.opened.size()), opened);
+    if (opened)
+        QCOMPARE(shown.opened[0].host(), form.Label16->text());
+}
+
+void AccessibilityTest::linkTakesTheFocusByTabAndShowsIt()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    showPage(form, 2);
+    const QImage before = form.Label16->grab().toImage();
+    form.bsSkinPageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.bsSkinPageControl1->tabBar(), Qt::Key_Tab);
+    QVERIFY(form.Label16->hasFocus());
+    QVERIFY(form.Label16->grab().toImage() != before); // the focus frame
+    // Tab goes on round to the tab strip, the only other stop of the page.
+    QTest::keyClick(form.Label16, Qt::Key_Tab);
+    QVERIFY(form.bsSkinPageControl1->tabBar()->hasFocus());
+}
+
+void AccessibilityTest::valueMenuItems_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>(
+        "enabled"); // one letter per item: Geri Al, Kes, Kopyala, Yapıştır, Sil, Tümünü Seç
+
+    QTest::newRow("empty field, empty clipboard") << "" << false << ""
+                                                  << "------";
+    QTest::newRow("empty field, text on the clipboard") << "" << false << "4,7k"
+                                                        << "---P--";
+    QTest::newRow("typed, nothing selected") << "47" << false << ""
+                                             << "U----A";
+    QTest::newRow("typed, all selected") << "47" << true << "9"
+                                         << "UXCPD-";
+}
+
+void AccessibilityTest::valueMenuItems()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, enabled);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QApplication::clipboard()->setText(clipboard);
+    typeInto(form.Edit1, typed.toLatin1().constData());
+    if (selectAll)
+        form.Edit1->selectAll();
+    std::unique_ptr<QMenu> menu(app::createValueMenu(*form.Edit1));
+    QStringList items;
+    QString states;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        items << action->text();
+        states += action->isEnabled() ? QStringLiteral("UXCPDA").at(states.size()) : u'-';
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+    }
+    // Only the keys that work in a value field stand beside their items; the names of the
+    // keys are Qt's, from its Turkish catalogue.
+    const auto key = [](QKeyCombination k) {
+        return u'\t' + QKeySequence(k).toString(QKeySequence::NativeText);
+    };
+    QCOMPARE(items, QStringList({utf8("Geri Al"), utf8("Kes") + key(Qt::SHIFT | Qt::Key_Delete),
+                                 utf8("Kopyala") + key(Qt::CTRL | Qt::Key_Insert),
+                                 utf8("Yapıştır") + key(Qt::SHIFT | Qt::Key_Insert), utf8("Sil"),
+                                 utf8("Tümünü Seç")}));
+    QCOMPARE(states, enabled);
+    for (const QString& item : items)
+        for (const char* swallowed : {"+Z", "+X", "+C", "+V"})
+            QVERIFY2(!item.contains(QLatin1String(swallowed)), qPrintable(item));
+}
+
+void AccessibilityTest::valueMenuWorks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("steps"); // items chosen one after another, by their first words
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("renk1");
+
+    QTest::newRow("paste unfiltered") << ""
+                                      << "4,7k" << utf8("Yapıştır") << "4,7k"
+                                      << "4,7k" << utf8("Sarı");
+    QTest::newRow("paste cut at eight") << ""
+                                        << "123456789012" << utf8("Yapıştır") << "12345678"
+                                        << "123456789012"
+                                        << "Kahverengi";
+    QTest::newRow("select all, copy") << "47"
+                                      << "" << utf8("Tümünü Seç,Kopyala") << "47"
+                                      << "47" << utf8("Sarı");
+    QTest::newRow("select all, cut") << "47"
+                                     << "" << utf8("Tümünü Seç,Kes") << ""
+                                     << "47"
+                                     << "";
+    QTest::newRow("select all, delete") << "47"
+                                        << "9" << utf8("Tümünü Seç,Sil") << ""
+                                        << "9"
+                                        << "";
+    QTest::newRow("delete, undo") << "47"
+                                  << "9" << utf8("Tümünü Seç,Sil,Geri Al") << "47"
+                                  << "9" << utf8("Sarı");
+}
+
+void AccessibilityTest::valueMenuWorks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, steps);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, renk1);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QApplication::clipboard()->setText(clipboard);
+    typeInto(form.Edit1, typed.toLatin1().constData());
+    for (const QString& step : steps.split(u',')) {
+        std::unique_ptr<QMenu> menu(app::createValueMenu(*form.Edit1));
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == step)
+                chosen = action;
+        QVERIFY2(chosen && chosen->isEnabled(), qPrintable(step));
+        chosen->trigger();
+    }
+    QCOMPARE(form.Edit1->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(form.renk1->text(), renk1); // the page's encoder ran on the new text
+}
+
+void AccessibilityTest::menuKeysWork_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    // The field holds 47, all selected; the clipboard holds 9.
+    QTest::newRow("Shift+Delete cuts") << (Qt::SHIFT | Qt::Key_Delete).toCombined() << ""
+                                       << "47";
+    QTest::newRow("Ctrl+Insert copies") << (Qt::CTRL | Qt::Key_Insert).toCombined() << "47"
+                                        << "47";
+    QTest::newRow("Shift+Insert pastes") << (Qt::SHIFT | Qt::Key_Insert).toCombined() << "9"
+                                         << "9";
+}
+
+void AccessibilityTest::menuKeysWork()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboardAfter);
+
+    // The keys the menu shows beside its items do what the items do.
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    typeInto(form.Edit1, "47");
+    form.Edit1->selectAll();
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    QTest::keyClick(form.Edit1, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(form.Edit1->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+}
+
+void AccessibilityTest::errorBoxSpeaksTurkish()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    shown.nameQueryThrows = true;
+    QStringList buttons;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        box->accept();
+    });
+    showPage(form, 2);
+    QCOMPARE(buttons, QStringList({QStringLiteral("Tamam")}));
+}
+
+void AccessibilityTest::missingCatalogueIsNoError()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QTemporaryDir empty;
+    QVERIFY(!app::loadQtTranslation(*QCoreApplication::instance(), empty.path()));
+    QVERIFY(!app::loadQtTranslation(*QCoreApplication::instance(), empty.path() + QStringLiteral("/none")));
+    ShownForm shown; // the window comes up as ever
+    QVERIFY(shown.form->isVisible());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""Reads Zerelvo's window from outside the program, over the AT-SPI bus, as a screen reader
+does, and checks what it hears in one state of the window.
+
+    atspi_read.py STATE     STATE: start, typed or about; prints the tree it read
+
+The controls are found by what a reader gets of them (role, description, whether they show),
+never by Qt's object names, which AT-SPI does not carry. Every wait ends within its deadline.
+"""
+import sys
+import time
+
+import pyatspi
+
+APPLICATION = "Zerelvo v1.1"
+CAPTION = "Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) "
+PROMPT = "Ohm Cinsinden Değer :"
+TOLERANCE_PROMPT = "Tolerans (Seçiniz) :"
+FRAME_TITLES = {"Değerler", "Sonuç (Verilen Değere En Yakın Renkler)", "Bilgisayarın Adı"}
+FRAMES_SHOWN = {
+    "start": ["Değerler", "Sonuç (Verilen Değere En Yakın Renkler)"],
+    "typed": ["Değerler", "Sonuç (Verilen Değere En Yakın Renkler)"],
+    "about": ["Bilgisayarın Adı"],
+}
+READ_BACK = "Renklerden okunan değer"
+DEADLINE_SECONDS = 10
+
+
+def fail(message):
+    sys.exit(f"FAIL: {message}")
+
+
+def application():
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == APPLICATION:
+                app.set_cache_mask(pyatspi.Atspi.Cache.NONE)  # read what is there now
+                return app
+        time.sleep(0.2)
+    fail(f"no application {APPLICATION!r} on the AT-SPI bus")
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in node:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def read(app):
+    return [
+        {
+            "node": node,
+            "depth": depth,
+            "role": node.getRoleName(),
+            "name": node.name,
+            "description": node.description,
+            "showing": showing(node),
+        }
+        for node, depth in walk(app)
+    ]
+
+
+def dump(tree):
+    for n in tree:
+        mark = "" if n["showing"] else "  (hidden)"
+        desc = f"  [{n['description']}]" if n["description"] else ""
+        print(f"{'  ' * n['depth']}{n['role']}: {n['name']!r}{desc}{mark}")
+
+
+def one(tree, role, description, shown=True):
+    found = [n for n in tree if n["role"] == role and n["description"] == description and n["showing"] == shown]
+    if len(found) != 1:
+        fail(f"{len(found)} showing={shown} {role} nodes described {description!r}")
+    return found[0]
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def expectations(state):
+    """(role, description, name) of showing nodes; None as name: the node must not show."""
+    if state == "start":
+        return [
+            ("label", "1.Renk", ""), ("label", "2.Renk", ""), ("label", "3.Renk", ""), ("label", "4.Renk", "Altın"),
+            ("label", READ_BACK, ""),
+            ("image", "1. bant", None), ("image", "2. bant", None), ("image", "3. bant", None),
+            ("image", "4. bant", None),
+        ]
+    if state == "typed":
+        return [
+            ("label", "1.Renk", "Sarı"), ("label", "2.Renk", "Mor"), ("label", "3.Renk", "Siyah"),
+            ("label", "4.Renk", "Altın"), ("label", READ_BACK, "47 ohm"),
+            ("image", "1. bant", "Sarı"), ("image", "2. bant", "Mor"), ("image", "3. bant", "Siyah"),
+            ("image", "4. bant", "Altın"),
+        ]
+    return []
+
+
+def check(app, state):
+    # Wait, within the deadline, for the state's names: the read-back follows a polling timer.
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while True:
+        tree = read(app)
+        problems = []
+        for role, description, name in expectations(state):
+            if name is None:
+                if any(n["role"] == role and n["description"] == description and n["showing"] for n in tree):
+                    problems.append(f"{role} {description!r} shows")
+                continue
+            found = [n for n in tree if n["role"] == role and n["description"] == description and n["showing"]]
+            if len(found) != 1 or found[0]["name"] != name:
+                problems.append(f"{role} {description!r}: {[n['name'] for n in found]}, expected {name!r}")
+        if not problems or time.monotonic() > deadline:
+            break
+        time.sleep(0.2)
+    dump(tree)
+    if problems:
+        fail("; ".join(problems))
+
+    frames = [n for n in tree if n["role"] == "frame"]
+    if [n["name"] for n in frames] != [CAPTION]:
+        fail(f"window names {[n['name'] for n in frames]}, expected the caption")
+    # No control borrows a frame's title: only the frames themselves carry one, each its own.
+    for n in tree:
+        if n["name"] in FRAME_TITLES and n["role"] != "panel":
+            fail(f"a {n['role']} is named after a frame: {n['name']!r}")
+    panels = [n["name"] for n in tree if n["role"] == "panel" and n["showing"]]
+    if panels != FRAMES_SHOWN[state]:
+        fail(f"frames {panels}, expected {FRAMES_SHOWN[state]}")
+    if state in ("start", "typed"):
+        fields = [n for n in tree if n["role"] == "text" and n["showing"]]
+        if [n["name"] for n in fields] != [PROMPT]:
+            fail(f"value fields named {[n['name'] for n in fields]}")
+        if labelled_by(fields[0]["node"]) != [PROMPT] and PROMPT not in labelled_by(fields[0]["node"]):
+            fail(f"value field labelled by {labelled_by(fields[0]['node'])}")
+        selectors = [n for n in tree if n["role"] == "combo box" and n["showing"]]
+        if len(selectors) != 1 or selectors[0]["name"] != "J = ± % 5  Tolerans":
+            fail(f"selectors {[n['name'] for n in selectors]}")
+        if TOLERANCE_PROMPT not in labelled_by(selectors[0]["node"]):
+            fail(f"selector labelled by {labelled_by(selectors[0]['node'])}")
+        pictures = [n["name"] for n in tree if n["role"] == "image" and n["showing"] and not n["description"]]
+        if pictures != ["Direnç"]:
+            fail(f"pictures {pictures}")
+    if state == "about":
+        links = [n for n in tree if n["role"] == "link" and n["showing"]]
+        if [n["name"] for n in links] != ["zerelvo.example"]:
+            fail(f"links {[n['name'] for n in links]}")
+        link = links[0]["node"]
+        if not link.getState().contains(pyatspi.STATE_FOCUSABLE):
+            fail("the link takes no focus")
+        action = link.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "press" not in [name.lower() for name in names]:
+            fail(f"the link's actions: {names}")
+    print(f"ok: AT-SPI reads the {state} state as expected")
+
+
+if __name__ == "__main__":
+    check(application(), sys.argv[1])
