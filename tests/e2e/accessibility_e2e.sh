@@ -5,12 +5,10 @@
 # bus started by at-spi-bus-launcher, and its IsEnabled switched on before the program starts.
 #   accessibility_e2e.sh path/to/zerelvo
 set -euo pipefail
-if [[ -z ${ZERELVO_E2E_SESSION:-} ]]; then
-    exec env ZERELVO_E2E_SESSION=1 timeout 110 dbus-run-session -- "$0" "$@"
-fi
-zerelvo=$1
 here=$(dirname "$0")
 source "$here/common.sh"
+own_session_bus 110 "$0" "$@"
+zerelvo=$1
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 

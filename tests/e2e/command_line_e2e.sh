@@ -7,7 +7,7 @@
 set -euo pipefail
 zerelvo=$1
 source "$(dirname "$0")/common.sh"
-own_session_bus "$0" "$@"
+own_session_bus 110 "$0" "$@"
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 cleanup() {

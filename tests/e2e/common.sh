@@ -1,15 +1,18 @@
 # Shared by the end-to-end scripts: a session bus and an Xvfb of our own, and a few X helpers.
-# A script calls own_session_bus "$0" "$@" first; after start_xvfb, DISPLAY points at the
-# Xvfb; cleanup_xvfb ends it and whatever else the script left running in the background.
+# A script calls own_session_bus SECONDS "$0" "$@" first; after start_xvfb, DISPLAY points at
+# the Xvfb; cleanup_xvfb ends it and whatever else the script left running in the background.
 
 # Runs the calling script again inside a session bus of its own, as on a real desktop, which
-# ends with the script. Without one, the toolkit's first D-Bus call autolaunches a session
-# daemon (where dbus-launch is installed) that outlives the program and the test.
-own_session_bus() { # "$0" "$@"
+# ends with the script, and ends the whole run after SECONDS. Without a bus of its own, the
+# toolkit's first D-Bus call autolaunches a session daemon (where dbus-launch is installed)
+# that outlives the program and the test.
+own_session_bus() { # seconds "$0" "$@"
     [[ -n ${ZERELVO_OWN_BUS:-} ]] && return 0
     export ZERELVO_OWN_BUS=1
     unset DBUS_SESSION_BUS_ADDRESS
-    exec dbus-run-session -- "$@"
+    local seconds=$1
+    shift
+    exec timeout --kill-after=5 "$seconds" dbus-run-session -- "$@"
 }
 
 start_xvfb() { # width height

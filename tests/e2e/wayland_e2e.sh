@@ -16,9 +16,8 @@ for tool in weston weston-screenshooter; do
 done
 
 # A session bus of our own, so nothing reaches the desktop the test may run in.
-if [[ -z ${ZERELVO_OWN_BUS:-} ]]; then
-    ZERELVO_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+source "$(dirname "$0")/common.sh"
+own_session_bus 55 "$0" "$@"
 
 work=$(mktemp -d)
 stop() { # pid: asks it to end, waits at most 5 s, then kills it
