@@ -29,6 +29,20 @@ start_xvfb() { # width height
     exit 1
 }
 
+# The usual frame of a test: a scratch folder $work, and at exit the program ($app_pid),
+# whatever else runs in the background, the Xvfb and the folder are gone.
+begin_test() {
+    export LC_ALL=C.UTF-8
+    work=$(mktemp -d)
+    trap end_test EXIT
+}
+end_test() {
+    [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
+    cleanup_xvfb
+    rm -rf "$work"
+}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
 cleanup_xvfb() {
     local job
     for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done

@@ -7,15 +7,7 @@ set -euo pipefail
 zerelvo=$1
 source "$(dirname "$0")/common.sh"
 own_session_bus 110 "$0" "$@"
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-cleanup() {
-    [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
-    cleanup_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+begin_test
 
 start_xvfb 1024 768
 # A home of its own, so that every cache the toolkit keeps lands in a known place.

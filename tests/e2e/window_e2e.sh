@@ -6,18 +6,9 @@ set -euo pipefail
 zerelvo=$1
 source "$(dirname "$0")/common.sh"
 own_session_bus 110 "$0" "$@"
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
+begin_test
 screen_w=1024
 screen_h=768
-
-cleanup() {
-    [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
-    stop_clipboard
-    cleanup_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -70,6 +61,14 @@ light_brown() { # RRGGBB
     local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
     ((r > 150 && r >= g && g > b && r - b > 30))
 }
+expect_unpainted() { # what "x y"... : the resistor's body shows at each place, no band
+    local what=$1 place seen
+    shift
+    for place in "$@"; do
+        seen=$(pixel $place)
+        light_brown "$seen" || fail "$what: #$seen at $place"
+    done
+}
 expect_colour() { # name x y RRGGBB
     local seen
     seen=$(pixel "$2" "$3")
@@ -89,10 +88,7 @@ pass "tab captions: $tabs"
 
 body=$(pixel 231 163)
 light_brown "$body" || fail "resistor body at its centre is #$body"
-for band in "203 163" "221 163" "231 163" "263 163"; do
-    seen=$(pixel $band)
-    light_brown "$seen" || fail "a band indicator is painted at $band (#$seen) before any value"
-done
+expect_unpainted "a band indicator is painted before any value" "203 163" "221 163" "231 163" "263 163"
 pass "resistor body #$body, no band painted"
 
 # Type a value into the four-band field; the letter is swallowed.
@@ -122,10 +118,7 @@ pass "Home, Delete, Ctrl+A, 5 leave 57"
 # The five-band page: its field starts empty, and the four-band one is emptied behind it.
 click $TAB_FIVE $TAB_Y
 shot
-for band in "205 163" "221 163" "231 163" "242 163" "263 163"; do
-    seen=$(pixel $band)
-    light_brown "$seen" || fail "five-band band painted at $band (#$seen) before any value"
-done
+expect_unpainted "five-band band painted before any value" "205 163" "221 163" "231 163" "242 163" "263 163"
 click $VALUE_X $VALUE_Y
 xdotool type --delay 40 '4700'
 sleep 0.4
@@ -139,10 +132,7 @@ pass "five-band 4700 painted yellow, violet, black, brown, gold"
 
 click $TAB_FOUR $TAB_Y
 shot
-for band in "203 163" "221 163" "231 163" "263 163"; do
-    seen=$(pixel $band)
-    light_brown "$seen" || fail "four-band value was not emptied: band at $band is #$seen"
-done
+expect_unpainted "four-band value was not emptied" "203 163" "221 163" "231 163" "263 163"
 pass "back on the four-band page: its value was emptied, no band painted"
 
 # The title scrolls by whole letters.
@@ -196,10 +186,8 @@ expect_colour "five-band band 4 (Kahverengi) after Ctrl+Tab" 242 163 800000
 xdotool key ctrl+shift+Tab
 sleep 0.4
 shot
-for band in "203 163" "221 163" "231 163" "263 163"; do
-    seen=$(pixel $band)
-    light_brown "$seen" || fail "Ctrl+Shift+Tab did not turn back to the empty four-band page: #$seen at $band"
-done
+expect_unpainted "Ctrl+Shift+Tab did not turn back to the empty four-band page" \
+    "203 163" "221 163" "231 163" "263 163"
 pass "Ctrl+Tab from the value field turns to the five-band page, Ctrl+Shift+Tab back"
 
 # A double-click on the link opens the web page once.
