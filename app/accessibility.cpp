@@ -131,10 +131,9 @@ void installAccessibleInterfaces()
 
 QString bandColourName(band::Colour colour)
 {
-    for (const band::BandColour& entry : band::colourTable())
-        if (entry.colour == colour)
-            return QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
-    return {};
+    const band::BandColour* entry = band::entryByColour(colour);
+    return entry ? QString::fromUtf8(entry->name.data(), static_cast<qsizetype>(entry->name.size()))
+                 : QString();
 }
 
 } // namespace app

@@ -55,7 +55,8 @@ const BandColour& multiplierEntry(int k)
 namespace {
 
 // The entry whose field equals value; nullptr when none does.
-const BandColour* findEntry(std::string_view BandColour::*field, std::string_view value)
+template <typename Value>
+const BandColour* findEntry(Value BandColour::*field, Value value)
 {
     const auto entry = std::ranges::find(kTable, value, field);
     return entry == kTable.end() ? nullptr : &*entry;
@@ -64,6 +65,8 @@ const BandColour* findEntry(std::string_view BandColour::*field, std::string_vie
 } // namespace
 
 const BandColour* entryByName(std::string_view name) { return findEntry(&BandColour::name, name); }
+
+const BandColour* entryByColour(Colour colour) { return findEntry(&BandColour::colour, colour); }
 
 const BandColour* entryByMultiplierText(std::string_view text)
 {

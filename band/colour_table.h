@@ -39,6 +39,8 @@ const BandColour& digitEntry(int d);
 const BandColour& multiplierEntry(int k);
 // Exact, case-sensitive name match; nullptr for a name that is not in the table.
 const BandColour* entryByName(std::string_view name);
+// The entry painted in colour (no two entries share one); nullptr for any other colour.
+const BandColour* entryByColour(Colour colour);
 // The entry whose multiplier text is exactly text; nullptr for any other text.
 const BandColour* entryByMultiplierText(std::string_view text);
 

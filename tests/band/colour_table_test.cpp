@@ -78,5 +78,13 @@ TEST(ColourTable, ThirteenDistinctNamesInUtf8)
     EXPECT_EQ(entryByName("Renksiz"), nullptr);
 }
 
+TEST(ColourTable, EachColourNamesOneEntry)
+{
+    // What a screen reader says of a band indicator comes from its colour alone.
+    for (const BandColour& entry : colourTable())
+        EXPECT_EQ(entryByColour(entry.colour), &entry) << entry.name;
+    EXPECT_EQ(entryByColour(rgb(1, 2, 3)), nullptr);
+}
+
 } // namespace
 } // namespace band
