@@ -18,6 +18,7 @@ map_timer=$build/bench/map_timer
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
 source "$(dirname "$0")/../tests/e2e/common.sh"
+own_session_bus 1800 "$0" "$@"
 
 work=$(mktemp -d)
 cleanup() {
@@ -37,42 +38,52 @@ cpu_ns() { # all threads of a process
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure() { # name program [arguments] -> files of start ms, peak KiB, idle %
-    local name=$1 i pid ms
-    shift
-    for i in $(seq "$runs"); do
-        read -r pid ms < <("$map_timer" "$@")
-        echo "$ms" >>"$work/$name.start"
-        sleep 1
-        if ((i <= 3)); then
-            local before after
-            before=$(cpu_ns "$pid")
-            sleep "$idle_seconds"
-            after=$(cpu_ns "$pid")
-            awk -v d=$((after - before)) -v s="$idle_seconds" 'BEGIN { printf "%.4f\n", d / (s * 1e9) * 100 }' \
-                >>"$work/$name.idle"
-        fi
-        grep VmHWM "/proc/$pid/status" | awk '{ print $2 }' >>"$work/$name.peak"
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-    done
+measure() { # round name program [arguments] -> one start ms, peak KiB; idle % in rounds 1 to 3
+    local round=$1 name=$2 pid ms
+    shift 2
+    read -r pid ms < <("$map_timer" "$@")
+    echo "$ms" >>"$work/$name.start"
+    sleep 1
+    if ((round <= 3)); then
+        local before after
+        before=$(cpu_ns "$pid")
+        sleep "$idle_seconds"
+        after=$(cpu_ns "$pid")
+        awk -v d=$((after - before)) -v s="$idle_seconds" 'BEGIN { printf "%.4f\n", d / (s * 1e9) * 100 }' \
+            >>"$work/$name.idle"
+    fi
+    grep VmHWM "/proc/$pid/status" | awk '{ print $2 }' >>"$work/$name.peak"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
 }
 
-measure bare "$bare"
-measure marquee "$bare" --marquee
-measure text "$bare" --text
-measure zerelvo "$zerelvo"
+# Interleaved, one start of each program a round, so that a change of the machine's load meets
+# all of them alike. BEFORE=OTHER_BUILD_DIR adds that build's zerelvo, to compare two versions.
+names=(bare marquee text zerelvo)
+[[ -n ${BEFORE:-} ]] && names+=(before)
+declare -A value
+for round in $(seq "$runs"); do
+    measure "$round" bare "$bare"
+    measure "$round" marquee "$bare" --marquee
+    measure "$round" text "$bare" --text
+    measure "$round" zerelvo "$zerelvo"
+    [[ -z ${BEFORE:-} ]] || measure "$round" before "$BEFORE/app/zerelvo"
+done
 
-row() { # label unit bare marquee text zerelvo
-    awk -v l="$1" -v u="$2" -v b="$3" -v m="$4" -v t="$5" -v z="$6" 'BEGIN {
-        printf "| %-24s | %12s | %14s | %12s | %12s | %9s |\n", l, b " " u, m " " u, t " " u, z " " u,
-               (b > 0 ? sprintf("%.2f x", z / b) : "-") }'
-}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? sprintf("%.2f x", a / b) : "-") }'; }
 echo "Medians: $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
-echo "| figure                   |  bare window | bare + marquee |  bare + text |      zerelvo | zerelvo / bare |"
-echo "|--------------------------|--------------|----------------|--------------|--------------|-----------|"
+printf '| %-24s |' figure
+printf ' %14s |' "${names[@]}" "zerelvo / bare"
+[[ -z ${BEFORE:-} ]] || printf ' %16s |' "zerelvo / before"
+echo
 for figure in "start to window mapped:ms:start" "peak memory (VmHWM):KiB:peak" "idle CPU, % of one core:%:idle"; do
     IFS=: read -r label unit file <<<"$figure"
-    row "$label" "$unit" "$(median <"$work/bare.$file")" "$(median <"$work/marquee.$file")" \
-        "$(median <"$work/text.$file")" "$(median <"$work/zerelvo.$file")"
+    printf '| %-24s |' "$label"
+    for name in "${names[@]}"; do
+        value[$name]=$(median <"$work/$name.$file")
+        printf ' %14s |' "${value[$name]} $unit"
+    done
+    printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")"
+    [[ -z ${BEFORE:-} ]] || printf ' %16s |' "$(ratio "${value[zerelvo]}" "${value[before]}")"
+    echo
 done
