@@ -25,22 +25,7 @@ using app::TForm1;
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 enum class State { Start, Typed, Emptied, FiveBand, About };
-
-void typeInto(QWidget* field, const char* keys)
-{
-    field->setFocus();
-    for (const char* key = keys; *key; ++key)
-        QTest::keyClick(field, *key);
-}
-
-void showPage(TForm1& form, int index)
-{
-    QTabBar* strip = form.bsSkinPageControl1->tabBar();
-    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
-}
 
 // Brings the window into a state, the read-back labels settled.
 void enter(TForm1& form, State state)

@@ -19,31 +19,12 @@ using app::TForm1;
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 band::Colour colourOf(const char* name) { return band::entryByName(name)->colour; }
-
-void typeInto(QWidget* field, const QString& keys)
-{
-    field->setFocus();
-    for (QChar key : keys) {
-        if (key.unicode() < 0x80)
-            QTest::keyClick(field, key.toLatin1());
-        else // a letter of a Turkish keyboard: the key itself is unknown to QTest
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(key), Qt::NoModifier);
-    }
-}
 
 void choose(QComboBox* selector, int index)
 {
     // As the user does: a choice in the list.
     selector->setCurrentIndex(index);
-}
-
-void showPage(TForm1& form, int index)
-{
-    QTabBar* strip = form.bsSkinPageControl1->tabBar();
-    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QUrl>
 
@@ -51,6 +53,27 @@ struct ShownForm {
 
     void resetRuns() { runs.clear(); }
 };
+
+inline QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Types keys into a field as a user does, one key press each.
+inline void typeInto(QWidget* field, const QString& keys)
+{
+    field->setFocus();
+    for (QChar key : keys) {
+        if (key.unicode() < 0x80)
+            QTest::keyClick(field, key.toLatin1());
+        else // a letter of a Turkish keyboard: the key itself is unknown to QTest
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(key), Qt::NoModifier);
+    }
+}
+
+// Brings a page to the front as a user does: a click on its tab.
+inline void showPage(app::TForm1& form, int index)
+{
+    QTabBar* strip = form.bsSkinPageControl1->tabBar();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+}
 
 inline void initApplication()
 {
