@@ -2,9 +2,9 @@
 
 #include "app/form1.h"
 #include "app/skin.h"
+#include "form/window.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -18,13 +18,10 @@ void prepareApplication(QApplication& application)
     // The title names the program to the desktop (task bar, icon text, the error box); it is
     // not the window's caption and does not scroll. No display name: Qt would append it to
     // every window title.
-    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setApplicationName(
+        QString::fromUtf8(form::kApplicationTitle.data(), form::kApplicationTitle.size()));
     // Ties the window to its desktop entry, so the desktop shows the entry's name and icon.
     QApplication::setDesktopFileName(QStringLiteral("example.zerelvo.Zerelvo"));
-
-    // The window's fonts map to the metric-compatible Liberation fonts, so no text is clipped.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 
     QIcon icon;
     for (int size : {16, 24, 32, 48})
@@ -51,7 +48,11 @@ bool loadQtTranslation(QCoreApplication& application, const QString& directory)
 
 void centreOnDesktop(QWidget& window)
 {
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    // No screen at all (a display with none attached): the window stays where it is.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->availableGeometry();
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), desktop));
 }
 

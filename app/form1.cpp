@@ -1,7 +1,7 @@
 #include "app/form1.h"
 
-#include "app/key_filter.h"
-#include "band/characters.h"
+#include "form/errors.h"
+#include "form/window.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -11,19 +11,10 @@
 #include <QUrl>
 
 #include <cstdio>
-#include <exception>
 
 namespace app {
-namespace {
 
-constexpr const char* kCreditLine = "Kelmorantiso, 2026";
-constexpr const char* kWebPage = "https://zerelvo.example/";
-// The computer's name fits a buffer of 16 bytes with its terminating zero.
-constexpr std::size_t kMaxComputerNameLength = 15;
-
-} // namespace
-
-FormServices desktopServices()
+form::Services desktopServices()
 {
     return {
         []() -> std::optional<std::string> {
@@ -32,77 +23,71 @@ FormServices desktopServices()
                 return std::nullopt;
             return name.toStdString();
         },
-        [](const QUrl& url) { QDesktopServices::openUrl(url); },
+        [](std::string_view url) {
+            QDesktopServices::openUrl(
+                QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size()))));
+        },
     };
 }
 
-TForm1::TForm1(FormServices services, QWidget* parent)
+TForm1::TForm1(form::Services services, QWidget* parent)
     : QWidget(parent)
     , m_services(std::move(services))
 {
     createControls();
+    m_handlers.emplace(static_cast<form::Controls&>(*this), static_cast<form::Window&>(*this), m_services);
     bindEvents();
 }
 
-band::Form TForm1::bandForm()
+TForm1::~TForm1()
 {
-    return {{Edit1->control(),
-             ComboBox1->control(),
-             *Timer1,
-             {{{renk1->control(), Panel1->control()},
-               {renk2->control(), Panel2->control()},
-               {renk3->control(), Panel3->control()},
-               {renk4->control(), Panel4->control()}}},
-             {&bant1->control(), &bant2->control(), &bant3->control()}},
-            {ohm2->control(),
-             {{{label9->control(), Panel5->control()},
-               {label10->control(), Panel6->control()},
-               {label11->control(), Panel7->control()},
-               {label12->control(), Panel8->control()},
-               {label14->control(), Panel9->control()}}},
-             {&Edit3->control(), &Edit4->control(), &Edit5->control(), &Edit6->control()}},
-            Combobox2->control(),
-            ohhm->control(),
-            label13->control()};
+    // The controls go first, while the monitor and the handlers they call are still there.
+    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
 }
 
-// The one table that binds events to handlers; nothing else is bound. No handler looks at
-// its sender, which is what lets Timer1 share ComboBox1Change with the selector.
+band::Edit& TForm1::edit(std::string_view name) { return child<FormEdit>(name)->control(); }
+band::Selector& TForm1::selector(std::string_view name) { return child<FormSelector>(name)->control(); }
+band::Label& TForm1::label(std::string_view name) { return child<FormLabel>(name)->control(); }
+band::Panel& TForm1::panel(std::string_view name) { return child<BandIndicator>(name)->control(); }
+band::Timer& TForm1::timer(std::string_view name) { return *child<MessageTimer>(name); }
+
+std::string TForm1::caption() const { return windowTitle().toStdString(); }
+
+void TForm1::setCaption(std::string_view caption)
+{
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+std::function<void()>& TForm1::eventOf(std::string_view control, form::Event event)
+{
+    switch (event) {
+    case form::Event::Change:
+        if (auto* field = findControl<FormEdit>(control))
+            return field->onChange();
+        return child<FormSelector>(control)->onChange();
+    case form::Event::Timer:
+        return child<MessageTimer>(control)->onTimer;
+    case form::Event::Show:
+        return m_pageShown[static_cast<std::size_t>(bsSkinPageControl1->indexOf(child<QWidget>(control)))];
+    case form::Event::Click:
+        break;
+    }
+    return child<LinkLabel>(control)->onClick;
+}
+
 void TForm1::bindEvents()
 {
-    struct Binding {
-        const char* control;
-        std::function<void()>& event;
-        void (TForm1::*handler)();
-        const char* handlerName;
-    };
-#define HANDLER(name) &TForm1::name, #name
-    const Binding bindings[] = {
-        {"Edit1", Edit1->onChange(), HANDLER(Edit1Change)},
-        {"ohm2", ohm2->onChange(), HANDLER(Ohm2Change)},
-        {"ComboBox1", ComboBox1->onChange(), HANDLER(ComboBox1Change)},
-        {"Combobox2", Combobox2->onChange(), HANDLER(ComboBox2Change)},
-        {"Timer1", Timer1->onTimer, HANDLER(ComboBox1Change)},
-        {"Timer2", Timer2->onTimer, HANDLER(Timer2Timer)},
-        {"Timer3", Timer3->onTimer, HANDLER(Timer3Timer)},
-        {"Timer4", Timer4->onTimer, HANDLER(Timer4Timer)},
-        {"bsSkinTabSheet1", m_pageShown[0], HANDLER(bsSkinTabSheet1Show)},
-        {"bsSkinTabSheet2", m_pageShown[1], HANDLER(bsSkinTabSheet2Show)},
-        {"bsSkinTabSheet3", m_pageShown[2], HANDLER(bsSkinTabSheet3Show)},
-        {"Label16", Label16->onClick, HANDLER(Label16Click)},
-    };
-#undef HANDLER
-    for (const Binding& b : bindings)
-        b.event = [this, control = b.control, handler = b.handler, name = b.handlerName] {
+    for (const form::Binding& b : form::bindings())
+        eventOf(b.control, b.event) = [this, &b] {
             if (onHandlerRun)
-                onHandlerRun(control, name);
-            guarded([&] { (this->*handler)(); });
+                onHandlerRun(b.control, b.handlerName);
+            guarded([&] { ((*m_handlers).*b.handler)(); });
         };
-    for (auto [field, control] : {std::pair{Edit1, "Edit1"}, {ohm2, "ohm2"}})
-        field->onKeyPress = [this, control](char32_t& key) {
+    for (std::string_view control : form::kKeyPressFields)
+        child<ValueEdit>(control)->onKeyPress = [this, control](char32_t& key) {
             if (onHandlerRun)
                 onHandlerRun(control, "Edit1KeyPress");
-            guarded([&] { Edit1KeyPress(key); });
+            guarded([&] { m_handlers->Edit1KeyPress(key); });
         };
 
     // A page's show event: at every switch of pages, by mouse or keyboard, for the page that
@@ -120,81 +105,41 @@ void TForm1::showEvent(QShowEvent* event)
     // of a page.
     if (!m_firstShowDone) {
         m_firstShowDone = true;
-        m_pageShown[static_cast<std::size_t>(bsSkinPageControl1->currentIndex())]();
+        const int index = bsSkinPageControl1->currentIndex();
+        if (index >= 0 && index < static_cast<int>(m_pageShown.size()))
+            m_pageShown[static_cast<std::size_t>(index)]();
     }
 }
 
 template <typename Handler>
 void TForm1::guarded(Handler&& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        reportError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        reportError(QStringLiteral("Bilinmeyen hata"));
-    }
+    form::guarded(handler, [this](std::string_view sentence, std::string_view technical) {
+        reportError(sentence, technical);
+    });
 }
 
-void TForm1::reportError(const QString& message)
+void TForm1::reportError(std::string_view sentence, std::string_view technical)
 {
-    // A failing 1 ms timer would otherwise stack boxes without end while one is open.
-    if (m_errorBoxOpen) {
-        std::fprintf(stderr, "%s: %s\n", kApplicationTitle, message.toLocal8Bit().constData());
+    // One box at a time: a failing 1 ms timer would otherwise stack boxes without end.
+    if (m_errorBox) {
+        std::fprintf(stderr, "%.*s: %.*s\n", int(form::kApplicationTitle.size()),
+                     form::kApplicationTitle.data(), int(technical.size()), technical.data());
         return;
     }
-    m_errorBoxOpen = true;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), QString(), QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message);
-    box.exec();
-    m_errorBoxOpen = false;
+    const auto text = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    // Open beside the window rather than in a loop of its own: the title goes on turning and the
+    // other timers go on ticking while the box is up, and the handler that failed has ended.
+    auto* box = new QMessageBox(QMessageBox::Critical, text(form::kApplicationTitle), QString(),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(technical.empty() ? text(sentence)
+                                   : text(sentence) + QStringLiteral("\n\n") + text(technical));
+    m_errorBox = box;
+    box->open();
 }
-
-void TForm1::Edit1Change() { band::fourBandValueChanged(bandForm()); }
-
-void TForm1::Ohm2Change() { band::fiveBandValueChanged(bandForm()); }
-
-void TForm1::ComboBox1Change() { band::fourBandToleranceChanged(bandForm()); }
-
-void TForm1::ComboBox2Change() { band::fiveBandToleranceChanged(bandForm()); }
-
-void TForm1::Timer2Timer() { band::readBackFourBand(bandForm()); }
-
-void TForm1::Timer4Timer() { band::readBackFiveBand(bandForm()); }
-
-void TForm1::Timer3Timer()
-{
-    // The caption turns left by one whole character; after n ticks it reads as at start.
-    setWindowTitle(QString::fromStdString(band::rotateLeftOneCharacter(windowTitle().toStdString())));
-}
-
-void TForm1::Edit1KeyPress(char32_t& key)
-{
-    if (!passesKeyFilter(key))
-        key = 0;
-}
-
-void TForm1::bsSkinTabSheet1Show()
-{
-    // The credit line stands on the about page; it is in place before that page can be opened.
-    Label1->setVisible(true);
-    Label1->control().setCaption(kCreditLine);
-    band::fourBandPageShown(bandForm());
-}
-
-void TForm1::bsSkinTabSheet2Show() { band::fiveBandPageShown(bandForm()); }
-
-void TForm1::bsSkinTabSheet3Show()
-{
-    band::aboutPageShown(bandForm());
-    // A failed query, or a name too long for the buffer, leaves the label as it was.
-    const std::optional<std::string> name = m_services.computerName();
-    if (name && band::characterCount(*name) <= kMaxComputerNameLength)
-        Label17->control().setCaption(*name);
-}
-
-void TForm1::Label16Click() { m_services.openUrl(QUrl(QString::fromUtf8(kWebPage))); }
 
 } // namespace app

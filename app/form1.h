@@ -1,48 +1,37 @@
 #pragma once
-// The program's one window. Its fields are its controls, named as in the window description
-// (Edit1, renk1, Panel4, Timer2 ...), and its methods are the event handlers, named control
-// plus event (Edit1Change, bsSkinTabSheet3Show ...), so code and window description match one
-// to one. All state lives in the controls; every handler rewrites its outputs from its inputs.
-//
-// The road of a keystroke: ValueEdit filters the key -> Edit1 changes -> Edit1Change runs the
-// four-band encoder over the controls -> the polling timers wake -> Timer2Timer reads the
-// model fields back into ohhm.
+// The program's one window, in Qt. Its fields are its controls, named as in the window
+// description (form/window.h: Edit1, renk1, Panel4, Timer2 ...), so code and description match
+// one to one. What its event handlers do is written once for every front end (form/handlers.h);
+// this class builds the widgets from the description, hooks their events up from the binding
+// table (form/wiring.h), and shows an error that escapes a handler.
 
 #include "app/form_controls.h"
 #include "app/frame_box.h"
 #include "app/link_label.h"
 #include "app/message_timer.h"
 #include "app/picture_view.h"
-#include "band/form.h"
+#include "form/handlers.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <optional>
-#include <string>
+#include <string_view>
 
+class QMessageBox;
 class QTabWidget;
-class QUrl;
 
 namespace app {
 
-// Where the about page gets the computer's name; nothing when the query fails.
-using ComputerNameSource = std::function<std::optional<std::string>()>;
-// Hands a web address to the desktop's opener.
-using UrlOpener = std::function<void(const QUrl&)>;
-
-struct FormServices {
-    ComputerNameSource computerName;
-    UrlOpener openUrl;
-};
-
 // The desktop's own services: the host name, and the desktop's opener for web pages.
-FormServices desktopServices();
+form::Services desktopServices();
 
-class TForm1 final : public QWidget {
+class TForm1 final : public QWidget, private form::Controls, private form::Window {
 public:
-    explicit TForm1(FormServices services = desktopServices(), QWidget* parent = nullptr);
+    explicit TForm1(form::Services services = desktopServices(), QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Page control and its pages.
     QTabWidget* bsSkinPageControl1;
@@ -91,7 +80,7 @@ public:
     BandIndicator* Panel5;
 
     // About page.
-    QLabel* Label15;
+    FormLabel* Label15;
     LinkLabel* Label16;
     PictureView* Image3;
     FormLabel* Label1;
@@ -112,23 +101,12 @@ public:
     MessageTimer* Timer3; // 500 ms: caption marquee
     MessageTimer* Timer4; // 1 ms: five-band read-back
 
-    // Event handlers.
-    void Edit1Change();
-    void Ohm2Change();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void Timer2Timer();
-    void Timer3Timer();
-    void Timer4Timer();
-    void Edit1KeyPress(char32_t& key);
-    void bsSkinTabSheet1Show();
-    void bsSkinTabSheet2Show();
-    void bsSkinTabSheet3Show();
-    void Label16Click();
+    // The event handlers (Edit1Change, Timer3Timer, bsSkinTabSheet3Show ...) over this window.
+    form::Handlers& handlers() { return *m_handlers; }
 
     // Called each time an event runs a handler, with the control whose event it is and the
     // handler's name; for tests and tracing.
-    std::function<void(const char* control, const char* handler)> onHandlerRun;
+    std::function<void(std::string_view control, std::string_view handler)> onHandlerRun;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -136,22 +114,52 @@ protected:
 private:
     void createControls();
     void bindEvents();
+    std::function<void()>& eventOf(std::string_view control, form::Event event);
     // Runs a handler; an error that escapes it is shown, and the program goes on.
     template <typename Handler>
     void guarded(Handler&& handler);
-    void reportError(const QString& message);
+    void reportError(std::string_view sentence, std::string_view technical);
 
-    // The controls as the band logic sees them.
-    band::Form bandForm();
+    // form::Controls: the widgets by their names.
+    band::Edit& edit(std::string_view name) override;
+    band::Selector& selector(std::string_view name) override;
+    band::Label& label(std::string_view name) override;
+    band::Panel& panel(std::string_view name) override;
+    band::Timer& timer(std::string_view name) override;
+    template <typename Widget>
+    Widget* findControl(std::string_view name) const; // nullptr when there is none
+    template <typename Widget>
+    Widget* child(std::string_view name) const; // stops the program when there is none
+
+    // form::Window: the caption is the window's title.
+    std::string caption() const override;
+    void setCaption(std::string_view caption) override;
 
     ChangeMonitor m_monitor;
-    FormServices m_services;
+    form::Services m_services;
+    std::optional<form::Handlers> m_handlers;         // made once the controls stand
     std::array<std::function<void()>, 3> m_pageShown; // the pages' show events, by tab index
     bool m_firstShowDone = false;
-    bool m_errorBoxOpen = false;
+    QPointer<QMessageBox> m_errorBox;
 };
 
-// The application's title: what the desktop shows for the program outside its title bar.
-inline constexpr const char* kApplicationTitle = "Zerelvo v1.1";
+template <typename Widget>
+inline Widget* TForm1::findControl(std::string_view name) const
+{
+    // The controls have no meta-object of their own, so qobject_cast cannot tell them apart.
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (QObject* object : findChildren<QObject*>(wanted))
+        if (auto* found = dynamic_cast<Widget*>(object))
+            return found;
+    return nullptr;
+}
+
+template <typename Widget>
+inline Widget* TForm1::child(std::string_view name) const
+{
+    if (auto* found = findControl<Widget>(name))
+        return found;
+    qFatal("The window has no control %.*s of the kind asked for", int(name.size()), name.data());
+}
 
 } // namespace app

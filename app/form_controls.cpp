@@ -1,8 +1,8 @@
 #include "app/form_controls.h"
 
-#include "app/key_filter.h"
 #include "app/value_menu.h"
 #include "band/characters.h"
+#include "form/value_rules.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -16,6 +16,11 @@
 
 namespace app {
 namespace {
+
+using form::Key;
+using form::KeyPress;
+using form::Keystroke;
+using form::kValueMaxCharacters;
 
 // The key filter's view of a Qt key press; text must outlive the result.
 KeyPress keyPressOf(const QKeyEvent& event, const std::u32string& text)
@@ -91,11 +96,11 @@ void ValueEdit::keyPressEvent(QKeyEvent* event)
 {
     const std::u32string text = event->text().toStdU32String();
     const KeyPress press = keyPressOf(*event, text);
-    if (turnsPage(press)) {
+    if (form::turnsPage(press)) {
         event->ignore(); // on to the page control
         return;
     }
-    const Keystroke stroke = keystroke(press);
+    const Keystroke stroke = form::keystroke(press);
     if (stroke.typed.empty()) {
         if (!stroke.edits) {
             event->ignore(); // types nothing here: Alt with a key
@@ -142,7 +147,7 @@ void ValueEdit::pasteFrom(QClipboard::Mode mode)
     const std::string pasted = QString::fromStdU32String(codePoints).toStdString();
     const std::size_t kept = characterCount(text()) - characterCount(selectedText());
     const std::size_t room = kept < kValueMaxCharacters ? kValueMaxCharacters - kept : 0;
-    const std::string_view fitting = fittingPaste(pasted, room);
+    const std::string_view fitting = form::fittingPaste(pasted, room);
     if (fitting.empty() && !hasSelectedText())
         return;
     // One undo step of its own, as the toolkit's paste makes: replacing a selection ends the
@@ -213,7 +218,7 @@ void FormSelector::keyPressEvent(QKeyEvent* event)
 {
     // Ctrl+Tab would otherwise search the list for a tab character.
     const std::u32string text = event->text().toStdU32String();
-    if (turnsPage(keyPressOf(*event, text))) {
+    if (form::turnsPage(keyPressOf(*event, text))) {
         event->ignore(); // on to the page control
         return;
     }
@@ -247,10 +252,10 @@ FormLabel::FormLabel(QWidget* parent, ChangeMonitor& monitor, bool autoSize)
 
 void FormLabel::Control::setCaption(std::string_view caption)
 {
-    if (caption == m_caption)
+    const QUtf8StringView wanted(caption.data(), static_cast<qsizetype>(caption.size()));
+    if (QAnyStringView::equal(wanted, m_label.text()))
         return;
-    m_caption.assign(caption);
-    m_label.setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    m_label.setText(wanted.toString());
     if (m_label.m_autoSize)
         m_label.adjustSize();
     m_label.m_monitor.changed();

@@ -7,6 +7,7 @@
 
 #include "app/message_timer.h"
 #include "band/controls.h"
+#include "form/polling.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -66,7 +67,7 @@ private:
     Control m_control{*this};
 };
 
-// A value field. It holds at most kValueMaxCharacters characters (code points), typed or
+// A value field. It holds at most form::kValueMaxCharacters characters, typed or
 // pasted, and never half of one. Each character a key press types is offered to onKeyPress
 // first, which may swallow it (the window's key filter lets digits and backspace through); a
 // swallowed character types nothing and the key goes nowhere else. Keys that type nothing
@@ -140,7 +141,6 @@ private:
 
     private:
         FormLabel& m_label;
-        std::string m_caption;
     };
     Control m_control{*this};
     ChangeMonitor& m_monitor;

@@ -6,7 +6,7 @@
 // Every benchmark reports "allocs/iter": heap allocations per iteration, counted through the
 // global operator new below and only inside the timed loop.
 
-#include "band/model_form.h"
+#include "band/testing/model_form.h"
 
 #include <benchmark/benchmark.h>
 
@@ -146,54 +146,54 @@ bool expectCaption(benchmark::State& state, const band::ModelLabel& label, std::
 }
 
 // One keystroke on the four-band page as the window sees it: the value's change runs the
-// encoder (and puts back the default tolerance item), then Timer1 re-applies the tolerance
-// band and Timer2 reads the value back.
+// encoder (and puts back the default tolerance item), then the tolerance polling re-applies
+// the tolerance band and the read-back reads the value back.
 void fourBandKeystroke(benchmark::State& state)
 {
     band::ModelForm form;
     // Both values once, so that every string already has the room it needs.
     for (std::string_view value : kValues) {
-        form.Edit1.setText(value);
-        form.tickTimer1();
-        form.tickTimer2();
+        form.fourBand.value.setText(value);
+        form.tickTolerancePolling();
+        form.tickFourBandReadBack();
     }
-    if (!expectCaption(state, form.ohhm, kReadBacks[1]))
+    if (!expectCaption(state, form.fourBand.readBack, kReadBacks[1]))
         return;
 
     std::size_t next = 0;
     const std::size_t before = allocationCount();
     for (auto _ : state) {
-        form.Edit1.setText(kValues[next]);
-        form.tickTimer1();
-        form.tickTimer2();
+        form.fourBand.value.setText(kValues[next]);
+        form.tickTolerancePolling();
+        form.tickFourBandReadBack();
         next ^= 1;
     }
     reportAllocations(state, allocationCount() - before);
-    expectCaption(state, form.ohhm, kReadBacks[next ^ 1]);
+    expectCaption(state, form.fourBand.readBack, kReadBacks[next ^ 1]);
 }
 BENCHMARK(fourBandKeystroke);
 
-// The same on the five-band page: the encoder, then Timer4's read-back. This page has no
+// The same on the five-band page: the encoder, then its read-back. This page has no
 // tolerance timer; its tolerance band changes only with its selector.
 void fiveBandKeystroke(benchmark::State& state)
 {
     band::ModelForm form;
     for (std::string_view value : kValues) {
-        form.ohm2.setText(value);
-        form.tickTimer4();
+        form.fiveBand.value.setText(value);
+        form.tickFiveBandReadBack();
     }
-    if (!expectCaption(state, form.label13, kReadBacks[1]))
+    if (!expectCaption(state, form.fiveBand.readBack, kReadBacks[1]))
         return;
 
     std::size_t next = 0;
     const std::size_t before = allocationCount();
     for (auto _ : state) {
-        form.ohm2.setText(kValues[next]);
-        form.tickTimer4();
+        form.fiveBand.value.setText(kValues[next]);
+        form.tickFiveBandReadBack();
         next ^= 1;
     }
     reportAllocations(state, allocationCount() - before);
-    expectCaption(state, form.label13, kReadBacks[next ^ 1]);
+    expectCaption(state, form.fiveBand.readBack, kReadBacks[next ^ 1]);
 }
 BENCHMARK(fiveBandKeystroke);
 
@@ -201,8 +201,8 @@ BENCHMARK(fiveBandKeystroke);
 // already showing what it would write.
 void enterValues(band::ModelForm& form)
 {
-    form.Edit1.setText(kValues[0]);
-    form.ohm2.setText(kValues[0]);
+    form.fourBand.value.setText(kValues[0]);
+    form.fiveBand.value.setText(kValues[0]);
     form.tickAll();
 }
 
@@ -212,54 +212,57 @@ void idleTick(benchmark::State& state)
 {
     band::ModelForm form;
     enterValues(form);
-    if (!expectCaption(state, form.ohhm, kReadBacks[0]) || !expectCaption(state, form.label13, kReadBacks[0]))
+    if (!expectCaption(state, form.fourBand.readBack, kReadBacks[0]) ||
+        !expectCaption(state, form.fiveBand.readBack, kReadBacks[0]))
         return;
 
     const std::size_t before = allocationCount();
     for (auto _ : state) {
-        form.tickTimer1();
-        form.tickTimer2();
-        form.tickTimer4();
+        form.tickTolerancePolling();
+        form.tickFourBandReadBack();
+        form.tickFiveBandReadBack();
     }
     reportAllocations(state, allocationCount() - before);
 }
 BENCHMARK(idleTick);
 
-// The idle round right after start: both values empty, Timer1 still enabled as the window
+// The idle round right after start: both values empty, the tolerance polling still enabled as the window
 // starts it, so the tolerance band is re-applied each time.
 void idleTickEmpty(benchmark::State& state)
 {
     band::ModelForm form;
     form.tickAll();
-    if (!expectCaption(state, form.ohhm, {}) || !expectCaption(state, form.label13, {}))
+    if (!expectCaption(state, form.fourBand.readBack, {}) ||
+        !expectCaption(state, form.fiveBand.readBack, {}))
         return;
 
     const std::size_t before = allocationCount();
     for (auto _ : state) {
-        form.tickTimer1();
-        form.tickTimer2();
-        form.tickTimer4();
+        form.tickTolerancePolling();
+        form.tickFourBandReadBack();
+        form.tickFiveBandReadBack();
     }
     reportAllocations(state, allocationCount() - before);
 }
 BENCHMARK(idleTickEmpty);
 
-// The idle round after both values were typed and erased again: Timer1 is off by then.
+// The idle round after both values were typed and erased again: the tolerance polling is off by then.
 void idleTickCleared(benchmark::State& state)
 {
     band::ModelForm form;
     enterValues(form);
-    form.Edit1.clear();
-    form.ohm2.clear();
+    form.fourBand.value.clear();
+    form.fiveBand.value.clear();
     form.tickAll();
-    if (!expectCaption(state, form.ohhm, {}) || !expectCaption(state, form.label13, {}))
+    if (!expectCaption(state, form.fourBand.readBack, {}) ||
+        !expectCaption(state, form.fiveBand.readBack, {}))
         return;
 
     const std::size_t before = allocationCount();
     for (auto _ : state) {
-        form.tickTimer1();
-        form.tickTimer2();
-        form.tickTimer4();
+        form.tickTolerancePolling();
+        form.tickFourBandReadBack();
+        form.tickFiveBandReadBack();
     }
     reportAllocations(state, allocationCount() - before);
 }
@@ -277,9 +280,9 @@ void idleTimer(benchmark::State& state)
         (form.*kTick)();
     reportAllocations(state, allocationCount() - before);
 }
-BENCHMARK(idleTimer<&band::ModelForm::tickTimer1>)->Name("idleTimer1");
-BENCHMARK(idleTimer<&band::ModelForm::tickTimer2>)->Name("idleTimer2");
-BENCHMARK(idleTimer<&band::ModelForm::tickTimer4>)->Name("idleTimer4");
+BENCHMARK(idleTimer<&band::ModelForm::tickTolerancePolling>)->Name("idleTolerancePolling");
+BENCHMARK(idleTimer<&band::ModelForm::tickFourBandReadBack>)->Name("idleFourBandReadBack");
+BENCHMARK(idleTimer<&band::ModelForm::tickFiveBandReadBack>)->Name("idleFiveBandReadBack");
 
 // What the loop and the counting cost on their own; it must show no allocation at all, or
 // the other figures count something that is not band work.

@@ -1,31 +1,33 @@
 // Arbitrary bytes through both band pages of the in-memory form, with what must hold after
 // every step checked; a violation aborts, so libFuzzer keeps the input that caused it.
 //
-// Input: texts separated by '\n'. The first text is typed into both value fields (Edit1 and
-// ohm2) at once, so a plain value such as "4700" is a meaningful input by itself. Every
-// further text is one step: the low four bits of its first byte choose the step, the rest of
-// it is the step's argument. With '@' and the letters 'A' to 'O' a step reads as a letter:
+// Input: texts separated by '\n'. The first text is typed into both value fields at once, so
+// a plain value such as "4700" is a meaningful input by itself. Every further text is one
+// step: the low four bits of its first byte choose the step, the rest of it is the step's
+// argument. With '@' and the letters 'A' to 'O' a step reads as a letter ("4" is the
+// four-band page, "5" the five-band page):
 //
-//   @ Edit1 := text         A ohm2 := text          B ComboBox1 := text     C Combobox2 := text
-//   D ComboBox1 := item     E Combobox2 := item     (item index from one byte: '0'..'8' the
+//   @ 4 value := text       A 5 value := text       B 4 tolerance := text   C 5 tolerance := text
+//   D 4 tolerance := item   E 5 tolerance := item   (item index from one byte: '0'..'8' the
 //                                                    nine items, '9' and '/' past either end)
-//   F bant1..3 := text, then Timer2 (field from one byte; fields written behind the encoder)
-//   G Edit3..6 := text, then Timer4 (likewise)
-//   H Timer1   I Timer2   J Timer4   K all three timers
+//   F a 4 model field := text, then the 4 read-back (field from one byte; written behind the
+//     encoder)
+//   G a 5 model field := text, then the 5 read-back (likewise)
+//   H tolerance polling tick   I 4 read-back tick   J 5 read-back tick   K all three ticks
 //   L both value fields := text
-//   M typed into Edit1 byte by byte, Timer1 and Timer2 after each (so sequences cut in the
-//     middle of a UTF-8 character pass through the encoder too)
-//   N typed into ohm2 byte by byte, Timer4 after each
-//   O backspace: the last byte of Edit1 (bit 0 of the argument's first byte), of ohm2 (bit 1);
-//     of both without an argument
+//   M typed into the 4 value byte by byte, a polling and a read-back tick after each (so
+//     sequences cut in the middle of a UTF-8 character pass through the encoder too)
+//   N typed into the 5 value byte by byte, a read-back tick after each
+//   O backspace: the last byte of the 4 value (bit 0 of the argument's first byte), of the 5
+//     value (bit 1); of both without an argument
 //
 // The separator itself never reaches a control; to the encoders it would be one more
 // non-digit ASCII character, which every other such byte already stands for.
 
 #include "band/characters.h"
 #include "band/colour_table.h"
-#include "band/model_form.h"
 #include "band/read_back.h"
+#include "band/testing/model_form.h"
 #include "band/tolerance.h"
 
 #include <algorithm>
@@ -53,7 +55,7 @@ constexpr std::array<std::string_view, 9> kMultiplierForms{"0,01", "0,1",   "1",
 constexpr int kLowestFourBandPower = -1;
 constexpr int kLowestFiveBandPower = -2;
 
-// The read-back label's form: ^[0-9]+(,[0-9]+)? ohm$.
+// The read-back label's form: ^[-9]+(,[-9]+)? ohm$.
 constexpr std::string_view kOhm = " ohm";
 
 // Printable form of an arbitrary byte string for the failure report.
@@ -196,25 +198,29 @@ private:
     std::array<int, 3> m_fourBandDirect{-1, -1, -1};
     std::array<int, 4> m_fiveBandDirect{-1, -1, -1, -1};
 
-    std::array<band::ModelEdit*, 3> fourBandFields() { return {&m_form.bant1, &m_form.bant2, &m_form.bant3}; }
+    std::array<band::ModelEdit*, 3> fourBandFields()
+    {
+        return {&m_form.fourBand.fields[0], &m_form.fourBand.fields[1], &m_form.fourBand.fields[2]};
+    }
     std::array<band::ModelEdit*, 4> fiveBandFields()
     {
-        return {&m_form.Edit3, &m_form.Edit4, &m_form.Edit5, &m_form.Edit6};
+        return {&m_form.fiveBand.fields[0], &m_form.fiveBand.fields[1], &m_form.fiveBand.fields[2],
+                &m_form.fiveBand.fields[3]};
     }
     std::array<Band, 4> fourBandBands() const
     {
-        return {{{m_form.renk1, m_form.Panel1, &m_form.bant1},
-                 {m_form.renk2, m_form.Panel2, &m_form.bant2},
-                 {m_form.renk3, m_form.Panel3, &m_form.bant3},
-                 {m_form.renk4, m_form.Panel4, nullptr}}};
+        return {{{m_form.fourBand.names[0], m_form.fourBand.indicators[0], &m_form.fourBand.fields[0]},
+                 {m_form.fourBand.names[1], m_form.fourBand.indicators[1], &m_form.fourBand.fields[1]},
+                 {m_form.fourBand.names[2], m_form.fourBand.indicators[2], &m_form.fourBand.fields[2]},
+                 {m_form.fourBand.names[3], m_form.fourBand.indicators[3], nullptr}}};
     }
     std::array<Band, 5> fiveBandBands() const
     {
-        return {{{m_form.label9, m_form.Panel5, &m_form.Edit3},
-                 {m_form.label10, m_form.Panel6, &m_form.Edit4},
-                 {m_form.label11, m_form.Panel7, &m_form.Edit5},
-                 {m_form.label12, m_form.Panel8, &m_form.Edit6},
-                 {m_form.label14, m_form.Panel9, nullptr}}};
+        return {{{m_form.fiveBand.names[0], m_form.fiveBand.indicators[0], &m_form.fiveBand.fields[0]},
+                 {m_form.fiveBand.names[1], m_form.fiveBand.indicators[1], &m_form.fiveBand.fields[1]},
+                 {m_form.fiveBand.names[2], m_form.fiveBand.indicators[2], &m_form.fiveBand.fields[2]},
+                 {m_form.fiveBand.names[3], m_form.fiveBand.indicators[3], &m_form.fiveBand.fields[3]},
+                 {m_form.fiveBand.names[4], m_form.fiveBand.indicators[4], nullptr}}};
     }
 
     [[noreturn]] void fail(const char* what) const
@@ -223,28 +229,28 @@ private:
         const auto show = [](const char* name, std::string_view text) {
             std::fprintf(stderr, "  %-9s \"%s\"\n", name, escaped(text).c_str());
         };
-        show("Edit1", m_form.Edit1.text());
-        show("ComboBox1", m_form.ComboBox1.text());
-        show("bant1", m_form.bant1.text());
-        show("bant2", m_form.bant2.text());
-        show("bant3", m_form.bant3.text());
-        show("renk1", m_form.renk1.caption());
-        show("renk2", m_form.renk2.caption());
-        show("renk3", m_form.renk3.caption());
-        show("renk4", m_form.renk4.caption());
-        show("ohhm", m_form.ohhm.caption());
-        show("ohm2", m_form.ohm2.text());
-        show("Combobox2", m_form.Combobox2.text());
-        show("Edit3", m_form.Edit3.text());
-        show("Edit4", m_form.Edit4.text());
-        show("Edit5", m_form.Edit5.text());
-        show("Edit6", m_form.Edit6.text());
-        show("label9", m_form.label9.caption());
-        show("label10", m_form.label10.caption());
-        show("label11", m_form.label11.caption());
-        show("label12", m_form.label12.caption());
-        show("label14", m_form.label14.caption());
-        show("label13", m_form.label13.caption());
+        show("4 value", m_form.fourBand.value.text());
+        show("4 tolerance", m_form.fourBand.tolerance.text());
+        show("4 field 1", m_form.fourBand.fields[0].text());
+        show("4 field 2", m_form.fourBand.fields[1].text());
+        show("4 field 3", m_form.fourBand.fields[2].text());
+        show("4 name 1", m_form.fourBand.names[0].caption());
+        show("4 name 2", m_form.fourBand.names[1].caption());
+        show("4 name 3", m_form.fourBand.names[2].caption());
+        show("4 name 4", m_form.fourBand.names[3].caption());
+        show("4 read-back", m_form.fourBand.readBack.caption());
+        show("5 value", m_form.fiveBand.value.text());
+        show("5 tolerance", m_form.fiveBand.tolerance.text());
+        show("5 field 1", m_form.fiveBand.fields[0].text());
+        show("5 field 2", m_form.fiveBand.fields[1].text());
+        show("5 field 3", m_form.fiveBand.fields[2].text());
+        show("5 field 4", m_form.fiveBand.fields[3].text());
+        show("5 name 1", m_form.fiveBand.names[0].caption());
+        show("5 name 2", m_form.fiveBand.names[1].caption());
+        show("5 name 3", m_form.fiveBand.names[2].caption());
+        show("5 name 4", m_form.fiveBand.names[3].caption());
+        show("5 name 5", m_form.fiveBand.names[4].caption());
+        show("5 read-back", m_form.fiveBand.readBack.caption());
         std::abort();
     }
 
@@ -264,27 +270,28 @@ private:
 
     void setFourBandValue(std::string_view text)
     {
-        const int toleranceWrites = m_form.ComboBox1.writes();
-        const int writes = m_form.Edit1.writes();
-        m_form.Edit1.setText(text);
-        if (m_form.Edit1.writes() != writes) {
+        const int toleranceWrites = m_form.fourBand.tolerance.writes();
+        const int writes = m_form.fourBand.value.writes();
+        m_form.fourBand.value.setText(text);
+        if (m_form.fourBand.value.writes() != writes) {
             checkFourBandEncoding();
             // Every change to a value puts the default tolerance item back.
             if (!text.empty())
-                require(m_form.ComboBox1.index() == band::kDefaultToleranceIndex,
+                require(m_form.fourBand.tolerance.index() == band::kDefaultToleranceIndex,
                         "a four-band value left the tolerance selector off its default item");
         }
-        checkToleranceChange(m_form.ComboBox1, toleranceWrites, m_form.renk4);
+        checkToleranceChange(m_form.fourBand.tolerance, toleranceWrites, m_form.fourBand.names[3]);
     }
 
     void setFiveBandValue(std::string_view text)
     {
-        const std::string before(m_form.Combobox2.text());
-        const int writes = m_form.ohm2.writes();
-        m_form.ohm2.setText(text);
-        if (m_form.ohm2.writes() != writes)
+        const std::string before(m_form.fiveBand.tolerance.text());
+        const int writes = m_form.fiveBand.value.writes();
+        m_form.fiveBand.value.setText(text);
+        if (m_form.fiveBand.value.writes() != writes)
             checkFiveBandEncoding();
-        require(m_form.Combobox2.text() == before, "the five-band encoder changed its tolerance selector");
+        require(m_form.fiveBand.tolerance.text() == before,
+                "the five-band encoder changed its tolerance selector");
     }
 
     void setSelector(band::ModelSelector& selector, std::string_view text,
@@ -316,21 +323,21 @@ private:
         return digit >= -1 && digit <= 9 ? digit : byte % 11 - 1;
     }
 
-    void tickTimer1()
+    void tickTolerancePolling()
     {
-        m_form.tickTimer1();
+        m_form.tickTolerancePolling();
         checkTolerancePolling();
     }
 
-    void tickTimer2()
+    void tickFourBandReadBack()
     {
-        m_form.tickTimer2();
+        m_form.tickFourBandReadBack();
         checkFourBandReadBack();
     }
 
-    void tickTimer4()
+    void tickFiveBandReadBack()
     {
-        m_form.tickTimer4();
+        m_form.tickFiveBandReadBack();
         checkFiveBandReadBack();
     }
 
@@ -355,19 +362,23 @@ private:
             setFiveBandValue(argument);
             break;
         case 2:
-            setSelector(m_form.ComboBox1, argument, m_form.renk4, m_form.Panel4);
+            setSelector(m_form.fourBand.tolerance, argument, m_form.fourBand.names[3],
+                        m_form.fourBand.indicators[3]);
             break;
         case 3:
-            setSelector(m_form.Combobox2, argument, m_form.label14, m_form.Panel9);
+            setSelector(m_form.fiveBand.tolerance, argument, m_form.fiveBand.names[4],
+                        m_form.fiveBand.indicators[4]);
             break;
         case 4: {
-            const std::string item(m_form.ComboBox1.item(itemIndex(argument)));
-            setSelector(m_form.ComboBox1, item, m_form.renk4, m_form.Panel4);
+            const std::string item(m_form.fourBand.tolerance.item(itemIndex(argument)));
+            setSelector(m_form.fourBand.tolerance, item, m_form.fourBand.names[3],
+                        m_form.fourBand.indicators[3]);
             break;
         }
         case 5: {
-            const std::string item(m_form.Combobox2.item(itemIndex(argument)));
-            setSelector(m_form.Combobox2, item, m_form.label14, m_form.Panel9);
+            const std::string item(m_form.fiveBand.tolerance.item(itemIndex(argument)));
+            setSelector(m_form.fiveBand.tolerance, item, m_form.fiveBand.names[4],
+                        m_form.fiveBand.indicators[4]);
             break;
         }
         case 6:
@@ -375,7 +386,7 @@ private:
                 const std::size_t i = static_cast<unsigned char>(argument[0]) % 3;
                 fourBandFields()[i]->setText(argument.substr(1));
                 m_fourBandDirect[i] = fourBandFields()[i]->writes();
-                tickTimer2();
+                tickFourBandReadBack();
             }
             break;
         case 7:
@@ -383,17 +394,17 @@ private:
                 const std::size_t i = static_cast<unsigned char>(argument[0]) % 4;
                 fiveBandFields()[i]->setText(argument.substr(1));
                 m_fiveBandDirect[i] = fiveBandFields()[i]->writes();
-                tickTimer4();
+                tickFiveBandReadBack();
             }
             break;
         case 8:
-            tickTimer1();
+            tickTolerancePolling();
             break;
         case 9:
-            tickTimer2();
+            tickFourBandReadBack();
             break;
         case 10:
-            tickTimer4();
+            tickFiveBandReadBack();
             break;
         case 11:
             tickAll();
@@ -410,13 +421,13 @@ private:
         case 15: {
             const int which = argument.empty() ? 3 : static_cast<unsigned char>(argument[0]) & 3;
             if (which & 1) {
-                std::string value(m_form.Edit1.text());
+                std::string value(m_form.fourBand.value.text());
                 if (!value.empty())
                     value.pop_back();
                 setFourBandValue(value);
             }
             if (which & 2) {
-                std::string value(m_form.ohm2.text());
+                std::string value(m_form.fiveBand.value.text());
                 if (!value.empty())
                     value.pop_back();
                 setFiveBandValue(value);
@@ -430,16 +441,16 @@ private:
     void typeInto(std::string_view typed, bool fourBand)
     {
         typed = typed.substr(0, kLongestTyping);
-        std::string value(fourBand ? m_form.Edit1.text() : m_form.ohm2.text());
+        std::string value(fourBand ? m_form.fourBand.value.text() : m_form.fiveBand.value.text());
         for (const char c : typed) {
             value += c;
             if (fourBand) {
                 setFourBandValue(value);
-                tickTimer1();
-                tickTimer2();
+                tickTolerancePolling();
+                tickFourBandReadBack();
             } else {
                 setFiveBandValue(value);
-                tickTimer4();
+                tickFiveBandReadBack();
             }
             checkAll();
         }
@@ -457,22 +468,23 @@ private:
                     "a tolerance item change did not show its colour");
     }
 
-    // Right after a Timer1 tick: while Timer1 runs, the tolerance band follows the selector's item.
+    // Right after a polling tick: while the polling runs, the tolerance band follows the selector's item.
     void checkTolerancePolling()
     {
-        if (m_form.Timer1.enabled())
-            require(m_form.renk4.caption() ==
-                        band::toleranceList()[static_cast<std::size_t>(m_form.ComboBox1.index())].colourName,
-                    "Timer1 left the tolerance band off the selector's item");
+        if (m_form.fourBand.tolerancePolling.enabled())
+            require(m_form.fourBand.names[3].caption() ==
+                        band::toleranceList()[static_cast<std::size_t>(m_form.fourBand.tolerance.index())]
+                            .colourName,
+                    "the polling left the tolerance band off the selector's item");
     }
 
     void checkFourBandReadBack()
     {
-        checkReadBack(std::span<band::ModelEdit* const>(fourBandFields()), m_form.ohhm);
+        checkReadBack(std::span<band::ModelEdit* const>(fourBandFields()), m_form.fourBand.readBack);
     }
     void checkFiveBandReadBack()
     {
-        checkReadBack(std::span<band::ModelEdit* const>(fiveBandFields()), m_form.label13);
+        checkReadBack(std::span<band::ModelEdit* const>(fiveBandFields()), m_form.fiveBand.readBack);
     }
 
     // Right after a read-back tick the label shows exactly what the fields stand for.
@@ -493,7 +505,7 @@ private:
     // An all-ASCII value whose leading characters are digits decides every field by itself.
     void checkFourBandEncoding()
     {
-        const std::string_view value = m_form.Edit1.text();
+        const std::string_view value = m_form.fourBand.value.text();
         if (value.empty()) {
             for (band::ModelEdit* field : fourBandFields())
                 require(field->text().empty(), "an empty four-band value left a field filled");
@@ -508,14 +520,15 @@ private:
                 return;
         const std::string_view d2 = n == 1 ? "0" : value.substr(1, 1);
         const int power = n == 1 ? -1 : static_cast<int>(std::min<std::size_t>(n - 2, 6));
-        require(m_form.bant1.text() == value.substr(0, 1) && m_form.bant2.text() == d2 &&
-                    m_form.bant3.text() == kMultiplierForms[static_cast<std::size_t>(power + 2)],
+        require(m_form.fourBand.fields[0].text() == value.substr(0, 1) &&
+                    m_form.fourBand.fields[1].text() == d2 &&
+                    m_form.fourBand.fields[2].text() == kMultiplierForms[static_cast<std::size_t>(power + 2)],
                 "the four-band fields do not code the value");
     }
 
     void checkFiveBandEncoding()
     {
-        const std::string_view value = m_form.ohm2.text();
+        const std::string_view value = m_form.fiveBand.value.text();
         if (value.empty()) {
             for (band::ModelEdit* field : fiveBandFields())
                 require(field->text().empty(), "an empty five-band value left a field filled");
@@ -531,9 +544,9 @@ private:
         const std::string_view d2 = n < 2 ? "0" : value.substr(1, 1);
         const std::string_view d3 = n < 3 ? "0" : value.substr(2, 1);
         const int power = n < 3 ? static_cast<int>(n) - 3 : static_cast<int>(std::min<std::size_t>(n - 3, 6));
-        require(m_form.Edit3.text() == value.substr(0, 1) && m_form.Edit4.text() == d2 &&
-                    m_form.Edit5.text() == d3 &&
-                    m_form.Edit6.text() == kMultiplierForms[static_cast<std::size_t>(power + 2)],
+        require(m_form.fiveBand.fields[0].text() == value.substr(0, 1) &&
+                    m_form.fiveBand.fields[1].text() == d2 && m_form.fiveBand.fields[2].text() == d3 &&
+                    m_form.fiveBand.fields[3].text() == kMultiplierForms[static_cast<std::size_t>(power + 2)],
                 "the five-band fields do not code the value");
     }
 
@@ -578,15 +591,15 @@ private:
 
     void checkAll()
     {
-        checkPage(fourBandBands(), m_fourBandDirect, m_form.Edit1, kLowestFourBandPower);
-        checkPage(fiveBandBands(), m_fiveBandDirect, m_form.ohm2, kLowestFiveBandPower);
+        checkPage(fourBandBands(), m_fourBandDirect, m_form.fourBand.value, kLowestFourBandPower);
+        checkPage(fiveBandBands(), m_fiveBandDirect, m_form.fiveBand.value, kLowestFiveBandPower);
 
-        // Timer1 runs exactly while the four-band page has a value (it starts enabled).
-        if (m_form.Edit1.writes() > 0)
-            require(m_form.Timer1.enabled() == !m_form.Edit1.text().empty(),
-                    "Timer1 runs without a value or stops with one");
+        // The tolerance polling runs exactly while the four-band page has a value (it starts enabled).
+        if (m_form.fourBand.value.writes() > 0)
+            require(m_form.fourBand.tolerancePolling.enabled() == !m_form.fourBand.value.text().empty(),
+                    "the tolerance polling runs without a value or stops with one");
 
-        for (const band::ModelLabel* label : {&m_form.ohhm, &m_form.label13})
+        for (const band::ModelLabel* label : {&m_form.fourBand.readBack, &m_form.fiveBand.readBack})
             require(label->caption().empty() || isReadBackForm(label->caption()),
                     "a read-back label holds no value text");
     }

@@ -304,7 +304,7 @@ void AccessibilityTest::windowHoldsOneName()
     const QString title = form.windowTitle();
     told.clear();
     for (int tick = 0; tick < 3; ++tick) {
-        form.Timer3Timer();
+        form.handlers().Timer3Timer();
         QCOMPARE(window->text(QAccessible::Name), caption);
     }
     // Nor is a change of it told to a reader at each turn.
@@ -526,16 +526,12 @@ void AccessibilityTest::errorBoxSpeaksTurkish()
     ShownForm shown;
     TForm1& form = *shown.form;
     shown.nameQueryThrows = true;
-    QStringList buttons;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        for (QAbstractButton* button : box->buttons())
-            buttons << button->text();
-        box->accept();
-    });
     showPage(form, 2);
+    const QList<QMessageBox*> boxes = errorBoxes(form);
+    QCOMPARE(boxes.size(), 1);
+    QStringList buttons;
+    for (QAbstractButton* button : boxes[0]->buttons())
+        buttons << button->text();
     QCOMPARE(buttons, QStringList({QStringLiteral("Tamam")}));
 }
 

@@ -577,21 +577,21 @@ void FormBehaviourTest::marqueeTurnsByWholeLetters()
     const QString start = form.windowTitle();
     QString expected = start;
     for (int i = 1; i <= start.size(); ++i) {
-        form.Timer3Timer();
+        form.handlers().Timer3Timer();
         expected = expected.mid(1) + expected.left(1);
         QCOMPARE(form.windowTitle(), expected);
         QCOMPARE(form.windowTitle() == start, i == start.size());
     }
     form.setWindowTitle(QStringLiteral("ABC "));
     for (const char* step : {"BC A", "C AB", " ABC", "ABC "}) {
-        form.Timer3Timer();
+        form.handlers().Timer3Timer();
         QCOMPARE(form.windowTitle(), QString::fromLatin1(step));
     }
     form.setWindowTitle(QStringLiteral("A"));
-    form.Timer3Timer();
+    form.handlers().Timer3Timer();
     QCOMPARE(form.windowTitle(), QStringLiteral("A"));
     form.setWindowTitle(utf8("😀ç"));
-    form.Timer3Timer();
+    form.handlers().Timer3Timer();
     QCOMPARE(form.windowTitle(), utf8("ç😀"));
 }
 
@@ -621,32 +621,23 @@ void FormBehaviourTest::errorsShowOneBoxAndTheProgramGoesOn()
     ShownForm shown;
     TForm1& form = *shown.form;
     shown.nameQueryThrows = true;
-    int boxes = 0;
-    QString title;
-    QString text;
-    QTimer::singleShot(50, [&] {
-        const auto visibleBoxes = [] {
-            int n = 0;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                n += qobject_cast<QMessageBox*>(w) && w->isVisible();
-            return n;
-        };
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        title = box->windowTitle();
-        text = box->text();
-        // A second error while the box is open goes to standard error, not into a new box.
-        showPage(form, 0);
-        showPage(form, 2);
-        QTest::qWait(30);
-        boxes = visibleBoxes();
-        box->accept();
-    });
     showPage(form, 2);
-    QCOMPARE(title, QStringLiteral("Zerelvo v1.1"));
-    QCOMPARE(text, utf8("Bilgisayarın adı okunamadı"));
-    QCOMPARE(boxes, 1);
+    const QList<QMessageBox*> boxes = errorBoxes(form);
+    QCOMPARE(boxes.size(), 1);
+    QMessageBox* box = boxes[0];
+    QCOMPARE(box->windowTitle(), QStringLiteral("Zerelvo v1.1"));
+    // A Turkish sentence first, the technical text after it.
+    QCOMPARE(box->text(), utf8("Beklenmeyen bir hata oluştu. Zerelvo çalışmaya devam ediyor.\n\n"
+                               "Bilgisayarın adı okunamadı"));
+    // A second error while the box is open goes to standard error, not into a new box.
+    showPage(form, 0);
+    showPage(form, 2);
+    QCOMPARE(errorBoxes(form).size(), 1);
+    // The box stands beside the window: the title turns and the read-back follows meanwhile.
+    const QString title = form.windowTitle();
+    QTRY_VERIFY(form.windowTitle() != title);
+    box->accept();
+    QTRY_COMPARE(errorBoxes(form).size(), 0);
     // The program goes on.
     shown.nameQueryThrows = false;
     showPage(form, 0);

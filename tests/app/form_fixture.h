@@ -5,6 +5,7 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -23,18 +24,20 @@ struct ShownForm {
 
     explicit ShownForm(bool show = true)
     {
-        app::FormServices services{
+        form::Services services{
             [this]() -> std::optional<std::string> {
                 if (nameQueryThrows)
                     throw std::runtime_error("Bilgisayarın adı okunamadı");
                 return computerName;
             },
-            [this](const QUrl& url) { opened.push_back(url); },
+            [this](std::string_view url) {
+                opened.push_back(QUrl(QString::fromUtf8(url.data(), qsizetype(url.size()))));
+            },
         };
         form = std::make_unique<app::TForm1>(services);
-        form->onHandlerRun = [this](const char* control, const char* handler) {
-            if (std::string_view(control).substr(0, 5) != "Timer")
-                ++runs[handler];
+        form->onHandlerRun = [this](std::string_view control, std::string_view handler) {
+            if (control.substr(0, 5) != "Timer")
+                ++runs[std::string(handler)];
         };
         if (show) {
             form->show();
@@ -73,6 +76,16 @@ inline void showPage(app::TForm1& form, int index)
 {
     QTabBar* strip = form.bsSkinPageControl1->tabBar();
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+}
+
+// The error boxes the window shows now.
+inline QList<QMessageBox*> errorBoxes(const app::TForm1& form)
+{
+    QList<QMessageBox*> shown;
+    for (QMessageBox* box : form.findChildren<QMessageBox*>())
+        if (box->isVisible())
+            shown << box;
+    return shown;
 }
 
 inline void initApplication()

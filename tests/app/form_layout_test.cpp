@@ -5,6 +5,7 @@
 
 #include "band/colour_table.h"
 #include "band/tolerance.h"
+#include "form/window.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,7 +24,6 @@ class FormLayoutTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { initApplication(); }
 
-    void controls_data();
     void controls();
     void fonts_data();
     void fonts();
@@ -39,115 +39,60 @@ private Q_SLOTS:
     void frameStripStaysInsideTheBorder();
 };
 
-void FormLayoutTest::controls_data()
-{
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<bool>("fixedSize"); // an auto-size label keeps its place, not its size
-    QTest::addColumn<QString>("text");
-
-    const auto row = [](const char* name, const char* parent, QRect geometry, bool fixedSize = true,
-                        const char* text = "") {
-        QTest::newRow(name) << QString::fromUtf8(parent) << geometry << fixedSize << QString::fromUtf8(text);
-    };
-    row("bsSkinPageControl1", "Form1", {0, 0, 325, 226});
-    // Four-band page.
-    row("bsSkinGroupBox1", "bsSkinTabSheet1", {6, 8, 310, 187}, true, "Değerler");
-    row("bsSkinStdLabel1", "bsSkinGroupBox1", {8, 28, 131, 13}, false, "Ohm Cinsinden Değer :");
-    row("bsSkinStdLabel2", "bsSkinGroupBox1", {8, 52, 111, 13}, false, "Tolerans (Seçiniz) :");
-    row("Edit1", "bsSkinGroupBox1", {142, 27, 155, 18});
-    row("ComboBox1", "bsSkinGroupBox1", {142, 50, 155, 20}, true, "J = ± % 5  Tolerans");
-    row("bsSkinGroupBox2", "bsSkinGroupBox1", {5, 73, 300, 106}, true,
-        "Sonuç (Verilen Değere En Yakın Renkler)");
-    row("Image2", "bsSkinGroupBox2", {147, 27, 145, 73});
-    row("ohhm", "bsSkinGroupBox2", {159, 80, 123, 13});
-    row("bsSkinStdLabel3", "bsSkinGroupBox2", {7, 40, 50, 52}, false,
-        "1.Renk :\n2.Renk :\n3.Renk :\n4.Renk :");
-    row("renk1", "bsSkinGroupBox2", {60, 40, 5, 13}, false);
-    row("renk2", "bsSkinGroupBox2", {60, 52, 5, 13}, false);
-    row("renk3", "bsSkinGroupBox2", {60, 65, 5, 13}, false);
-    row("renk4", "bsSkinGroupBox2", {60, 79, 5, 13}, false);
-    row("Panel4", "bsSkinGroupBox2", {247, 45, 8, 32});
-    row("Panel3", "bsSkinGroupBox2", {216, 48, 7, 26});
-    row("Panel2", "bsSkinGroupBox2", {206, 48, 7, 26});
-    row("Panel1", "bsSkinGroupBox2", {188, 45, 7, 32});
-    // Five-band page.
-    row("bsSkinGroupBox4", "bsSkinTabSheet2", {6, 8, 310, 187}, true, "Değerler");
-    row("bsSkinStdLabel4", "bsSkinGroupBox4", {8, 28, 131, 13}, false, "Ohm Cinsinden Değer :");
-    row("bsSkinStdLabel5", "bsSkinGroupBox4", {8, 52, 111, 13}, false, "Tolerans (Seçiniz) :");
-    row("ohm2", "bsSkinGroupBox4", {142, 27, 155, 18});
-    row("Combobox2", "bsSkinGroupBox4", {142, 50, 155, 20}, true, "J = ± % 5  Tolerans");
-    row("bsSkinGroupBox5", "bsSkinGroupBox4", {5, 73, 300, 106}, true,
-        "Sonuç (Verilen Değere En Yakın Renkler)");
-    row("bsSkinStdLabel7", "bsSkinGroupBox5", {6, 32, 50, 65}, false,
-        "1.Renk :\n2.Renk :\n3.Renk :\n4.Renk :\n5.Renk :");
-    row("label9", "bsSkinGroupBox5", {59, 32, 5, 13}, false);
-    row("label10", "bsSkinGroupBox5", {59, 44, 5, 13}, false);
-    row("label11", "bsSkinGroupBox5", {59, 57, 5, 13}, false);
-    row("label12", "bsSkinGroupBox5", {59, 71, 5, 13}, false);
-    row("label14", "bsSkinGroupBox5", {59, 84, 5, 13}, false);
-    row("Image1", "bsSkinGroupBox5", {147, 27, 145, 73});
-    row("label13", "bsSkinGroupBox5", {161, 82, 121, 13});
-    row("Panel9", "bsSkinGroupBox5", {247, 45, 7, 32});
-    row("Panel8", "bsSkinGroupBox5", {227, 48, 7, 26});
-    row("Panel7", "bsSkinGroupBox5", {216, 48, 7, 26});
-    row("Panel6", "bsSkinGroupBox5", {206, 48, 7, 26});
-    row("Panel5", "bsSkinGroupBox5", {190, 45, 7, 32});
-    // About page.
-    row("Label15", "bsSkinTabSheet3", {9, 16, 307, 65}, true, "<notice>");
-    row("Image3", "bsSkinTabSheet3", {130, 153, 185, 33});
-    row("Label1", "bsSkinTabSheet3", {9, 95, 302, 18}, true, "Label1");
-    row("bsSkinGroupBox3", "bsSkinTabSheet3", {7, 140, 118, 58}, true, "Bilgisayarın Adı");
-    row("Label17", "bsSkinGroupBox3", {1, 23, 116, 34});
-    // Model fields, outside the client area.
-    row("bant1", "Form1", {384, 520, 25, 21});
-    row("bant2", "Form1", {416, 520, 25, 21});
-    row("bant3", "Form1", {464, 520, 145, 21});
-    row("Edit3", "Form1", {488, 544, 25, 21});
-    row("Edit4", "Form1", {520, 544, 25, 21});
-    row("Edit5", "Form1", {552, 544, 25, 21});
-    row("Edit6", "Form1", {584, 544, 137, 21});
-}
-
+// Every control of the description stands in the Qt window as described.
 void FormLayoutTest::controls()
 {
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(bool, fixedSize);
-    QFETCH(QString, text);
-
     TForm1 form; // as created, before it is first shown
-    form.setObjectName(QStringLiteral("Form1"));
-    auto* widget = form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    if (fixedSize)
-        QCOMPARE(widget->geometry(), geometry);
-    else
-        QCOMPARE(widget->pos(), geometry.topLeft());
+    for (const form::Control& c : form::controls()) {
+        const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+        auto* widget = form.findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        const QString where = name + QStringLiteral(": ");
+        const QString parent =
+            c.parent.empty() ? QStringLiteral("Form1") : utf8(std::string(c.parent).c_str());
+        const QRect rect(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+        QString text = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
+        switch (c.kind) {
+        case form::Kind::Page:
+            // A page lies in its page control's stack, under its tab's caption.
+            QCOMPARE(form.bsSkinPageControl1->tabText(form.bsSkinPageControl1->indexOf(widget)), text);
+            continue;
+        case form::Kind::Link:
+            // Its width follows its text about the described centre.
+            QVERIFY2(qAbs(widget->geometry().center().x() - rect.center().x()) <= 1, qPrintable(where));
+            QCOMPARE(widget->y(), rect.y());
+            break;
+        default:
+            if (c.fixedSize)
+                QVERIFY2(widget->geometry() == rect,
+                         qPrintable(where + QDebug::toString(widget->geometry())));
+            else
+                QVERIFY2(widget->pos() == rect.topLeft(),
+                         qPrintable(where + QDebug::toString(widget->pos())));
+            break;
+        }
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
 
-    QString shown;
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        shown = label->text();
-    else if (auto* box = qobject_cast<QGroupBox*>(widget))
-        shown = box->title();
-    else if (auto* selector = qobject_cast<QComboBox*>(widget))
-        shown = selector->currentText();
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        shown = edit->text();
-    if (text == QLatin1String("<notice>")) {
-        // Our own wording, five lines, all of it inside the label.
-        auto* label = qobject_cast<QLabel*>(widget);
-        QCOMPARE(shown.count(QLatin1Char('\n')), 4);
-        QVERIFY(label->sizeHint().width() <= label->width());
-        QVERIFY(label->sizeHint().height() <= label->height());
-    } else {
-        QCOMPARE(shown, text);
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            shown = box->title();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            shown = edit->text();
+        QVERIFY2(shown == text, qPrintable(where + shown));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A label shows all of its text: one that sizes itself is as wide as its text, a
+            // fixed one holds it (the notice, five lines).
+            const QSize needed = label->sizeHint();
+            QVERIFY2(needed.width() <= label->width() || text.isEmpty(), qPrintable(where));
+            if (c.fixedSize)
+                QVERIFY2(needed.height() <= label->height() || text.isEmpty(), qPrintable(where));
+        }
+        if (auto* selector = qobject_cast<QComboBox*>(widget))
+            QCOMPARE(selector->currentText(), QStringLiteral("J = ± % 5  Tolerans"));
+        QCOMPARE(widget->accessibleDescription(), utf8(std::string(c.description).c_str()));
     }
-    // A label that sizes itself is as wide as its text.
-    if (auto* label = qobject_cast<QLabel*>(widget); label && !fixedSize && !text.isEmpty())
-        QVERIFY(label->width() >=
-                label->fontMetrics().horizontalAdvance(text.section(QLatin1Char('\n'), 0, 0)));
 }
 
 void FormLayoutTest::fonts_data()

@@ -1,4 +1,4 @@
-#include "app/key_filter.h"
+#include "form/value_rules.h"
 
 #include <QTest>
 
@@ -45,7 +45,7 @@ private Q_SLOTS:
     {
         QFETCH(uint, character);
         QFETCH(bool, passes);
-        QCOMPARE(app::passesKeyFilter(char32_t(character)), passes);
+        QCOMPARE(form::passesKeyFilter(char32_t(character)), passes);
     }
 
     // What a key press types, as the platform (X11, or QTest) reports it.
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("edits");
         QTest::addColumn<bool>("turnsPage");
 
-        using app::Key;
+        using form::Key;
         const auto row = [](const char* name, Key key, bool ctrl, bool alt, const char* text,
                             const char* typed, bool edits, bool turnsPage = false) {
             QTest::newRow(name) << int(key) << ctrl << alt << QString::fromUtf8(text)
@@ -96,11 +96,11 @@ private Q_SLOTS:
         QFETCH(bool, edits);
         QFETCH(bool, turnsPage);
         const std::u32string keyText = text.toStdU32String();
-        const app::KeyPress press{app::Key(key), ctrl, alt, keyText};
-        const app::Keystroke stroke = app::keystroke(press);
+        const form::KeyPress press{form::Key(key), ctrl, alt, keyText};
+        const form::Keystroke stroke = form::keystroke(press);
         QCOMPARE(QString::fromStdU32String(stroke.typed), typed);
         QCOMPARE(stroke.edits, edits);
-        QCOMPARE(app::turnsPage(press), turnsPage);
+        QCOMPARE(form::turnsPage(press), turnsPage);
     }
 
     // The part of a paste that fits, cut between characters.
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(int, room);
         QFETCH(QString, fitting);
         const std::string utf8 = pasted.toStdString();
-        const std::string_view cut = app::fittingPaste(utf8, std::size_t(room));
+        const std::string_view cut = form::fittingPaste(utf8, std::size_t(room));
         QCOMPARE(QString::fromUtf8(cut.data(), qsizetype(cut.size())), fitting);
     }
 };

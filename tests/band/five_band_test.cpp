@@ -1,4 +1,4 @@
-#include "band/model_form.h"
+#include "band/testing/model_form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@ namespace {
 
 struct FiveBandCase {
     const char* value;
-    const char* names[4];  // label9..label12
-    const char* fields[4]; // Edit3..Edit6
-    const char* label13;
+    const char* names[4];  // bands 1 to 4
+    const char* fields[4]; // model fields 1 to 4
+    const char* readBack;
 };
 
 void PrintTo(const FiveBandCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
@@ -20,12 +20,15 @@ TEST_P(FiveBandTable, BandsFieldsAndReadBack)
 {
     const FiveBandCase& c = GetParam();
     ModelForm form;
-    form.ohm2.setText(c.value);
+    form.fiveBand.value.setText(c.value);
     form.tickAll();
 
-    const ModelLabel* names[] = {&form.label9, &form.label10, &form.label11, &form.label12};
-    const ModelPanel* panels[] = {&form.Panel5, &form.Panel6, &form.Panel7, &form.Panel8};
-    const ModelEdit* fields[] = {&form.Edit3, &form.Edit4, &form.Edit5, &form.Edit6};
+    const ModelLabel* names[] = {&form.fiveBand.names[0], &form.fiveBand.names[1], &form.fiveBand.names[2],
+                                 &form.fiveBand.names[3]};
+    const ModelPanel* panels[] = {&form.fiveBand.indicators[0], &form.fiveBand.indicators[1],
+                                  &form.fiveBand.indicators[2], &form.fiveBand.indicators[3]};
+    const ModelEdit* fields[] = {&form.fiveBand.fields[0], &form.fiveBand.fields[1], &form.fiveBand.fields[2],
+                                 &form.fiveBand.fields[3]};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(names[i]->caption(), c.names[i]);
@@ -33,9 +36,9 @@ TEST_P(FiveBandTable, BandsFieldsAndReadBack)
         EXPECT_EQ(fields[i]->text(), c.fields[i]);
         EXPECT_TRUE(panels[i]->visible());
     }
-    EXPECT_TRUE(form.Panel9.visible());
-    EXPECT_EQ(form.label14.caption(), ""); // only the tolerance band writes it
-    EXPECT_EQ(form.label13.caption(), c.label13);
+    EXPECT_TRUE(form.fiveBand.indicators[4].visible());
+    EXPECT_EQ(form.fiveBand.names[4].caption(), ""); // only the tolerance band writes it
+    EXPECT_EQ(form.fiveBand.readBack.caption(), c.readBack);
 }
 
 // clang-format off: one case a line
@@ -67,52 +70,56 @@ INSTANTIATE_TEST_SUITE_P(
 class FiveBand : public testing::Test {
 protected:
     ModelForm form;
-    const ModelPanel* panels[5] = {&form.Panel5, &form.Panel6, &form.Panel7, &form.Panel8, &form.Panel9};
+    const ModelPanel* panels[5] = {&form.fiveBand.indicators[0], &form.fiveBand.indicators[1],
+                                   &form.fiveBand.indicators[2], &form.fiveBand.indicators[3],
+                                   &form.fiveBand.indicators[4]};
 };
 
 TEST_F(FiveBand, EmptyingHidesAllFiveAndEmptiesLabelsFieldsAndReadBack)
 {
-    form.Combobox2.setText("K = ± % 10 Tolerans");
-    form.ohm2.setText("470");
+    form.fiveBand.tolerance.setText("K = ± % 10 Tolerans");
+    form.fiveBand.value.setText("470");
     form.tickAll();
-    form.ohm2.clear();
+    form.fiveBand.value.clear();
     form.tickAll();
 
     for (const ModelPanel* panel : panels)
         EXPECT_FALSE(panel->visible());
-    for (const ModelLabel* label : {&form.label9, &form.label10, &form.label11, &form.label12, &form.label14})
+    for (const ModelLabel* label : {&form.fiveBand.names[0], &form.fiveBand.names[1], &form.fiveBand.names[2],
+                                    &form.fiveBand.names[3], &form.fiveBand.names[4]})
         EXPECT_EQ(label->caption(), "");
-    for (const ModelEdit* field : {&form.Edit3, &form.Edit4, &form.Edit5, &form.Edit6})
+    for (const ModelEdit* field : {&form.fiveBand.fields[0], &form.fiveBand.fields[1],
+                                   &form.fiveBand.fields[2], &form.fiveBand.fields[3]})
         EXPECT_EQ(field->text(), "");
     // A stale value beside hidden bands would be a wrong result: the read-back empties too.
-    EXPECT_EQ(form.label13.caption(), "");
-    EXPECT_EQ(form.Panel5.colour(), digitEntry(4).colour);
-    EXPECT_EQ(form.Panel9.colour(), entryByName("Gümüş")->colour);
+    EXPECT_EQ(form.fiveBand.readBack.caption(), "");
+    EXPECT_EQ(form.fiveBand.indicators[0].colour(), digitEntry(4).colour);
+    EXPECT_EQ(form.fiveBand.indicators[4].colour(), entryByName("Gümüş")->colour);
 }
 
 TEST_F(FiveBand, KeepsTheToleranceChoiceAndShowsItsColourAgainWithoutTheName)
 {
-    form.Combobox2.setText("K = ± % 10 Tolerans");
-    form.ohm2.setText("47");
-    form.ohm2.clear();
-    form.ohm2.setText("5");
+    form.fiveBand.tolerance.setText("K = ± % 10 Tolerans");
+    form.fiveBand.value.setText("47");
+    form.fiveBand.value.clear();
+    form.fiveBand.value.setText("5");
 
-    EXPECT_EQ(form.Combobox2.text(), "K = ± % 10 Tolerans");
-    EXPECT_TRUE(form.Panel9.visible());
-    EXPECT_EQ(form.Panel9.colour(), entryByName("Gümüş")->colour);
-    EXPECT_EQ(form.label14.caption(), "");
-    EXPECT_TRUE(form.Timer1.enabled()); // never touched by the five-band page
-    EXPECT_EQ(form.Timer1.writes(), 0);
+    EXPECT_EQ(form.fiveBand.tolerance.text(), "K = ± % 10 Tolerans");
+    EXPECT_TRUE(form.fiveBand.indicators[4].visible());
+    EXPECT_EQ(form.fiveBand.indicators[4].colour(), entryByName("Gümüş")->colour);
+    EXPECT_EQ(form.fiveBand.names[4].caption(), "");
+    EXPECT_TRUE(form.fourBand.tolerancePolling.enabled()); // never touched by the five-band page
+    EXPECT_EQ(form.fourBand.tolerancePolling.writes(), 0);
 }
 
 TEST_F(FiveBand, DeletingTheLastDigitRewritesEveryBand)
 {
-    form.ohm2.setText("47");
-    form.ohm2.setText("4");
-    EXPECT_EQ(form.label10.caption(), "Siyah");
-    EXPECT_EQ(form.Edit4.text(), "0");
-    EXPECT_EQ(form.label12.caption(), "Gümüş");
-    EXPECT_EQ(form.Edit6.text(), "0,01");
+    form.fiveBand.value.setText("47");
+    form.fiveBand.value.setText("4");
+    EXPECT_EQ(form.fiveBand.names[1].caption(), "Siyah");
+    EXPECT_EQ(form.fiveBand.fields[1].text(), "0");
+    EXPECT_EQ(form.fiveBand.names[3].caption(), "Gümüş");
+    EXPECT_EQ(form.fiveBand.fields[3].text(), "0,01");
 }
 
 struct NonDigitCase {
@@ -130,10 +137,12 @@ TEST_P(FiveBandNonDigit, LeavesTheBandsItDecides)
 {
     const NonDigitCase& c = GetParam();
     ModelForm form;
-    form.ohm2.setText("123");
-    form.ohm2.setText(c.after);
-    const ModelLabel* names[] = {&form.label9, &form.label10, &form.label11, &form.label12};
-    const ModelEdit* fields[] = {&form.Edit3, &form.Edit4, &form.Edit5, &form.Edit6};
+    form.fiveBand.value.setText("123");
+    form.fiveBand.value.setText(c.after);
+    const ModelLabel* names[] = {&form.fiveBand.names[0], &form.fiveBand.names[1], &form.fiveBand.names[2],
+                                 &form.fiveBand.names[3]};
+    const ModelEdit* fields[] = {&form.fiveBand.fields[0], &form.fiveBand.fields[1], &form.fiveBand.fields[2],
+                                 &form.fiveBand.fields[3]};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(names[i]->caption(), c.names[i]);

@@ -1,7 +1,7 @@
 // The form's events as the window runs them: the pages' show events empty the value fields of
 // the pages that are not in front and name the tolerance of the page that comes to the front.
 
-#include "band/model_form.h"
+#include "band/testing/model_form.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@ namespace {
 
 struct PageShowCase {
     const char* name;
-    const char* edit1; // the four-band value before the switch
-    const char* ohm2;  // the five-band value before the switch
-    int page;          // the page that comes to the front
-    int fourBandRuns;  // runs of the four-band encoder that the switch causes
+    const char* fourBandValue; // the four-band value before the switch
+    const char* fiveBandValue; // the five-band value before the switch
+    int page;                  // the page that comes to the front
+    int fourBandRuns;          // runs of the four-band encoder that the switch causes
     int fiveBandRuns;
     // What the tolerance labels read afterwards. A selector's choice names its colour at once;
     // an emptied value empties its page's tolerance label until the page is shown again.
-    const char* renk4;
-    const char* label14;
+    const char* fourBandTolerance;
+    const char* fiveBandTolerance;
 };
 
 void PrintTo(const PageShowCase& c, std::ostream* os) { *os << c.name; }
@@ -29,32 +29,32 @@ TEST_P(PageShow, EmptiesTheOtherValuesAndNamesTheTolerance)
 {
     const PageShowCase& c = GetParam();
     ModelForm form;
-    form.Combobox2.setText(form.Combobox2.item(7)); // "Gümüş", so the pages differ
-    form.ohm2.setText(c.ohm2);
-    form.Edit1.setText(c.edit1);
+    form.fiveBand.tolerance.setText(form.fiveBand.tolerance.item(7)); // "Gümüş", so the pages differ
+    form.fiveBand.value.setText(c.fiveBandValue);
+    form.fourBand.value.setText(c.fourBandValue);
     form.tickAll();
     int fourBandRuns = 0;
     int fiveBandRuns = 0;
-    form.Edit1.onChange = [&, wired = form.Edit1.onChange] { ++fourBandRuns, wired(); };
-    form.ohm2.onChange = [&, wired = form.ohm2.onChange] { ++fiveBandRuns, wired(); };
+    form.fourBand.value.onChange = [&, wired = form.fourBand.value.onChange] { ++fourBandRuns, wired(); };
+    form.fiveBand.value.onChange = [&, wired = form.fiveBand.value.onChange] { ++fiveBandRuns, wired(); };
 
     form.showPage(c.page);
     form.tickAll();
 
     EXPECT_EQ(fourBandRuns, c.fourBandRuns);
     EXPECT_EQ(fiveBandRuns, c.fiveBandRuns);
-    EXPECT_EQ(form.Edit1.text(), c.page == 0 ? c.edit1 : "");
-    EXPECT_EQ(form.ohm2.text(), c.page == 1 ? c.ohm2 : "");
-    EXPECT_EQ(form.renk4.caption(), c.renk4);
-    EXPECT_EQ(form.label14.caption(), c.label14);
+    EXPECT_EQ(form.fourBand.value.text(), c.page == 0 ? c.fourBandValue : "");
+    EXPECT_EQ(form.fiveBand.value.text(), c.page == 1 ? c.fiveBandValue : "");
+    EXPECT_EQ(form.fourBand.names[3].caption(), c.fourBandTolerance);
+    EXPECT_EQ(form.fiveBand.names[4].caption(), c.fiveBandTolerance);
     if (c.fourBandRuns) {
-        EXPECT_FALSE(form.Panel1.visible());
-        EXPECT_FALSE(form.Timer1.enabled());
-        EXPECT_EQ(form.ohhm.caption(), "");
+        EXPECT_FALSE(form.fourBand.indicators[0].visible());
+        EXPECT_FALSE(form.fourBand.tolerancePolling.enabled());
+        EXPECT_EQ(form.fourBand.readBack.caption(), "");
     }
     if (c.fiveBandRuns) {
-        EXPECT_FALSE(form.Panel5.visible());
-        EXPECT_EQ(form.label13.caption(), "");
+        EXPECT_FALSE(form.fiveBand.indicators[0].visible());
+        EXPECT_EQ(form.fiveBand.readBack.caption(), "");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "band/model_form.h"
+#include "band/testing/model_form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@ namespace {
 
 struct FourBandCase {
     const char* value;
-    const char* renk1;
-    const char* renk2;
-    const char* renk3;
-    const char* bant1;
-    const char* bant2;
-    const char* bant3;
-    const char* ohhm;
+    const char* name1;
+    const char* name2;
+    const char* name3;
+    const char* field1;
+    const char* field2;
+    const char* field3;
+    const char* readBack;
 };
 
 void PrintTo(const FourBandCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
@@ -24,24 +24,25 @@ TEST_P(FourBandTable, BandsFieldsAndReadBack)
 {
     const FourBandCase& c = GetParam();
     ModelForm form;
-    form.Edit1.setText(c.value);
+    form.fourBand.value.setText(c.value);
     form.tickAll();
 
-    EXPECT_EQ(form.renk1.caption(), c.renk1);
-    EXPECT_EQ(form.renk2.caption(), c.renk2);
-    EXPECT_EQ(form.renk3.caption(), c.renk3);
-    EXPECT_EQ(form.renk4.caption(), "Altın");
-    EXPECT_EQ(form.bant1.text(), c.bant1);
-    EXPECT_EQ(form.bant2.text(), c.bant2);
-    EXPECT_EQ(form.bant3.text(), c.bant3);
-    EXPECT_EQ(form.ohhm.caption(), c.ohhm);
+    EXPECT_EQ(form.fourBand.names[0].caption(), c.name1);
+    EXPECT_EQ(form.fourBand.names[1].caption(), c.name2);
+    EXPECT_EQ(form.fourBand.names[2].caption(), c.name3);
+    EXPECT_EQ(form.fourBand.names[3].caption(), "Altın");
+    EXPECT_EQ(form.fourBand.fields[0].text(), c.field1);
+    EXPECT_EQ(form.fourBand.fields[1].text(), c.field2);
+    EXPECT_EQ(form.fourBand.fields[2].text(), c.field3);
+    EXPECT_EQ(form.fourBand.readBack.caption(), c.readBack);
     // Each band's colour is its name's colour.
-    EXPECT_EQ(form.Panel1.colour(), entryByName(c.renk1)->colour);
-    EXPECT_EQ(form.Panel2.colour(), entryByName(c.renk2)->colour);
-    EXPECT_EQ(form.Panel3.colour(), entryByName(c.renk3)->colour);
-    for (const ModelPanel* panel : {&form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4})
+    EXPECT_EQ(form.fourBand.indicators[0].colour(), entryByName(c.name1)->colour);
+    EXPECT_EQ(form.fourBand.indicators[1].colour(), entryByName(c.name2)->colour);
+    EXPECT_EQ(form.fourBand.indicators[2].colour(), entryByName(c.name3)->colour);
+    for (const ModelPanel* panel : {&form.fourBand.indicators[0], &form.fourBand.indicators[1],
+                                    &form.fourBand.indicators[2], &form.fourBand.indicators[3]})
         EXPECT_TRUE(panel->visible());
-    EXPECT_TRUE(form.Timer1.enabled());
+    EXPECT_TRUE(form.fourBand.tolerancePolling.enabled());
 }
 
 // clang-format off: one case a line
@@ -71,78 +72,84 @@ protected:
 
 TEST_F(FourBand, DeletingTheLastDigitRewritesEveryBand)
 {
-    form.Edit1.setText("47");
-    form.Edit1.setText("4");
+    form.fourBand.value.setText("47");
+    form.fourBand.value.setText("4");
     form.tickAll();
-    EXPECT_EQ(form.renk1.caption(), "Sarı");
-    EXPECT_EQ(form.renk2.caption(), "Siyah");
-    EXPECT_EQ(form.renk3.caption(), "Altın");
-    EXPECT_EQ(form.bant2.text(), "0");
-    EXPECT_EQ(form.bant3.text(), "0,1");
-    EXPECT_EQ(form.ohhm.caption(), "4 ohm");
+    EXPECT_EQ(form.fourBand.names[0].caption(), "Sarı");
+    EXPECT_EQ(form.fourBand.names[1].caption(), "Siyah");
+    EXPECT_EQ(form.fourBand.names[2].caption(), "Altın");
+    EXPECT_EQ(form.fourBand.fields[1].text(), "0");
+    EXPECT_EQ(form.fourBand.fields[2].text(), "0,1");
+    EXPECT_EQ(form.fourBand.readBack.caption(), "4 ohm");
 }
 
 TEST_F(FourBand, EmptyingTheValueHidesAndEmptiesButKeepsColoursAndSelector)
 {
-    form.ComboBox1.setText(form.ComboBox1.item(7));
-    form.Edit1.setText("47");
+    form.fourBand.tolerance.setText(form.fourBand.tolerance.item(7));
+    form.fourBand.value.setText("47");
     form.tickAll();
-    form.ComboBox1.setText(form.ComboBox1.item(2));
-    form.Edit1.clear();
+    form.fourBand.tolerance.setText(form.fourBand.tolerance.item(2));
+    form.fourBand.value.clear();
 
-    for (const ModelPanel* panel : {&form.Panel1, &form.Panel2, &form.Panel3, &form.Panel4})
+    for (const ModelPanel* panel : {&form.fourBand.indicators[0], &form.fourBand.indicators[1],
+                                    &form.fourBand.indicators[2], &form.fourBand.indicators[3]})
         EXPECT_FALSE(panel->visible());
-    for (const ModelLabel* label : {&form.renk1, &form.renk2, &form.renk3, &form.renk4})
+    for (const ModelLabel* label :
+         {&form.fourBand.names[0], &form.fourBand.names[1], &form.fourBand.names[2], &form.fourBand.names[3]})
         EXPECT_EQ(label->caption(), "");
-    for (const ModelEdit* field : {&form.bant1, &form.bant2, &form.bant3})
+    for (const ModelEdit* field :
+         {&form.fourBand.fields[0], &form.fourBand.fields[1], &form.fourBand.fields[2]})
         EXPECT_EQ(field->text(), "");
-    EXPECT_FALSE(form.Timer1.enabled());
-    EXPECT_EQ(form.ComboBox1.index(), 2);
+    EXPECT_FALSE(form.fourBand.tolerancePolling.enabled());
+    EXPECT_EQ(form.fourBand.tolerance.index(), 2);
     // Hidden indicators keep their colours for the next value.
-    EXPECT_EQ(form.Panel1.colour(), digitEntry(4).colour);
-    EXPECT_EQ(form.Panel4.colour(), entryByName("Mavi")->colour);
+    EXPECT_EQ(form.fourBand.indicators[0].colour(), digitEntry(4).colour);
+    EXPECT_EQ(form.fourBand.indicators[3].colour(), entryByName("Mavi")->colour);
     // The read-back follows on its next tick, not before.
-    EXPECT_EQ(form.ohhm.caption(), "47 ohm");
+    EXPECT_EQ(form.fourBand.readBack.caption(), "47 ohm");
     form.tickAll();
-    EXPECT_EQ(form.ohhm.caption(), "");
+    EXPECT_EQ(form.fourBand.readBack.caption(), "");
 }
 
 TEST_F(FourBand, EveryNonEmptyChangePutsTheSelectorBackToFivePercentAtOnce)
 {
-    form.Edit1.setText("4");
-    form.Edit1.clear();
-    form.ComboBox1.setText("K = ± % 10 Tolerans");
-    EXPECT_EQ(form.renk4.caption(), "Gümüş");
+    form.fourBand.value.setText("4");
+    form.fourBand.value.clear();
+    form.fourBand.tolerance.setText("K = ± % 10 Tolerans");
+    EXPECT_EQ(form.fourBand.names[3].caption(), "Gümüş");
 
-    form.Edit1.setText("4");
-    EXPECT_EQ(form.ComboBox1.text(), "J = ± % 5  Tolerans");
-    EXPECT_EQ(form.ComboBox1.index(), kDefaultToleranceIndex);
-    EXPECT_EQ(form.renk4.caption(), "Altın");
-    EXPECT_EQ(form.Panel4.colour(), entryByName("Altın")->colour);
-    EXPECT_TRUE(form.Timer1.enabled());
+    form.fourBand.value.setText("4");
+    EXPECT_EQ(form.fourBand.tolerance.text(), "J = ± % 5  Tolerans");
+    EXPECT_EQ(form.fourBand.tolerance.index(), kDefaultToleranceIndex);
+    EXPECT_EQ(form.fourBand.names[3].caption(), "Altın");
+    EXPECT_EQ(form.fourBand.indicators[3].colour(), entryByName("Altın")->colour);
+    EXPECT_TRUE(form.fourBand.tolerancePolling.enabled());
 }
 
 TEST_F(FourBand, TypingMoreDigitsWritesOnlyWhatChanges)
 {
-    form.Edit1.setText("47");
-    const int selectorWrites = form.ComboBox1.writes();
-    const int timerWrites = form.Timer1.writes();
-    const int band1Writes = form.renk1.writes() + form.Panel1.writes() + form.bant1.writes();
-    form.Edit1.setText("470");
-    EXPECT_EQ(form.ComboBox1.writes(), selectorWrites);
-    EXPECT_EQ(form.Timer1.writes(), timerWrites);
-    EXPECT_EQ(form.renk1.writes() + form.Panel1.writes() + form.bant1.writes(), band1Writes);
+    form.fourBand.value.setText("47");
+    const int selectorWrites = form.fourBand.tolerance.writes();
+    const int timerWrites = form.fourBand.tolerancePolling.writes();
+    const int band1Writes = form.fourBand.names[0].writes() + form.fourBand.indicators[0].writes() +
+                            form.fourBand.fields[0].writes();
+    form.fourBand.value.setText("470");
+    EXPECT_EQ(form.fourBand.tolerance.writes(), selectorWrites);
+    EXPECT_EQ(form.fourBand.tolerancePolling.writes(), timerWrites);
+    EXPECT_EQ(form.fourBand.names[0].writes() + form.fourBand.indicators[0].writes() +
+                  form.fourBand.fields[0].writes(),
+              band1Writes);
 }
 
 struct NonDigitCase {
     const char* before;
     const char* after;
-    const char* renk1;
-    const char* renk2;
-    const char* renk3;
-    const char* bant1;
-    const char* bant2;
-    const char* bant3;
+    const char* name1;
+    const char* name2;
+    const char* name3;
+    const char* field1;
+    const char* field2;
+    const char* field3;
 };
 
 void PrintTo(const NonDigitCase& c, std::ostream* os)
@@ -157,16 +164,16 @@ TEST_P(FourBandNonDigit, LeavesTheBandsItDecides)
 {
     const NonDigitCase& c = GetParam();
     ModelForm form;
-    form.Edit1.setText(c.before);
-    form.Edit1.setText(c.after);
-    EXPECT_EQ(form.renk1.caption(), c.renk1);
-    EXPECT_EQ(form.renk2.caption(), c.renk2);
-    EXPECT_EQ(form.renk3.caption(), c.renk3);
-    EXPECT_EQ(form.bant1.text(), c.bant1);
-    EXPECT_EQ(form.bant2.text(), c.bant2);
-    EXPECT_EQ(form.bant3.text(), c.bant3);
-    EXPECT_TRUE(form.Panel1.visible());
-    EXPECT_TRUE(form.Timer1.enabled());
+    form.fourBand.value.setText(c.before);
+    form.fourBand.value.setText(c.after);
+    EXPECT_EQ(form.fourBand.names[0].caption(), c.name1);
+    EXPECT_EQ(form.fourBand.names[1].caption(), c.name2);
+    EXPECT_EQ(form.fourBand.names[2].caption(), c.name3);
+    EXPECT_EQ(form.fourBand.fields[0].text(), c.field1);
+    EXPECT_EQ(form.fourBand.fields[1].text(), c.field2);
+    EXPECT_EQ(form.fourBand.fields[2].text(), c.field3);
+    EXPECT_TRUE(form.fourBand.indicators[0].visible());
+    EXPECT_TRUE(form.fourBand.tolerancePolling.enabled());
 }
 
 // clang-format off: one case a line

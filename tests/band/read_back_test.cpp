@@ -1,5 +1,5 @@
-#include "band/model_form.h"
 #include "band/read_back.h"
+#include "band/testing/model_form.h"
 
 #include <gtest/gtest.h>
 
@@ -71,16 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadBack, EmptiesTheLabelForAnInvalidFieldAndWritesAnUnchangedTextOnce)
 {
     ModelForm form;
-    form.bant1.setText("4");
-    form.bant2.setText("7");
-    form.bant3.setText("1");
-    form.tickTimer2();
-    form.tickTimer2();
-    EXPECT_EQ(form.ohhm.caption(), "47 ohm");
-    EXPECT_EQ(form.ohhm.writes(), 1);
-    form.bant2.setText("x");
-    form.tickTimer2();
-    EXPECT_EQ(form.ohhm.caption(), "");
+    form.fourBand.fields[0].setText("4");
+    form.fourBand.fields[1].setText("7");
+    form.fourBand.fields[2].setText("1");
+    form.tickFourBandReadBack();
+    form.tickFourBandReadBack();
+    EXPECT_EQ(form.fourBand.readBack.caption(), "47 ohm");
+    EXPECT_EQ(form.fourBand.readBack.writes(), 1);
+    form.fourBand.fields[1].setText("x");
+    form.tickFourBandReadBack();
+    EXPECT_EQ(form.fourBand.readBack.caption(), "");
 }
 
 } // namespace

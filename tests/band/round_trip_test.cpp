@@ -2,7 +2,7 @@
 // to its leading digits (two on the four-band page, three on the five-band page), worked out
 // here with string arithmetic alone, without the encoders' tables or any floating point.
 
-#include "band/model_form.h"
+#include "band/testing/model_form.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,9 @@ TEST(RoundTrip, FourBandReadsBackTheValueCutToTwoDigits)
     ModelForm form;
     int checked = 0;
     forEachValue(2, [&](const std::string& value) {
-        form.Edit1.setText(value);
-        form.tickTimer2();
-        ASSERT_EQ(form.ohhm.caption(), cutValue(value, 2) + " ohm") << value;
+        form.fourBand.value.setText(value);
+        form.tickFourBandReadBack();
+        ASSERT_EQ(form.fourBand.readBack.caption(), cutValue(value, 2) + " ohm") << value;
         ++checked;
     });
     EXPECT_EQ(checked, 10 + 7 * 100);
@@ -56,9 +56,9 @@ TEST(RoundTrip, FiveBandReadsBackTheValueCutToThreeDigits)
 {
     ModelForm form;
     forEachValue(3, [&](const std::string& value) {
-        form.ohm2.setText(value);
-        form.tickTimer4();
-        ASSERT_EQ(form.label13.caption(), cutValue(value, 3) + " ohm") << value;
+        form.fiveBand.value.setText(value);
+        form.tickFiveBandReadBack();
+        ASSERT_EQ(form.fiveBand.readBack.caption(), cutValue(value, 3) + " ohm") << value;
     });
 }
 

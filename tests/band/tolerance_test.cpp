@@ -1,4 +1,4 @@
-#include "band/model_form.h"
+#include "band/testing/model_form.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +22,17 @@ TEST_P(ToleranceTable, EachItemPaintsItsColourOnBothPages)
 
     ModelForm form;
     // Through another item first, so that every item is a real change.
-    for (ModelSelector* selector : {&form.ComboBox1, &form.Combobox2}) {
+    for (ModelSelector* selector : {&form.fourBand.tolerance, &form.fiveBand.tolerance}) {
         selector->setText(selector->item(selector->item(0) == c.text ? 1 : 0));
         selector->setText(c.text);
     }
-    EXPECT_EQ(form.renk4.caption(), c.colourName);
-    EXPECT_EQ(form.Panel4.colour(), expected->colour);
-    EXPECT_EQ(form.label14.caption(), c.colourName);
-    EXPECT_EQ(form.Panel9.colour(), expected->colour);
+    EXPECT_EQ(form.fourBand.names[3].caption(), c.colourName);
+    EXPECT_EQ(form.fourBand.indicators[3].colour(), expected->colour);
+    EXPECT_EQ(form.fiveBand.names[4].caption(), c.colourName);
+    EXPECT_EQ(form.fiveBand.indicators[4].colour(), expected->colour);
     // Visibility belongs to the encoders.
-    EXPECT_FALSE(form.Panel4.visible());
-    EXPECT_FALSE(form.Panel9.visible());
+    EXPECT_FALSE(form.fourBand.indicators[3].visible());
+    EXPECT_FALSE(form.fiveBand.indicators[4].visible());
 }
 
 // The item texts as the selectors show them: "±" and the double blanks of D, F, G and J.
@@ -78,25 +78,25 @@ TEST(Tolerance, ANearMissMatchesNothingAndWritesNothing)
 TEST(Tolerance, ReapplyingAnUnchangedChoiceWritesNothing)
 {
     ModelForm form;
-    form.ComboBox1.setText("A = ± % 0,05 Tolerans");
-    const int writes = form.renk4.writes() + form.Panel4.writes();
+    form.fourBand.tolerance.setText("A = ± % 0,05 Tolerans");
+    const int writes = form.fourBand.names[3].writes() + form.fourBand.indicators[3].writes();
     for (int i = 0; i < 100; ++i)
-        form.tickTimer1();
-    EXPECT_EQ(form.renk4.writes() + form.Panel4.writes(), writes);
+        form.tickTolerancePolling();
+    EXPECT_EQ(form.fourBand.names[3].writes() + form.fourBand.indicators[3].writes(), writes);
     // Grey is the grey of digit 8, not the silver band.
-    EXPECT_EQ(form.Panel4.colour(), digitEntry(8).colour);
+    EXPECT_EQ(form.fourBand.indicators[3].colour(), digitEntry(8).colour);
 }
 
-TEST(Tolerance, Timer1ReappliesOnlyWhileEnabled)
+TEST(Tolerance, PollingReappliesOnlyWhileEnabled)
 {
     ModelForm form;
-    form.Edit1.setText("4");
-    form.Edit1.clear(); // stops Timer1 and empties renk4
-    form.tickTimer1();
-    EXPECT_EQ(form.renk4.caption(), "");
-    form.Edit1.setText("4");
-    form.tickTimer1();
-    EXPECT_EQ(form.renk4.caption(), "Altın");
+    form.fourBand.value.setText("4");
+    form.fourBand.value.clear(); // stops the polling and empties the tolerance name
+    form.tickTolerancePolling();
+    EXPECT_EQ(form.fourBand.names[3].caption(), "");
+    form.fourBand.value.setText("4");
+    form.tickTolerancePolling();
+    EXPECT_EQ(form.fourBand.names[3].caption(), "Altın");
 }
 
 } // namespace

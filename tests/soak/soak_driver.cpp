@@ -2,13 +2,15 @@
 // by a seeded random sequence of user actions for a bounded time: keystrokes, pastes of hostile
 // texts, tolerance choices and page switches. After every step what the window shows (band
 // names, indicator colours and visibility as painted, model fields, read-back) must agree with
-// the band library run on the same texts, and memory must not grow.
+// the same handlers run on in-memory controls with the same texts (form/testing), and memory
+// must not grow.
 //   soak_driver SECONDS SEED
 
 #include "app/application.h"
 #include "app/form1.h"
 #include "app/testing/settle.h"
-#include "band/model_form.h"
+#include "form/testing/model_window.h"
+#include "form/window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,11 +95,14 @@ std::string text(const QLabel* label) { return label->text().toStdString(); }
 
 class Soak {
 public:
-    Soak(app::TForm1& form, XInput& input, unsigned seed)
+    Soak(app::TForm1& form, const form::Services& services, XInput& input, unsigned seed)
         : m_form(form)
         , m_input(input)
         , m_random(seed)
+        , m_model(services)
     {
+        // As the window was first shown.
+        m_model.show("bsSkinTabSheet1");
     }
 
     bool step();
@@ -114,11 +119,21 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     QLineEdit* valueField() { return m_page == 1 ? static_cast<QLineEdit*>(m_form.ohm2) : m_form.Edit1; }
     QPoint centreOf(QWidget* w, QRect r) { return w->mapToGlobal(r.center()); }
+    // The window's control of that name in the description.
+    template <typename Widget>
+    const Widget* widget(const std::string& name) const
+    {
+        for (QObject* object : m_form.findChildren<QObject*>(QString::fromStdString(name)))
+            if (auto* found = dynamic_cast<const Widget*>(object))
+                return found;
+        std::fprintf(stderr, "soak: the window has no control %s\n", name.c_str());
+        std::abort();
+    }
 
     app::TForm1& m_form;
     XInput& m_input;
     std::mt19937 m_random;
-    band::ModelForm m_model;
+    form::ModelWindow m_model;
     int m_page = 0;
     int m_steps = 0;
     std::string m_failure;
@@ -205,20 +220,21 @@ void Soak::act()
     }
 }
 
-// The same texts through the band library, as the window's handlers take them.
+// The same texts through the handlers on in-memory controls, as the window's events run them.
 void Soak::mirror()
 {
     const int page = m_form.bsSkinPageControl1->currentIndex();
     if (page != m_page) {
         m_page = page;
-        m_model.showPage(page);
+        m_model.show(m_form.bsSkinPageControl1->widget(page)->objectName().toStdString());
     }
     m_values.insert(m_form.Edit1->text().toStdString() + '|' + m_form.ohm2->text().toStdString());
-    m_model.Edit1.setText(m_form.Edit1->text().toStdString());
-    m_model.ohm2.setText(m_form.ohm2->text().toStdString());
-    m_model.ComboBox1.setText(m_form.ComboBox1->currentText().toStdString());
-    m_model.Combobox2.setText(m_form.Combobox2->currentText().toStdString());
-    m_model.tickAll();
+    for (auto& [name, edit] : m_model.edits())
+        if (form::find(name)->kind == form::Kind::ValueField) // what the user typed
+            edit.setText(widget<QLineEdit>(name)->text().toStdString());
+    for (auto& [name, selector] : m_model.selectors())
+        selector.setText(widget<QComboBox>(name)->currentText().toStdString());
+    m_model.tickPolling();
 }
 
 bool Soak::expect(bool ok, const std::string& what)
@@ -230,42 +246,27 @@ bool Soak::expect(bool ok, const std::string& what)
 
 bool Soak::agree()
 {
-    app::TForm1& f = m_form;
-    band::ModelForm& m = m_model;
-    const std::pair<const QLabel*, const band::ModelLabel*> labels[] = {
-        {f.renk1, &m.renk1},     {f.renk2, &m.renk2},     {f.renk3, &m.renk3},     {f.renk4, &m.renk4},
-        {f.ohhm, &m.ohhm},       {f.label9, &m.label9},   {f.label10, &m.label10}, {f.label11, &m.label11},
-        {f.label12, &m.label12}, {f.label14, &m.label14}, {f.label13, &m.label13},
-    };
     bool ok = true;
-    for (const auto& [shown, expected] : labels)
-        ok &= expect(text(shown) == expected->caption(), shown->objectName().toStdString() + " shows '" +
-                                                             text(shown) + "', expected '" +
-                                                             expected->caption() + "'");
-    const std::pair<const QLineEdit*, const band::ModelEdit*> fields[] = {
-        {f.bant1, &m.bant1}, {f.bant2, &m.bant2}, {f.bant3, &m.bant3}, {f.Edit3, &m.Edit3},
-        {f.Edit4, &m.Edit4}, {f.Edit5, &m.Edit5}, {f.Edit6, &m.Edit6},
-    };
-    for (const auto& [shown, expected] : fields)
-        ok &= expect(shown->text().toStdString() == expected->text(),
-                     shown->objectName().toStdString() + " differs");
-    ok &= expect(f.Timer1->enabled() == m.Timer1.enabled(), "Timer1 differs");
+    for (const auto& [name, expected] : m_model.labels()) {
+        const std::string shown = text(widget<QLabel>(name));
+        ok &= expect(shown == expected.caption(),
+                     name + " shows '" + shown + "', expected '" + expected.caption() + "'");
+    }
+    for (auto& [name, expected] : m_model.edits())
+        ok &= expect(widget<QLineEdit>(name)->text().toStdString() == expected.text(), name + " differs");
+    for (const auto& [name, expected] : m_model.timers())
+        ok &= expect(widget<app::MessageTimer>(name)->enabled() == expected.enabled(), name + " differs");
 
-    const std::pair<app::BandIndicator*, const band::ModelPanel*> panels[] = {
-        {f.Panel1, &m.Panel1}, {f.Panel2, &m.Panel2}, {f.Panel3, &m.Panel3},
-        {f.Panel4, &m.Panel4}, {f.Panel5, &m.Panel5}, {f.Panel6, &m.Panel6},
-        {f.Panel7, &m.Panel7}, {f.Panel8, &m.Panel8}, {f.Panel9, &m.Panel9},
-    };
-    const QImage painted = f.grab().toImage();
-    for (const auto& [shown, expected] : panels) {
-        const std::string name = shown->objectName().toStdString();
-        ok &= expect(shown->isVisibleTo(shown->parentWidget()) == expected->visible(),
+    const QImage painted = m_form.grab().toImage();
+    for (const auto& [name, expected] : m_model.panels()) {
+        const auto* shown = widget<app::BandIndicator>(name);
+        ok &= expect(shown->isVisibleTo(shown->parentWidget()) == expected.visible(),
                      name + " visibility differs");
-        ok &= expect(shown->colour() == expected->colour(), name + " colour differs");
+        ok &= expect(shown->colour() == expected.colour(), name + " colour differs");
         if (shown->isVisible()) {
-            const QPoint centre = shown->mapTo(&f, shown->rect().center());
+            const QPoint centre = shown->mapTo(&m_form, shown->rect().center());
             const QColor pixel = painted.pixelColor(centre * painted.devicePixelRatio());
-            ok &= expect(pixel == app::toQColor(expected->colour()),
+            ok &= expect(pixel == app::toQColor(expected.colour()),
                          name + " is painted " + pixel.name().toStdString());
         }
     }
@@ -286,15 +287,15 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    app::FormServices services = app::desktopServices();
-    services.openUrl = [](const QUrl&) {};
+    form::Services services = app::desktopServices();
+    services.openUrl = [](std::string_view) {};
     app::TForm1 form(services);
     app::centreOnDesktop(form);
     form.show();
     form.activateWindow();
     settle(form);
 
-    Soak soak(form, input, seed);
+    Soak soak(form, services, input, seed);
     QElapsedTimer clock;
     clock.start();
     long warmRss = 0;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace form {
 
 // A value field holds at most this many characters (code points, as band/ counts them), typed
 // or pasted.
@@ -84,4 +84,4 @@ inline std::string_view fittingPaste(std::string_view pasted, std::size_t room)
     return pasted.substr(0, bytes);
 }
 
-} // namespace app
+} // namespace form

@@ -1,4 +1,4 @@
-#include "band/model_controls.h"
+#include "band/testing/model_controls.h"
 
 #include <algorithm>
 #include <cassert>

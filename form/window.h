@@ -1,0 +1,135 @@
+#pragma once
+// The main window as data: every control with its kind, parent, place and size at 96 dpi,
+// text, font and first state, the timers, and the window's fixed texts. Both front ends (Qt,
+// Win32) build their window from this table and repeat no coordinate and no text of it.
+//
+// Controls are listed parent first, in the order in which they are created, which is also
+// their stacking order: among the children of one parent a later control lies above an
+// earlier one, so the band indicators cover the resistor picture. Focusable controls take the
+// focus in this order too.
+
+#include "band/colour_table.h"
+#include "zerelvo/version.h"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace form {
+
+// Pixels at 96 dpi, relative to the parent's client area. A page's rectangle is empty: a
+// page fills the page control below its tabs.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A font as the window was designed with it. The height follows the Windows convention: a
+// negative height is the height of the characters in pixels (-11 is 8 points at 96 dpi), a
+// positive one the height of the character cell, internal leading included.
+struct Font {
+    std::string_view face;
+    int height = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+inline constexpr Font kWindowFont{"MS Sans Serif", -11};
+inline constexpr Font kLabelFont{"MS Sans Serif", -11, true}; // every label of the pages
+inline constexpr Font kFieldFont{"Arial", 14};                // value fields and selectors
+inline constexpr Font kFrameFont{"Arial", 14, true};          // the band pages' frame captions
+inline constexpr Font kTabFont{"Arial", -15, true};           // tab captions, and the credit line
+inline constexpr Font kNoticeFont{"MS Sans Serif", -8};
+inline constexpr Font kLinkFont{"MS Sans Serif", -13, true, true};
+inline constexpr Font kNameFrameFont{"Arial", 14}; // the frame of the computer's name
+
+// The height of a font's characters in pixels at 96 dpi: a cell height becomes the
+// characters' height through the cell of Arial and its look-alikes, 1.117 em (ascent plus
+// descent).
+int characterPixels(const Font& font);
+
+enum class Kind {
+    PageControl, // the tab strip and its pages; fills the window
+    Page,        // one page; its text is its tab's caption
+    Frame,       // a frame with its caption in a strip across its top
+    Label,       // plain text, never rich text; sized to its text unless fixedSize
+    Link,        // the about page's link: blue, opens the web page
+    ValueField,  // a band page's value field
+    Selector,    // a tolerance selector: a fixed drop-down list of the tolerance items
+    Picture,     // a picture, its ground transparent
+    Indicator,   // a band indicator: a plain filled rectangle, black and hidden at start
+    ModelField,  // a hidden text field of the window, outside the client area, never focused
+};
+
+enum class Align {
+    TopLeft,
+    TopCentre, // centred across, at the top
+    Centre,    // centred across and down
+};
+
+enum class Picture {
+    None,
+    Resistor,  // stretched to the control
+    Signature, // unscaled from its top left corner, cut to the control
+};
+
+struct Control {
+    std::string_view name = {};
+    Kind kind = Kind::Label;
+    std::string_view parent = {}; // empty: the window itself
+    Rect rect = {};
+    std::string_view text = {}; // UTF-8: caption, title, tab caption or first text
+    const Font* font = nullptr; // null: the parent's
+    Align align = Align::TopLeft;
+    bool fixedSize = false; // a label that keeps its size whatever its text
+    Picture picture = Picture::None;
+    std::string_view labelFor = {}; // a prompt: the control it names for assistive technology
+    // What assistive technology says of the control besides what it shows: a label's or an
+    // indicator's place ("1.Renk"), a picture's name ("Direnç").
+    std::string_view description = {};
+    std::string_view accessibleName = {};
+};
+
+// Every control, in creation order.
+std::span<const Control> controls();
+// The control of that name; nullptr when there is none.
+const Control* find(std::string_view name);
+
+struct TimerSpec {
+    std::string_view name;
+    int intervalMs;
+    // A polling timer recomputes outputs from the controls alone, so it may sleep while no
+    // control changes; the marquee keeps its beat.
+    bool polls;
+};
+
+// All four run from the window's creation; Timer1 is stopped and started by the four-band
+// encoder.
+std::span<const TimerSpec> timers();
+
+inline constexpr std::string_view kWindowName = "Form1";
+inline constexpr std::string_view kPageControl = "bsSkinPageControl1";
+inline constexpr int kClientWidth = 325;
+inline constexpr int kClientHeight = 226;
+// The height of the tab strip where no skin decides it.
+inline constexpr int kTabHeight = 20;
+// The height of a frame's caption strip.
+inline constexpr int kFrameStripHeight = 22;
+// An open tolerance list shows this many rows and scrolls.
+inline constexpr int kSelectorRows = 8;
+
+// The window's caption, which scrolls; it ends in a blank that parts its end from its start.
+inline constexpr std::string_view kCaption = "Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ";
+// The application's title: the program's name outside its title bar (task bar, error box).
+// It does not scroll.
+inline constexpr std::string_view kApplicationTitle = "Zerelvo v" ZERELVO_VERSION;
+inline constexpr std::string_view kCreditLine = "Kelmorantiso, 2026";
+inline constexpr std::string_view kWebPage = "https://zerelvo.example/";
+inline constexpr band::Colour kLinkColour = band::rgb(0, 0, 255);
+// The computer's name fits a buffer of 16 bytes with its terminating zero.
+inline constexpr std::size_t kMaxComputerNameLength = 15;
+
+} // namespace form
