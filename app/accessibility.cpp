@@ -62,6 +62,113 @@ public:
     }
 };
 
+// A value field: editable text whose every write by a reader's editing call takes the field's
+// paste road (cut at a NUL, to what fits, never part of a character), as a paste does; the
+// toolkit's own interface would set the text past the field's rules. Named by its prompt.
+class ValueFieldInterface final : public QAccessibleWidget,
+                                  public QAccessibleTextInterface,
+                                  public QAccessibleEditableTextInterface {
+public:
+    explicit ValueFieldInterface(ValueEdit* field)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.readOnly = field()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value)
+            field()->replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    // Reading.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && field()->hasSelectedText()) {
+            *startOffset = field()->selectionStart();
+            *endOffset = field()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { field()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        field()->setSelection(startOffset, endOffset - startOffset);
+    }
+    QRect characterRect(int offset) const override
+    {
+        // From the cursor's place, by the advance of the text between it and offset; the field
+        // never holds enough to scroll.
+        const QFontMetrics metrics = field()->fontMetrics();
+        const QString all = field()->text();
+        const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.center().x() + metrics.horizontalAdvance(all.left(offset)) -
+                      metrics.horizontalAdvance(all.left(field()->cursorPosition()));
+        const int width = offset < all.size() ? metrics.horizontalAdvance(all.mid(offset, 1)) : 0;
+        return {field()->mapToGlobal(QPoint(x, cursor.top())), QSize(width, cursor.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int) override { field()->setCursorPosition(startIndex); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // Writing: the paste road.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        field()->replaceText(startOffset, endOffset, {});
+    }
+    void insertText(int offset, const QString& text) override { field()->replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        field()->replaceText(startOffset, endOffset, text);
+    }
+
+private:
+    ValueEdit* field() const { return static_cast<ValueEdit*>(widget()); }
+};
+
 // A band indicator is named by the colour it paints while the encoder shows it; a hidden one
 // has no name. Its description says which band it is.
 class IndicatorInterface final : public QAccessibleWidget {
@@ -109,6 +216,8 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object)
     // title, when the frame is no FrameBox yet.
     if (auto* frame = qobject_cast<QGroupBox*>(object))
         return new FrameInterface(frame);
+    if (auto* field = dynamic_cast<ValueEdit*>(object))
+        return new ValueFieldInterface(field);
     if (auto* indicator = dynamic_cast<BandIndicator*>(object))
         return new IndicatorInterface(indicator);
     if (auto* window = dynamic_cast<TForm1*>(object))

@@ -45,7 +45,12 @@ TForm1::~TForm1()
     qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
 }
 
-band::Edit& TForm1::edit(std::string_view name) { return child<FormEdit>(name)->control(); }
+band::Edit& TForm1::edit(std::string_view name)
+{
+    if (auto* field = findControl<ValueEdit>(name))
+        return field->control();
+    return child<ModelField>(name)->control();
+}
 band::Selector& TForm1::selector(std::string_view name) { return child<FormSelector>(name)->control(); }
 band::Label& TForm1::label(std::string_view name) { return child<FormLabel>(name)->control(); }
 band::Panel& TForm1::panel(std::string_view name) { return child<BandIndicator>(name)->control(); }
@@ -62,7 +67,7 @@ std::function<void()>& TForm1::eventOf(std::string_view control, form::Event eve
 {
     switch (event) {
     case form::Event::Change:
-        if (auto* field = findControl<FormEdit>(control))
+        if (auto* field = findControl<ValueEdit>(control))
             return field->onChange();
         return child<FormSelector>(control)->onChange();
     case form::Event::Timer:

@@ -87,14 +87,14 @@ public:
     FrameBox* bsSkinGroupBox3;
     FormLabel* Label17;
 
-    // Model fields: hidden, outside the client area, never focused.
-    FormEdit* bant1;
-    FormEdit* bant2;
-    FormEdit* bant3;
-    FormEdit* Edit3;
-    FormEdit* Edit4;
-    FormEdit* Edit5;
-    FormEdit* Edit6;
+    // Model fields: hidden; no widgets at all (app/form_controls.h).
+    ModelField* bant1;
+    ModelField* bant2;
+    ModelField* bant3;
+    ModelField* Edit3;
+    ModelField* Edit4;
+    ModelField* Edit5;
+    ModelField* Edit6;
 
     MessageTimer* Timer1; // 1 ms: re-applies the four-band tolerance band while a value is present
     MessageTimer* Timer2; // 1 ms: four-band read-back

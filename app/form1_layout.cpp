@@ -55,6 +55,10 @@ void TForm1::createControls()
 
     std::map<std::string_view, QWidget*> made{{std::string_view(), this}};
     for (const form::Control& c : form::controls()) {
+        if (c.kind == form::Kind::ModelField) {
+            (new ModelField(this, m))->setObjectName(text(c.name));
+            continue;
+        }
         QWidget* parent = made.at(c.parent);
         QWidget* widget = nullptr;
         switch (c.kind) {
@@ -107,9 +111,6 @@ void TForm1::createControls()
             widget->hide();
             break;
         case form::Kind::ModelField:
-            widget = new FormEdit(parent, m);
-            widget->setFocusPolicy(Qt::NoFocus);
-            widget->hide();
             break;
         }
         widget->setObjectName(text(c.name));

@@ -1,14 +1,16 @@
 #include "app/form_controls.h"
 
 #include "app/value_menu.h"
-#include "band/characters.h"
 #include "form/value_rules.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QValidator>
 
@@ -40,21 +42,36 @@ KeyPress keyPressOf(const QKeyEvent& event, const std::u32string& text)
     default:
         break;
     }
-    return {key, event.modifiers().testFlag(Qt::ControlModifier), event.modifiers().testFlag(Qt::AltModifier),
-            text};
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return {key, modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier),
+            modifiers.testFlag(Qt::MetaModifier), text};
 }
 
-std::size_t characterCount(const QString& text) { return band::characterCount(text.toStdString()); }
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The head of a pasted or dropped text that can matter: a value field never takes more than a
+// few characters, and this many UTF-16 units hold them with room to spare, so a paste of
+// megabytes is never copied whole.
+constexpr qsizetype kPasteHead = 4096;
+// Half a character (a lone surrogate) arrives as the replacement character.
+std::string pasteHead(const QString& text)
+{
+    return QString::fromStdU32String(text.left(kPasteHead).toStdU32String()).toStdString();
+}
 
 // The guard behind every road into a value field (typing, pasting, dropping, undoing): a
-// change that would leave more than kValueMaxCharacters characters, or half a character (a
-// lone surrogate), is refused whole. The field's own roads cut a paste to fit beforehand.
+// change that would leave more than kValueMaxCharacters characters, part of one (a lone
+// surrogate) or a NUL is refused whole. The field's own roads cut a paste to fit beforehand.
 class CharacterLimit final : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        const bool fits = input.isValidUtf16() && characterCount(input) <= kValueMaxCharacters;
+        const bool fits =
+            input.isValidUtf16() && !input.contains(QChar(0)) && form::fits(input.toStdString());
         return fits ? Acceptable : Invalid;
     }
 };
@@ -66,30 +83,35 @@ QColor toQColor(band::Colour colour)
     return QColor(band::redOf(colour), band::greenOf(colour), band::blueOf(colour));
 }
 
-FormEdit::FormEdit(QWidget* parent, ChangeMonitor& monitor)
+ModelField::ModelField(QObject* parent, ChangeMonitor& monitor)
+    : QObject(parent)
+    , m_control(monitor)
+{
+}
+
+QString ModelField::text() const { return fromUtf8(m_control.text()); }
+
+void ModelField::Control::setText(std::string_view text)
+{
+    if (text != this->text())
+        textChanged(std::string(text), m_monitor);
+}
+
+ValueEdit::ValueEdit(QWidget* parent, ChangeMonitor& monitor)
     : QLineEdit(parent)
 {
     // textChanged comes for typing, pasting and writes from the program alike.
     connect(this, &QLineEdit::textChanged, this,
-            [this, &monitor](const QString& text) { m_control.textChanged(text, monitor); });
-}
-
-void FormEdit::Control::setText(std::string_view text)
-{
-    if (text == this->text())
-        return;
-    m_edit.QLineEdit::setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-ValueEdit::ValueEdit(QWidget* parent, ChangeMonitor& monitor)
-    : FormEdit(parent, monitor)
-{
-    // Composed characters would arrive past keyPressEvent, unfiltered.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    // The toolkit counts UTF-16 units: room for eight characters of two units each. The
-    // validator holds the field to eight characters.
-    setMaxLength(static_cast<int>(2 * kValueMaxCharacters));
+            [this, &monitor](const QString& text) { m_control.textChanged(text.toStdString(), monitor); });
+    // The toolkit's own limit counts UTF-16 units, and cuts a write silently: the validator
+    // holds the field to eight characters instead.
     setValidator(new CharacterLimit(this));
+}
+
+void ValueEdit::Control::setText(std::string_view text)
+{
+    if (text != this->text())
+        m_edit.QLineEdit::setText(fromUtf8(text));
 }
 
 void ValueEdit::keyPressEvent(QKeyEvent* event)
@@ -103,7 +125,7 @@ void ValueEdit::keyPressEvent(QKeyEvent* event)
     const Keystroke stroke = form::keystroke(press);
     if (stroke.typed.empty()) {
         if (!stroke.edits) {
-            event->ignore(); // types nothing here: Alt with a key
+            event->ignore(); // types nothing here: Alt or the Windows key with a key
         } else if (event->matches(QKeySequence::Paste)) {
             // Ctrl+Shift+Insert pastes the X11 selection, as in the toolkit's own fields.
             const bool selection = event->key() == Qt::Key_Insert &&
@@ -115,25 +137,34 @@ void ValueEdit::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
-    std::u32string passed;
-    for (char32_t character : stroke.typed) {
-        char32_t key = character;
+    // Swallowed or typed, the key goes nowhere else: no shortcut of the window sees it.
+    type(stroke.typed);
+    event->accept();
+}
+
+void ValueEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What a dead key, the Compose key or an input method composed is typing like any other:
+    // it passes the key filter character by character. Nothing half-composed is shown: the
+    // field would show what it may never hold.
+    type(event->commitString().toStdU32String());
+    event->accept();
+}
+
+void ValueEdit::type(std::u32string_view typed)
+{
+    const std::u32string passed = form::passedCharacters(typed, [this](char32_t& key) {
         if (onKeyPress)
             onKeyPress(key);
-        if (key == 0) {
-            event->accept(); // swallowed: neither typed nor taken as a shortcut
-            return;
-        }
-        passed += key;
-    }
-    // Typed here rather than by the toolkit, which would ignore Ctrl+H: its character is a backspace.
+    });
+    // Typed here rather than by the toolkit, which would ignore Ctrl+H: its character is a
+    // backspace. The validator refuses a character past the limit.
     for (char32_t character : passed) {
         if (character == U'\b')
             backspace();
         else
             insert(QString::fromUcs4(&character, 1));
     }
-    event->accept();
 }
 
 void ValueEdit::pasteClipboard() { pasteFrom(QClipboard::Clipboard); }
@@ -142,20 +173,79 @@ void ValueEdit::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    // Half a character (a lone surrogate) on the clipboard arrives as the replacement character.
-    const std::u32string codePoints = QGuiApplication::clipboard()->text(mode).toStdU32String();
-    const std::string pasted = QString::fromStdU32String(codePoints).toStdString();
-    const std::size_t kept = characterCount(text()) - characterCount(selectedText());
-    const std::size_t room = kept < kValueMaxCharacters ? kValueMaxCharacters - kept : 0;
-    const std::string_view fitting = form::fittingPaste(pasted, room);
-    if (fitting.empty() && !hasSelectedText())
+    // An empty clipboard changes nothing, not even the selection, as in a Windows edit control.
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (pasted.isEmpty())
         return;
     // One undo step of its own, as the toolkit's paste makes: replacing a selection ends the
     // step before by itself.
     if (!hasSelectedText())
         endUndoStep();
-    insert(QString::fromUtf8(fitting.data(), static_cast<qsizetype>(fitting.size())));
+    if (insertPasted(pasted))
+        endUndoStep();
+}
+
+bool ValueEdit::insertPasted(const QString& pasted)
+{
+    const QString all = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : start;
+    const std::string before = all.left(start).toStdString();
+    const std::string after = all.mid(end).toStdString();
+    const std::string head = pasteHead(pasted);
+    const std::string_view fitting = form::fittingPaste(before, head, after);
+    if (fitting.empty())
+        return false;
+    insert(fromUtf8(fitting));
+    return true;
+}
+
+void ValueEdit::replaceText(int start, int end, const QString& text)
+{
+    if (isReadOnly() || start < 0 || start > end || end > this->text().size())
+        return;
+    if (start == end && text.isEmpty())
+        return;
+    setSelection(start, end - start);
+    if (text.isEmpty()) {
+        del(); // a deletion: nothing to fit
+        return;
+    }
+    if (!insertPasted(text))
+        deselect();
+}
+
+void ValueEdit::dropEvent(QDropEvent* event)
+{
+    // Text moved within the field keeps its count: the toolkit's own road.
+    if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const QString dropped = event->mimeData()->text();
+    const int at = cursorPositionAt(event->position().toPoint());
+    const std::string head = pasteHead(dropped);
+    const std::string_view fitting =
+        form::fittingPaste(text().left(at).toStdString(), head, text().mid(at).toStdString());
+    if (fitting.size() == head.size() && dropped.size() <= kPasteHead) {
+        QLineEdit::dropEvent(event); // all of it goes in: copied or moved, as the source asks
+        return;
+    }
+    if (fitting.empty()) {
+        // Nothing goes in: refused, so the source keeps its text whatever it offered.
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    // Part of it goes in: a copy, so that a source that honours a move keeps its text.
+    deselect();
+    setCursorPosition(at);
     endUndoStep();
+    insert(fromUtf8(fitting));
+    endUndoStep();
+    setFocus(Qt::MouseFocusReason);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void ValueEdit::endUndoStep()
@@ -199,9 +289,9 @@ FormSelector::FormSelector(QWidget* parent, ChangeMonitor& monitor, const std::v
     // Tab and click give the focus, the wheel does not: a wheel turned over the selector on
     // the way down the page would otherwise focus it and change the choice.
     setFocusPolicy(Qt::StrongFocus);
-    m_control.textChanged(currentText(), monitor);
+    m_control.textChanged(currentText().toStdString(), monitor);
     connect(this, &QComboBox::currentTextChanged, this,
-            [this, &monitor](const QString& text) { m_control.textChanged(text, monitor); });
+            [this, &monitor](const QString& text) { m_control.textChanged(text.toStdString(), monitor); });
 }
 
 void FormSelector::Control::setText(std::string_view text)

@@ -33,9 +33,9 @@ public:
 
     // After every change of the widget's text, by the user or the program: keeps the copy,
     // tells the monitor, raises the change event.
-    void textChanged(const QString& text, ChangeMonitor& monitor)
+    void textChanged(std::string text, ChangeMonitor& monitor)
     {
-        m_text = text.toStdString();
+        m_text = std::move(text);
         monitor.changed();
         if (onChange)
             onChange();
@@ -45,52 +45,82 @@ private:
     std::string m_text;
 };
 
-// An edit field: a value field of a band page, or a hidden model field.
-class FormEdit : public QLineEdit {
+// A hidden model field: the band value it holds, as text, for the read-back. Nobody sees it,
+// so it is no widget: nothing draws it, no focus reaches it, and assistive technology neither
+// finds it nor hears of its changes.
+class ModelField final : public QObject {
 public:
-    FormEdit(QWidget* parent, ChangeMonitor& monitor);
+    ModelField(QObject* parent, ChangeMonitor& monitor);
     band::Edit& control() { return m_control; }
     std::function<void()>& onChange() { return m_control.onChange; }
+    QString text() const;
 
 private:
     class Control final : public TextControl<band::Edit> {
     public:
-        explicit Control(FormEdit& edit)
+        explicit Control(ChangeMonitor& monitor)
+            : m_monitor(monitor)
+        {
+        }
+        void setText(std::string_view text) override;
+
+    private:
+        ChangeMonitor& m_monitor;
+    };
+    Control m_control;
+};
+
+// A value field. It holds at most form::kValueMaxCharacters characters, and never part of
+// one, whichever road the text comes by (form/value_rules.h):
+// - each character a key press types, or an input method or a dead key composes, is offered
+//   to onKeyPress first, which may swallow it (the window's key filter lets digits and
+//   backspace through); a swallowed character types nothing and the key goes nowhere else;
+// - keys that type nothing (arrows, Home, End, Delete) edit and move as usual;
+// - a paste (Shift+Insert, the context menu, the middle button), a drop and a write by
+//   assistive technology go in unfiltered, cut at a NUL and to what fits.
+// Ctrl+Tab and Ctrl+Shift+Tab go on to the page control.
+class ValueEdit final : public QLineEdit {
+public:
+    ValueEdit(QWidget* parent, ChangeMonitor& monitor);
+    band::Edit& control() { return m_control; }
+    std::function<void()>& onChange() { return m_control.onChange; }
+    // Sees each typed character first; setting it to 0 makes the field ignore it.
+    std::function<void(char32_t&)> onKeyPress;
+
+    // The paste road: the clipboard's text, cut to what fits, in one undo step.
+    void pasteClipboard();
+    // Puts text in place of the characters from start to end (UTF-16 offsets) by the paste
+    // road; for assistive technology.
+    void replaceText(int start, int end, const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    // The field's own Turkish menu (app/value_menu.h).
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    class Control final : public TextControl<band::Edit> {
+    public:
+        explicit Control(ValueEdit& edit)
             : m_edit(edit)
         {
         }
         void setText(std::string_view text) override;
 
     private:
-        FormEdit& m_edit;
+        ValueEdit& m_edit;
     };
-    Control m_control{*this};
-};
 
-// A value field. It holds at most form::kValueMaxCharacters characters, typed or
-// pasted, and never half of one. Each character a key press types is offered to onKeyPress
-// first, which may swallow it (the window's key filter lets digits and backspace through); a
-// swallowed character types nothing and the key goes nowhere else. Keys that type nothing
-// (arrows, Home, End, Delete, Shift+Insert) and the context menu work as usual, so a paste goes
-// in unfiltered, up to the field's limit. Ctrl+Tab and Ctrl+Shift+Tab go on to the page control.
-class ValueEdit final : public FormEdit {
-public:
-    ValueEdit(QWidget* parent, ChangeMonitor& monitor);
-    // Sees each typed character first; setting it to 0 makes the field ignore the key.
-    std::function<void(char32_t&)> onKeyPress;
-    // The field's one paste road (Shift+Insert, the context menu's Paste): the clipboard's text
-    // cut at a character boundary to what fits, one undo step.
-    void pasteClipboard();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    // The field's own Turkish menu (app/value_menu.h).
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
+    void type(std::u32string_view typed);
     void pasteFrom(QClipboard::Mode mode);
+    // Puts the fitting part of pasted in place of the selection; false when none of it fits.
+    bool insertPasted(const QString& pasted);
     void endUndoStep();
+
+    Control m_control{*this};
 };
 
 // A fixed drop-down list: its text is always one of its items. The mouse wheel changes the

@@ -1,9 +1,9 @@
 #pragma once
-// The value fields' rules for keys and pastes, free of the toolkit so they can be tested alone:
-// what a key press types, which typed characters pass the key filter, which keys turn the page,
-// and how much of a pasted text fits.
-
-#include "band/characters.h"
+// The value fields' rules, free of the toolkit so that every front end follows the same ones
+// and they can be tested alone: what a key press types, which typed characters pass the key
+// filter, which keys turn the page, and how much of a pasted text goes in. Every road into a
+// value field asks these: typing, however the characters are composed (dead keys, the Compose
+// key, an input method), pastes, drops, and writes by assistive technology.
 
 #include <cstddef>
 #include <string>
@@ -11,8 +11,10 @@
 
 namespace form {
 
-// A value field holds at most this many characters (code points, as band/ counts them), typed
-// or pasted.
+// A value field holds at most this many characters, typed or pasted. They are user-perceived
+// characters (form/graphemes.h): "e" with a combining accent or a flag is one, and none is
+// ever cut in half. (The encoders count code points; a value field never holds more than a
+// few more of those.)
 inline constexpr std::size_t kValueMaxCharacters = 8;
 
 // The keys that the rules below tell apart; every other key is Other.
@@ -23,6 +25,7 @@ struct KeyPress {
     Key key = Key::Other;
     bool ctrl = false;
     bool alt = false;
+    bool meta = false;        // the Windows (Super) key
     std::u32string_view text; // what the platform says the key types
 };
 
@@ -36,7 +39,8 @@ struct Keystroke {
 constexpr bool turnsPage(const KeyPress& press) { return press.key == Key::Tab && press.ctrl; }
 
 // The characters a key press types, as a Windows keyboard hands them to the field:
-// - Alt with a key types nothing (Alt+4 is no "4"); Alt with a key without text still moves.
+// - Alt or the Windows key with a key types nothing (Alt+4 is no "4", nor is Super+4); with a
+//   key without text they still move.
 // - Ctrl with a letter types its control character, whatever the platform reports: Ctrl+H
 //   is backspace (8), Ctrl+V is 22. Ctrl+Backspace types DEL (127), and so does Ctrl+Delete,
 //   whose text X11 reports as DEL: the filter swallows both, so neither deletes a word.
@@ -47,7 +51,7 @@ inline Keystroke keystroke(const KeyPress& press)
 {
     if (press.key == Key::Tab)
         return {{}, true};
-    if (press.alt)
+    if (press.alt || press.meta)
         return {{}, press.text.empty()};
     Keystroke stroke;
     if (press.ctrl) {
@@ -74,14 +78,29 @@ inline Keystroke keystroke(const KeyPress& press)
 // field.
 constexpr bool passesKeyFilter(char32_t c) { return c == U'\b' || (c >= U'0' && c <= U'9'); }
 
-// The part of a pasted UTF-8 text that fits into room characters: its leading characters,
-// cut at a character boundary, never inside one.
-inline std::string_view fittingPaste(std::string_view pasted, std::size_t room)
+// The characters of typed text that pass the key filter, in order: a key's text, or what an
+// input method or a dead key composed. Each is offered to offer() as a key press offers it,
+// which may swallow it by setting it to 0.
+template <typename Offer>
+std::u32string passedCharacters(std::u32string_view typed, Offer&& offer)
 {
-    std::size_t bytes = 0;
-    for (; room > 0 && bytes < pasted.size(); --room)
-        bytes += band::firstCharacterLength(pasted.substr(bytes));
-    return pasted.substr(0, bytes);
+    std::u32string passed;
+    for (char32_t character : typed) {
+        offer(character);
+        if (character != 0)
+            passed += character;
+    }
+    return passed;
 }
+
+// Whether a field may hold text: at most kValueMaxCharacters characters.
+bool fits(std::string_view text);
+
+// What of a pasted UTF-8 text goes into a value field that keeps before and after around it
+// (a selection it replaces already taken out): the text up to its first NUL, as a Windows
+// edit control ends a paste there, and of that as many leading characters as keep the field
+// within kValueMaxCharacters. Never a part of a character. Other characters go in unfiltered:
+// a paste is no typing.
+std::string_view fittingPaste(std::string_view before, std::string_view pasted, std::string_view after);
 
 } // namespace form

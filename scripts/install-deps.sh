@@ -8,7 +8,8 @@ test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libcl
                xvfb xauth xdotool xclip x11-utils imagemagick tesseract-ocr tesseract-ocr-tur
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace binutils
                dbus dbus-daemon dbus-bin dbus-x11
-               qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+               qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+               unicode-data)
 # The package review, and the window on Wayland under a headless weston.
 test_packages+=(lintian weston qt6-wayland)
 

@@ -108,6 +108,9 @@ private Q_SLOTS:
     void menuKeysWork_data();
     void menuKeysWork();
     void errorBoxSpeaksTurkish();
+    void editingCallsFollowThePasteRules_data();
+    void editingCallsFollowThePasteRules();
+    void onlyTheValueFieldsAreEditable();
     void missingCatalogueIsNoError();
 };
 
@@ -533,6 +536,92 @@ void AccessibilityTest::errorBoxSpeaksTurkish()
     for (QAbstractButton* button : boxes[0]->buttons())
         buttons << button->text();
     QCOMPARE(buttons, QStringList({QStringLiteral("Tamam")}));
+}
+
+void AccessibilityTest::editingCallsFollowThePasteRules_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("call"); // set, insert, replace or delete
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("set 26 letters") << ""
+                                    << "set" << 0 << 0 << "abcdefghijklmnopqrstuvwxyz"
+                                    << "abcdefgh";
+    QTest::newRow("insert into a full field") << "12345678"
+                                              << "insert" << 7 << 7 << "4700"
+                                              << "12345678";
+    QTest::newRow("insert what fits") << "1234567"
+                                      << "insert" << 7 << 7 << "4700"
+                                      << "12345674";
+    QTest::newRow("insert past a NUL")
+        << ""
+        << "insert" << 0 << 0 << (QStringLiteral("47") + QChar(0) + "12") << "47";
+    QTest::newRow("replace") << "47"
+                             << "replace" << 0 << 1 << utf8("😀😀") << utf8("😀😀7");
+    QTest::newRow("replace past the limit") << "1234567"
+                                            << "replace" << 0 << 1 << "abc"
+                                            << "ab234567";
+    QTest::newRow("set a flag at the limit") << ""
+                                             << "set" << 0 << 0 << utf8("12345678🇹🇷") << "12345678";
+    QTest::newRow("delete") << "470"
+                            << "delete" << 0 << 1 << ""
+                            << "70";
+}
+
+void AccessibilityTest::editingCallsFollowThePasteRules()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, call);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, start);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form.Edit1);
+    QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+    QVERIFY(editable);
+    if (call == QLatin1String("set"))
+        field->setText(QAccessible::Value, text);
+    else if (call == QLatin1String("insert"))
+        editable->insertText(from, text);
+    else if (call == QLatin1String("replace"))
+        editable->replaceText(from, to, text);
+    else
+        editable->deleteText(from, to);
+    QCOMPARE(form.Edit1->text(), result);
+    QCOMPARE(field->text(QAccessible::Value), result);
+    QCOMPARE(field->textInterface()->characterCount(), int(result.size()));
+}
+
+void AccessibilityTest::onlyTheValueFieldsAreEditable()
+{
+    // The hidden model fields are nowhere in the tree a reader walks: were they there, a
+    // reader could write a band value behind the encoder's back.
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QList<QObject*> editable;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node->editableTextInterface())
+            editable << node->object();
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&form));
+    QCOMPARE(editable.size(), 2);
+    QVERIFY(editable.contains(form.Edit1));
+    QVERIFY(editable.contains(form.ohm2));
+    // Nor do they tell anything when they change.
+    told.clear();
+    typeInto(form.Edit1, QStringLiteral("47"));
+    QTRY_COMPARE(form.ohhm->text(), QStringLiteral("47 ohm"));
+    for (const Told& t : told)
+        QVERIFY2(t.object->isWidgetType(), qPrintable(t.object->objectName()));
 }
 
 void AccessibilityTest::missingCatalogueIsNoError()

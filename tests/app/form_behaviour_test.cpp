@@ -4,12 +4,16 @@
 #include "form_fixture.h"
 
 #include "band/colour_table.h"
+#include "form/value_rules.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -41,6 +45,11 @@ private Q_SLOTS:
     void keyEditing();
     void pasteIsNotFiltered_data();
     void pasteIsNotFiltered();
+    void composedTextPassesTheKeyFilter_data();
+    void composedTextPassesTheKeyFilter();
+    void dropsAreCutToWhatFits_data();
+    void dropsAreCutToWhatFits();
+    void aDropThatFitsGoesInWhole();
     void readBackFollowsWithinAFrame();
     void toleranceResetOnEveryValueChange();
     void fiveBandKeepsTheToleranceChoice();
@@ -143,6 +152,7 @@ void FormBehaviourTest::keyEditing_data()
     QTest::newRow("ctrl+delete") << "470" << 0 << int(Qt::Key_Delete) << ctrl << "470";
     QTest::newRow("ctrl+h") << "470" << 3 << int(Qt::Key_H) << ctrl << "47";
     QTest::newRow("alt+4") << "47" << 2 << int(Qt::Key_4) << int(Qt::AltModifier) << "47";
+    QTest::newRow("super+4") << "47" << 2 << int(Qt::Key_4) << int(Qt::MetaModifier) << "47";
     QTest::newRow("shift+delete") << "470" << 0 << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << "470";
     QTest::newRow("ninth digit") << "12345678" << 8 << int(Qt::Key_9) << none << "12345678";
 }
@@ -196,6 +206,17 @@ void FormBehaviourTest::pasteIsNotFiltered_data()
     row("over a selection", "12345678", true, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "Kahverengi", "Mavi");
     // Half a character on the clipboard arrives as a whole one, the replacement character.
     row("lone surrogate", "", false, utf8("7") + QChar(0xD83D), "7\uFFFD", "Mor", "");
+    // User-perceived characters: a flag, a family, an accented letter are one each and are
+    // never cut in half.
+    row("flag as the eighth", "1234567", false, utf8("🇹🇷"), "1234567🇹🇷", "Kahverengi", "Mavi");
+    row("flag past the limit", "", false, utf8("12345678🇹🇷"), "12345678", "Kahverengi", "Mavi");
+    row("family as the seventh", "123456", false, utf8("👨‍👩‍👧"), "123456👨‍👩‍👧",
+        "Kahverengi", "Mavi");
+    row("accent on the eighth", "", false, utf8("1234567e\u0301"), "1234567e\u0301", "Kahverengi", "Mavi");
+    // A NUL ends a paste, as in a Windows edit control.
+    row("NUL", "", false, QStringLiteral("47") + QChar(0) + QStringLiteral("12"), "47", "Sarı", "Siyah");
+    // An empty clipboard changes nothing, the selection neither.
+    row("empty clipboard over a selection", "47", true, QString(), "47", "Sarı", "Siyah");
 }
 
 // The field's context menu, opened as the right button opens it, with one of its entries
@@ -249,12 +270,113 @@ void FormBehaviourTest::pasteIsNotFiltered()
         form.Edit1->selectAll();
     chooseFromContextMenu(form.Edit1, QStringLiteral("Yapıştır"));
     QCOMPARE(form.Edit1->text(), text);
-    // The toolkit's own paste (as a drop takes it) may refuse a text that does not fit, but
-    // never leaves more than eight characters, or half of one.
+    // The toolkit's own paste may refuse a text that does not fit, but never leaves more than
+    // eight characters, part of one, or a NUL.
     form.Edit1->clear();
     form.Edit1->QLineEdit::paste();
     QVERIFY(form.Edit1->text().isValidUtf16());
-    QVERIFY(form.Edit1->text().toUcs4().size() <= 8);
+    QVERIFY(form::fits(form.Edit1->text().toStdString()));
+    QVERIFY(!form.Edit1->text().contains(QChar(0)));
+}
+
+void FormBehaviourTest::composedTextPassesTheKeyFilter_data()
+{
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("text");
+
+    // "47" is in the field; then what a dead key, the Compose key or an input method hands over.
+    QTest::newRow("dead circumflex 1") << "^" << utf8("¹") << "47";
+    QTest::newRow("compose 1 2") << "" << utf8("½") << "47";
+    QTest::newRow("dead acute e") << utf8("´") << utf8("é") << "47";
+    QTest::newRow("a digit") << ""
+                             << "0"
+                             << "470";
+    QTest::newRow("digits and letters") << ""
+                                        << "1a2"
+                                        << "4712";
+    QTest::newRow("nothing yet") << "^"
+                                 << ""
+                                 << "47";
+}
+
+void FormBehaviourTest::composedTextPassesTheKeyFilter()
+{
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(QString, text);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, QStringLiteral("47"));
+    const int filtered = shown.run("Edit1KeyPress");
+    QInputMethodEvent composing(preedit, {});
+    QApplication::sendEvent(form.Edit1, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(commit);
+    QApplication::sendEvent(form.Edit1, &committed);
+    QCOMPARE(form.Edit1->text(), text);
+    // Each composed character went through the key filter, as a typed one does.
+    QCOMPARE(shown.run("Edit1KeyPress"), filtered + int(commit.toStdU32String().size()));
+}
+
+void FormBehaviourTest::dropsAreCutToWhatFits_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("action"); // what the drag source is told
+
+    QTest::newRow("twelve characters") << ""
+                                       << "123456789012"
+                                       << "12345678" << int(Qt::CopyAction);
+    QTest::newRow("a NUL") << "" << (QStringLiteral("47") + QChar(0) + QStringLiteral("12")) << "47"
+                           << int(Qt::CopyAction);
+    QTest::newRow("flag past the limit") << "1234567" << utf8("8🇹🇷") << "12345678" << int(Qt::CopyAction);
+    QTest::newRow("into a full field") << "12345678"
+                                       << "9"
+                                       << "12345678" << int(Qt::IgnoreAction);
+}
+
+void FormBehaviourTest::dropsAreCutToWhatFits()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, dropped);
+    QFETCH(QString, text);
+    QFETCH(int, action);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, start);
+    QMimeData data;
+    data.setText(dropped);
+    const QPoint at = form.Edit1->rect().bottomRight() - QPoint(2, 2); // after the text
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Edit1, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Edit1, &move);
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction); // a source that offers a move
+    QApplication::sendEvent(form.Edit1, &drop);
+    QCOMPARE(form.Edit1->text(), text);
+    // Never a move for text that was not taken: the source keeps it.
+    QCOMPARE(int(drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction), action);
+}
+
+void FormBehaviourTest::aDropThatFitsGoesInWhole()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QMimeData data;
+    data.setText(QStringLiteral("4,7k"));
+    const QPoint at = form.Edit1->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Edit1, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Edit1, &drop);
+    QCOMPARE(form.Edit1->text(), QStringLiteral("4,7k")); // unfiltered, as a paste
+    QVERIFY(drop.isAccepted());
 }
 
 void FormBehaviourTest::readBackFollowsWithinAFrame()

@@ -45,6 +45,11 @@ void FormLayoutTest::controls()
     TForm1 form; // as created, before it is first shown
     for (const form::Control& c : form::controls()) {
         const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+        if (c.kind == form::Kind::ModelField) {
+            // Nobody sees a model field: it is no widget (modelFieldsAreNoWidgets).
+            QVERIFY2(form.findChild<QObject*>(name), qPrintable(name));
+            continue;
+        }
         auto* widget = form.findChild<QWidget*>(name);
         QVERIFY2(widget, qPrintable(name));
         const QString where = name + QStringLiteral(": ");
@@ -148,9 +153,6 @@ void FormLayoutTest::initialStateBeforeShow()
     QCOMPARE(form.Timer2->interval(), 1);
     QCOMPARE(form.Timer3->interval(), 500);
     QCOMPARE(form.Timer4->interval(), 1);
-    // Room for eight characters of two UTF-16 units each; the fields count characters.
-    QCOMPARE(form.Edit1->maxLength(), 16);
-    QCOMPARE(form.ohm2->maxLength(), 16);
 }
 
 void FormLayoutTest::stateAfterFirstShow()
@@ -169,14 +171,15 @@ void FormLayoutTest::stateAfterFirstShow()
 
 void FormLayoutTest::modelFieldsNeverShowNorTakeFocus()
 {
+    // The model fields hold the band values for the read-back and nobody ever sees them: they
+    // are no widgets, so nothing can draw, focus or read them out.
     ShownForm shown;
     TForm1& form = *shown.form;
     form.Edit1->setFocus();
     QTest::keyClicks(form.Edit1, QStringLiteral("4700"));
     for (auto* field : {form.bant1, form.bant2, form.bant3, form.Edit3, form.Edit4, form.Edit5, form.Edit6}) {
-        QVERIFY(!field->isVisible());
-        QCOMPARE(field->focusPolicy(), Qt::NoFocus);
-        QVERIFY(!form.rect().intersects(field->geometry()));
+        QVERIFY(!field->isWidgetType());
+        QCOMPARE(field->parent(), &form);
     }
     QCOMPARE(form.bant3->text(), QStringLiteral("100"));
 }

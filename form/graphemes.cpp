@@ -1,0 +1,154 @@
+#include "form/graphemes.h"
+
+#include "band/characters.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+
+namespace form {
+namespace {
+
+enum class Break : std::uint8_t {
+    Other,
+    CR,
+    LF,
+    Control,
+    Extend,
+    ZWJ,
+    Regional_Indicator,
+    Prepend,
+    SpacingMark,
+    L,
+    V,
+    T,
+    LV,
+    LVT,
+    Extended_Pictographic,
+};
+
+struct Range {
+    char32_t first;
+    char32_t last;
+    Break property;
+};
+
+constexpr Range kRanges[] = {
+#include "form/grapheme_table.inc"
+};
+
+Break propertyOf(char32_t c)
+{
+    // Hangul syllables: every 28th from U+AC00 has no final consonant.
+    if (c >= 0xAC00 && c <= 0xD7A3)
+        return (c - 0xAC00) % 28 == 0 ? Break::LV : Break::LVT;
+    const auto* range = std::upper_bound(std::begin(kRanges), std::end(kRanges), c,
+                                         [](char32_t value, const Range& r) { return value < r.first; });
+    if (range == std::begin(kRanges) || c > (--range)->last)
+        return Break::Other;
+    return range->property;
+}
+
+// The first code point of text and its length in bytes; bytes that are not well-formed UTF-8
+// stand for a control character, which stands alone.
+std::pair<char32_t, std::size_t> firstCodePoint(std::string_view text)
+{
+    const std::size_t length = band::firstCharacterLength(text);
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (length == 1)
+        return {byte(0) < 0x80 ? char32_t(byte(0)) : char32_t(0xFFFF'FFFF), 1};
+    char32_t c = byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        c = (c << 6) | (byte(i) & 0x3F);
+    return {c, length};
+}
+
+// Walks a text cluster by cluster.
+class Clusters {
+public:
+    explicit Clusters(std::string_view text)
+        : m_text(text)
+    {
+    }
+
+    // The bytes of the next cluster; 0 at the end of the text.
+    std::size_t next()
+    {
+        if (m_text.empty())
+            return 0;
+        auto [c, length] = firstCodePoint(m_text);
+        Break previous = c == 0xFFFF'FFFF ? Break::Control : propertyOf(c);
+        bool pictographic = previous == Break::Extended_Pictographic; // ExtPict Extend* so far
+        bool pictographicZwj = false;                                 // ExtPict Extend* ZWJ
+        int regional = previous == Break::Regional_Indicator ? 1 : 0; // indicators in a row
+        std::size_t taken = length;
+        while (taken < m_text.size()) {
+            std::tie(c, length) = firstCodePoint(m_text.substr(taken));
+            const Break current = c == 0xFFFF'FFFF ? Break::Control : propertyOf(c);
+            if (!joins(previous, current, pictographicZwj, regional))
+                break;
+            pictographicZwj = previous != Break::ZWJ && current == Break::ZWJ && pictographic;
+            pictographic =
+                current == Break::Extended_Pictographic || (pictographic && current == Break::Extend);
+            regional = current == Break::Regional_Indicator ? regional + 1 : 0;
+            previous = current;
+            taken += length;
+        }
+        m_text.remove_prefix(taken);
+        return taken;
+    }
+
+private:
+    // Whether no boundary stands between two code points (the rules GB3 to GB13 of UAX #29).
+    static bool joins(Break p, Break c, bool pictographicZwj, int regional)
+    {
+        using enum Break;
+        if (p == CR && c == LF)
+            return true;
+        if (p == Control || p == CR || p == LF || c == Control || c == CR || c == LF)
+            return false;
+        if (p == L && (c == L || c == V || c == LV || c == LVT))
+            return true;
+        if ((p == LV || p == V) && (c == V || c == T))
+            return true;
+        if ((p == LVT || p == T) && c == T)
+            return true;
+        if (c == Extend || c == ZWJ || c == SpacingMark || p == Prepend)
+            return true;
+        if (p == ZWJ && c == Extended_Pictographic)
+            return pictographicZwj;
+        if (p == Regional_Indicator && c == Regional_Indicator)
+            return regional % 2 == 1; // pairs make flags
+        return false;
+    }
+
+    std::string_view m_text;
+};
+
+} // namespace
+
+std::size_t graphemeCount(std::string_view text)
+{
+    Clusters clusters(text);
+    std::size_t count = 0;
+    while (clusters.next() > 0)
+        ++count;
+    return count;
+}
+
+std::size_t leadingGraphemesLength(std::string_view text, std::size_t count)
+{
+    Clusters clusters(text);
+    std::size_t bytes = 0;
+    for (; count > 0; --count) {
+        const std::size_t cluster = clusters.next();
+        if (cluster == 0)
+            break;
+        bytes += cluster;
+    }
+    return bytes;
+}
+
+} // namespace form

@@ -1,0 +1,29 @@
+#include "form/value_rules.h"
+
+#include "form/graphemes.h"
+
+#include <string>
+
+namespace form {
+
+bool fits(std::string_view text) { return graphemeCount(text) <= kValueMaxCharacters; }
+
+std::string_view fittingPaste(std::string_view before, std::string_view pasted, std::string_view after)
+{
+    pasted = pasted.substr(0, pasted.find('\0'));
+    // The kept text and one character more than could go in are all that is ever looked at,
+    // however long the paste.
+    const std::size_t room = kValueMaxCharacters + 1;
+    pasted = pasted.substr(0, leadingGraphemesLength(pasted, room));
+    // The pasted characters may join those around them (an accent after a letter), so the
+    // whole field is counted, from the longest head of the paste down.
+    std::string field;
+    for (std::size_t count = graphemeCount(pasted);; --count) {
+        const std::string_view head = pasted.substr(0, leadingGraphemesLength(pasted, count));
+        field.assign(before).append(head).append(after);
+        if (fits(field) || count == 0)
+            return head;
+    }
+}
+
+} // namespace form
