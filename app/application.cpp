@@ -2,16 +2,51 @@
 
 #include "app/form1.h"
 #include "app/skin.h"
+#include "app/start.h"
+#include "form/errors.h"
 #include "form/window.h"
 
 #include <QApplication>
+
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QTranslator>
+#include <cstdio>
 
 namespace app {
+
+namespace {
+
+Application::ErrorReporter& errorReporter()
+{
+    static Application::ErrorReporter report;
+    return report;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    form::guarded([&] { handled = QApplication::notify(receiver, event); },
+                  [](std::string_view sentence, std::string_view technical) {
+                      if (errorReporter())
+                          errorReporter()(sentence, technical);
+                      else
+                          std::fprintf(stderr, "%.*s (%.*s)\n", int(sentence.size()), sentence.data(),
+                                       int(technical.size()), technical.data());
+                  });
+    return handled;
+}
+
+void Application::setErrorReporter(ErrorReporter report) { errorReporter() = std::move(report); }
 
 void prepareApplication(QApplication& application)
 {
@@ -58,7 +93,8 @@ void centreOnDesktop(QWidget& window)
 
 int run(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
+    startupMessagesDone();
     prepareApplication(application);
 
     TForm1 Form1;

@@ -1,12 +1,27 @@
 #pragma once
 // Start-up: the application object with its title, fonts and skin, then the window.
 
-class QApplication;
-class QCoreApplication;
+#include <QApplication>
+
+#include <functional>
+#include <string_view>
+
 class QString;
-class QWidget;
 
 namespace app {
+
+// The application object. Every event the program's code handles passes through notify(): an
+// error that escapes it, whatever road it came by (a paste, a drop, a key, a repaint), is
+// shown as one that escapes a handler is (form/errors.h), and the program goes on.
+class Application final : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    using ErrorReporter = std::function<void(std::string_view sentence, std::string_view technical)>;
+    // Where such an error is shown (the window's error box); without one, on standard error.
+    static void setErrorReporter(ErrorReporter report);
+};
 
 // Sets the application's title, the font substitutes, the skin and Qt's Turkish texts. Needs a
 // QApplication.

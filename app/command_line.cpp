@@ -3,8 +3,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
-#include <algorithm>
-
 namespace app {
 namespace {
 
@@ -40,13 +38,33 @@ QString spelling(const QStringList& arguments, const QString& name)
     return name;
 }
 
-// The parser names a wrongly used option between quotes: "Missing value after '-platform'."
-// or "Unexpected value after '--help'.".
-QString misusedOption(const QString& errorText)
+// The option that the parser refused although it knows it: one that needs a value and has
+// none (the last argument, "-platform"), or a flag given one ("--help=1"). Found from the
+// arguments themselves; the parser's own message is English.
+struct Misuse {
+    QString spelling;
+    bool valueGiven = false;
+};
+Misuse misusedOption(const QStringList& arguments)
 {
-    const qsizetype first = errorText.indexOf(QLatin1Char('\''));
-    const qsizetype last = errorText.lastIndexOf(QLatin1Char('\''));
-    return first >= 0 && last > first ? errorText.mid(first + 1, last - first - 1) : errorText;
+    const QStringList flags = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
+                               QStringLiteral("version"), kDroppedFlag};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString spelt = argument.section(QLatin1Char('='), 0, 0);
+        QString bare = spelt;
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        const bool withValue = argument.contains(QLatin1Char('='));
+        if (flags.contains(bare) && withValue)
+            return {spelt, true};
+        if ((kForwardedOptions.contains(bare) || kDroppedOptions.contains(bare)) && !withValue &&
+            i + 1 == arguments.size())
+            return {spelt, false};
+    }
+    return {};
 }
 
 } // namespace
@@ -71,13 +89,11 @@ CommandLine readCommandLine(const QStringList& arguments)
         result.message = refusal(QStringLiteral("bilinmeyen seçenek: ") +
                                  spelling(arguments, parser.unknownOptionNames().first()));
     } else if (!parsed) {
-        const QString option = misusedOption(parser.errorText());
-        const bool valueGiven = std::ranges::any_of(arguments, [&](const QString& argument) {
-            return argument.startsWith(option + QLatin1Char('='));
-        });
+        const Misuse misuse = misusedOption(arguments);
         result.action = CommandLine::Action::Refuse;
-        result.message = refusal(option + (valueGiven ? QStringLiteral(" seçeneği değer almaz")
-                                                      : QStringLiteral(" seçeneği bir değer ister")));
+        result.message =
+            refusal(misuse.spelling + (misuse.valueGiven ? QStringLiteral(" seçeneği değer almaz")
+                                                         : QStringLiteral(" seçeneği bir değer ister")));
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
         result.message =
@@ -125,5 +141,7 @@ QString noDisplayMessage()
 }
 
 QString displayFailedMessage() { return QStringLiteral("zerelvo: grafik oturumuna bağlanılamadı"); }
+
+QString displayLostMessage() { return QStringLiteral("zerelvo: grafik oturumuyla bağlantı koptu"); }
 
 } // namespace app

@@ -42,5 +42,7 @@ bool lacksGraphicalSession(const QStringList& toolkitArguments, const QByteArray
 QString noDisplayMessage();
 // The line printed when a display is named but no platform plugin could open it.
 QString displayFailedMessage();
+// The line printed when the display goes away while the window is open.
+QString displayLostMessage();
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/application.h"
 #include "form/errors.h"
 #include "form/window.h"
 
@@ -37,10 +38,14 @@ TForm1::TForm1(form::Services services, QWidget* parent)
     createControls();
     m_handlers.emplace(static_cast<form::Controls&>(*this), static_cast<form::Window&>(*this), m_services);
     bindEvents();
+    // Errors that escape elsewhere than in a handler are shown in the same box.
+    Application::setErrorReporter(
+        [this](std::string_view sentence, std::string_view technical) { reportError(sentence, technical); });
 }
 
 TForm1::~TForm1()
 {
+    Application::setErrorReporter({});
     // The controls go first, while the monitor and the handlers they call are still there.
     qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
 }

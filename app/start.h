@@ -8,4 +8,8 @@ namespace app {
 // platform options the toolkit should see.
 int start(int argc, char** argv);
 
+// The application object stands: the toolkit's messages held back while it was being built
+// are printed now.
+void startupMessagesDone();
+
 } // namespace app
