@@ -4,7 +4,8 @@
 // nothing and never touch the heap; a keystroke only has to be far below what a person notices.
 //
 // Every benchmark reports "allocs/iter": heap allocations per iteration, counted through the
-// global operator new below and only inside the timed loop.
+// global operator new below and only inside the timed loop. Any allocation at all fails the
+// run: the keystroke and the idle round promise none.
 
 #include "band/testing/model_form.h"
 
@@ -125,15 +126,19 @@ namespace {
 constexpr std::array<std::string_view, 2> kValues{"4700", "470"};
 constexpr std::array<std::string_view, 2> kReadBacks{"4700 ohm", "470 ohm"};
 
+// Benchmarks stopped because their form was not in the state they claim to measure, or
+// because they touched the heap; any such stop makes the run fail, so the smoke test catches it.
+int wrongStates = 0;
+
 void reportAllocations(benchmark::State& state, std::size_t allocations)
 {
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    if (allocations > 0) {
+        ++wrongStates;
+        state.SkipWithError(("allocated " + std::to_string(allocations) + " times").c_str());
+    }
 }
-
-// Benchmarks stopped because their form was not in the state they claim to measure; any
-// such stop makes the run fail, so the smoke test catches it.
-int wrongStates = 0;
 
 bool expectCaption(benchmark::State& state, const band::ModelLabel& label, std::string_view caption)
 {
@@ -226,8 +231,8 @@ void idleTick(benchmark::State& state)
 }
 BENCHMARK(idleTick);
 
-// The idle round right after start: both values empty, the tolerance polling still enabled as the window
-// starts it, so the tolerance band is re-applied each time.
+// The idle round right after start: both values empty, the tolerance polling still enabled
+// as the window starts it, so the tolerance band is re-applied each time.
 void idleTickEmpty(benchmark::State& state)
 {
     band::ModelForm form;
@@ -246,7 +251,8 @@ void idleTickEmpty(benchmark::State& state)
 }
 BENCHMARK(idleTickEmpty);
 
-// The idle round after both values were typed and erased again: the tolerance polling is off by then.
+// The idle round after both values were typed and erased again: the tolerance polling is off
+// by then.
 void idleTickCleared(benchmark::State& state)
 {
     band::ModelForm form;

@@ -27,7 +27,8 @@ band::Colour colourOf(const char* name) { return band::entryByName(name)->colour
 
 void choose(QComboBox* selector, int index)
 {
-    // As the user does: a choice in the list.
+    // What a choice in the list comes to: the selector's index changes. (Choices by mouse and
+    // keyboard are the end-to-end tests'.)
     selector->setCurrentIndex(index);
 }
 

@@ -41,7 +41,7 @@ TEST_P(FiveBandTable, BandsFieldsAndReadBack)
     EXPECT_EQ(form.fiveBand.readBack.caption(), c.readBack);
 }
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     Values, FiveBandTable,
     testing::Values(
@@ -150,7 +150,7 @@ TEST_P(FiveBandNonDigit, LeavesTheBandsItDecides)
     }
 }
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     Texts, FiveBandNonDigit,
     testing::Values(NonDigitCase{"x", {"Kahverengi", "Kırmızı", "Turuncu", "Siyah"}, {"1", "2", "3", "1"}},

@@ -58,7 +58,7 @@ TEST_P(PageShow, EmptiesTheOtherValuesAndNamesTheTolerance)
     }
 }
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     Switches, PageShow,
     testing::Values(PageShowCase{"FourBandValueToFiveBand", "47", "", 1, 1, 0, "", "Gümüş"},

@@ -45,7 +45,7 @@ TEST_P(FourBandTable, BandsFieldsAndReadBack)
     EXPECT_TRUE(form.fourBand.tolerancePolling.enabled());
 }
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     Values, FourBandTable,
     testing::Values(
@@ -176,7 +176,7 @@ TEST_P(FourBandNonDigit, LeavesTheBandsItDecides)
     EXPECT_TRUE(form.fourBand.tolerancePolling.enabled());
 }
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     Texts, FourBandNonDigit,
     testing::Values(

@@ -18,7 +18,7 @@ class NumberFormatTable : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(NumberFormatTable, Text) { EXPECT_EQ(formatNumber(GetParam().value), GetParam().text); }
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     Values, NumberFormatTable,
     testing::Values(FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{5.0, "5"}, FormatCase{0.1, "0,1"},

@@ -31,7 +31,7 @@ TEST_P(ReadBackTable, Text)
 
 using std::nullopt;
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     FourBand, ReadBackTable,
     testing::Values(ReadBackCase{{"", "7"}, "1", nullopt}, ReadBackCase{{"4", ""}, "1", nullopt},
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadBackCase{{"4", "7"}, "0,01", "0,47 ohm"}));
 // clang-format on
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(FiveBand, ReadBackTable,
                          testing::Values(ReadBackCase{{"5", "0", "0"}, "0,01", "5 ohm"},
                                          ReadBackCase{{"4", "7", "0"}, "0,1", "47 ohm"},
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(FiveBand, ReadBackTable,
 // clang-format on
 
 // Texts of none of the valid forms: no value that the code does not vouch for.
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     InvalidForms, ReadBackTable,
     testing::Values(ReadBackCase{{"47", "7"}, "1", nullopt}, ReadBackCase{{"a", "7"}, "1", nullopt},

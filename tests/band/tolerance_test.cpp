@@ -36,7 +36,7 @@ TEST_P(ToleranceTable, EachItemPaintsItsColourOnBothPages)
 }
 
 // The item texts as the selectors show them: "±" and the double blanks of D, F, G and J.
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(Items, ToleranceTable,
                          testing::Values(ToleranceCase{"A = ± % 0,05 Tolerans", "Gri"},
                                          ToleranceCase{"B = ± % 0,1 Tolerans", "Mor"},

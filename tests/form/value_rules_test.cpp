@@ -52,7 +52,7 @@ TEST_P(Keystrokes, TypeAsAWindowsKeyboardDoes)
     EXPECT_EQ(turnsPage(press), c.turnsPage);
 }
 
-// clang-format off: one case a line
+// clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     Keys, Keystrokes,
     testing::Values(
