@@ -129,7 +129,8 @@ inline constexpr std::string_view kApplicationTitle = "Zerelvo v" ZERELVO_VERSIO
 inline constexpr std::string_view kCreditLine = "Kelmorantiso, 2026";
 inline constexpr std::string_view kWebPage = "https://zerelvo.example/";
 inline constexpr band::Colour kLinkColour = band::rgb(0, 0, 255);
-// The computer's name fits a buffer of 16 bytes with its terminating zero.
+// The computer's name is shown when it fits a buffer of 16 single-byte characters with its
+// terminating zero: at most 15 characters, counted here as code points.
 inline constexpr std::size_t kMaxComputerNameLength = 15;
 
 } // namespace form
