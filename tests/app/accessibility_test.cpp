@@ -16,7 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -527,15 +526,12 @@ void AccessibilityTest::errorBoxSpeaksTurkish()
     TForm1& form = *shown.form;
     shown.nameQueryThrows = true;
     QStringList buttons;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        for (QAbstractButton* button : box->buttons())
+    MessageBoxCloser closer([&](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
             buttons << button->text();
-        box->accept();
     });
     showPage(form, 2);
+    QVERIFY2(closer.closed(), "no message box showed");
     QCOMPARE(buttons, QStringList({QStringLiteral("Tamam")}));
 }
 

@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWheelEvent>
 
 using app::TForm1;
@@ -624,26 +623,23 @@ void FormBehaviourTest::errorsShowOneBoxAndTheProgramGoesOn()
     int boxes = 0;
     QString title;
     QString text;
-    QTimer::singleShot(50, [&] {
-        const auto visibleBoxes = [] {
-            int n = 0;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                n += qobject_cast<QMessageBox*>(w) && w->isVisible();
-            return n;
-        };
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        title = box->windowTitle();
-        text = box->text();
+    const auto visibleBoxes = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<QMessageBox*>(w) && w->isVisible();
+        return n;
+    };
+    MessageBoxCloser closer([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
         // A second error while the box is open goes to standard error, not into a new box.
         showPage(form, 0);
         showPage(form, 2);
         QTest::qWait(30);
         boxes = visibleBoxes();
-        box->accept();
     });
     showPage(form, 2);
+    QVERIFY2(closer.closed(), "no message box showed");
     QCOMPARE(title, QStringLiteral("Zerelvo v1.1"));
     QCOMPARE(text, utf8("Bilgisayarın adı okunamadı"));
     QCOMPARE(boxes, 1);

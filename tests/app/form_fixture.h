@@ -5,11 +5,18 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,10 +82,48 @@ inline void showPage(app::TForm1& form, int index)
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
 }
 
+// Closes the modal message box a test expects, once it shows, after `read` has looked at it.
+// It polls, so a box that comes late is closed all the same. A box that has not come within
+// the deadline is a failure, closed() stays false; whatever modal window stands then is closed
+// too, so that the test goes on to fail instead of waiting on it for ever.
+class MessageBoxCloser {
+public:
+    explicit MessageBoxCloser(std::function<void(QMessageBox&)> read = {},
+                              std::chrono::milliseconds deadline = std::chrono::seconds(5))
+    {
+        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, read = std::move(read), deadline] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                if (read)
+                    read(*box);
+                box->accept();
+                m_closed = true;
+            } else if (m_clock.hasExpired(deadline.count())) {
+                m_timer.stop();
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+            }
+        });
+        m_timer.start(10);
+    }
+
+    bool closed() const { return m_closed; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    bool m_closed = false;
+};
+
 inline void initApplication()
 {
     static bool done = false;
     if (!done) {
+        // The locale the test was given is the one it runs under: a missing one is no C locale.
+        if (!std::setlocale(LC_ALL, ""))
+            qFatal("the locale %s is not installed (scripts/install-deps.sh test installs locales-all)",
+                   std::getenv("LC_ALL"));
         app::prepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         done = true;
     }
