@@ -11,6 +11,8 @@ test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libcl
                qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 # The package review, and the window on Wayland under a headless weston.
 test_packages+=(lintian weston qt6-wayland)
+# The locales the tests run under besides C.UTF-8 (Turkish, and others the number format meets).
+test_packages+=(locales-all)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then
