@@ -5,10 +5,10 @@
 set -euo pipefail
 source_dir=$1
 build_dir=$2
+source "$source_dir/tests/e2e/common.sh"
+own_session_bus 115 "$0" "$@"
+begin_test
 app_id=example.zerelvo.Zerelvo
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$source_dir/resources/linux/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$source_dir/resources/linux/$app_id.metainfo.xml" || fail "metainfo"
@@ -62,11 +62,18 @@ doubles=$(nm -C "$build_dir/app/zerelvo" | grep -E 'band::Model' | head -3 || tr
 [[ -z $doubles ]] || fail "the program links the band library's test doubles: $doubles"
 echo "ok: no test double in the program"
 
-# The packaged program starts and keeps running until it is stopped.
+# The packaged program starts, shows its window and keeps running until it is stopped.
+start_xvfb 1024 768
+LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$work/root/usr/bin/zerelvo" >"$work/app.log" 2>&1 &
+app_pid=$!
+find_window
+kill "$app_pid"
+wait_until 10 "the packaged program ends when asked" ended "$app_pid"
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/zerelvo" >/dev/null 2>&1 || status=$?
-[[ $status == 124 ]] || fail "the packaged program ended by itself with status $status"
-echo "ok: the packaged program runs"
+wait "$app_pid" || status=$?
+app_pid=
+((status == 128 + 15)) || fail "the packaged program ended by itself with status $status"
+echo "ok: the packaged program runs and shows its ${WIDTH}x${HEIGHT} window"
 
 # What a distribution reviewer checks first: lintian finds no error and no warning; what it
 # does print, info tags included, stays in the test's log.
