@@ -91,13 +91,12 @@ for page in usr/share/man/man1/zerelvo.1.gz usr/share/man/tr/man1/zerelvo.1.gz; 
 done
 echo "ok: lintian reports no error or warning; both manual pages render cleanly"
 
-# The packaged program answers --help and --version, and a start without a display says so,
-# in a shell with no display at all.
+# The packaged program answers --help, and a start without a display says so, in a shell with
+# no display at all (command_line_e2e checks every option of the program built here).
 nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$work/root/usr/bin/zerelvo" "$@"; }
-[[ $(nodisplay --version) == "zerelvo 1.1" ]] || fail "--version"
 nodisplay --help | grep -q '^Kullanım: zerelvo' || fail "--help"
 status=0
 message=$(nodisplay 2>&1) || status=$?
 [[ $status == 1 && $message == "zerelvo: grafik oturumu bulunamadı (DISPLAY veya WAYLAND_DISPLAY yok)" ]] ||
     fail "without a display: status $status, '$message'"
-echo "ok: the packaged program answers --version and --help and says plainly that it needs a display"
+echo "ok: the packaged program answers --help and says plainly that it needs a display"
