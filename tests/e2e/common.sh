@@ -67,13 +67,13 @@ stop() { # pid: asks it to end, gives it 5 s, then kills it
 # screenshot is kept in $E2E_KEEP (the test's working folder when unset).
 fail() {
     echo "FAIL: $*" >&2
-    local log
+    local log kept
     for log in "${work:-/nonexistent}"/*.log; do
         [[ -s $log ]] && { echo "--- last lines of ${log##*/}" >&2; tail -5 "$log" >&2; }
     done
     if [[ -f ${work:-}/shot.png ]]; then
-        cp "$work/shot.png" "$keep_dir/zerelvo-$test_name-failure.png" &&
-            echo "screenshot kept in $keep_dir/zerelvo-$test_name-failure.png" >&2
+        kept=${keep_dir:-${E2E_KEEP:-$PWD}}/zerelvo-${test_name:-$(basename "$0" .sh)}-failure.png
+        cp "$work/shot.png" "$kept" && echo "screenshot kept in $kept" >&2
     fi
     exit 1
 }

@@ -3,12 +3,14 @@
 # Linux desktop looks for it, and the packaged program starts.
 #   package_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
+# A session bus of its own for the packaged program's window; CTest's TIMEOUT ends it sooner.
+source "$(dirname "$0")/../e2e/common.sh"
+own_session_bus 600 "$0" "$@"
 source_dir=$1
 build_dir=$2
-source "$source_dir/tests/e2e/common.sh"
-own_session_bus 115 "$0" "$@"
-begin_test
 app_id=example.zerelvo.Zerelvo
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 desktop-file-validate "$source_dir/resources/linux/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$source_dir/resources/linux/$app_id.metainfo.xml" || fail "metainfo"
@@ -62,9 +64,11 @@ doubles=$(nm -C "$build_dir/app/zerelvo" | grep -E 'band::Model' | head -3 || tr
 [[ -z $doubles ]] || fail "the program links the band library's test doubles: $doubles"
 echo "ok: no test double in the program"
 
-# The packaged program starts, shows its window and keeps running until it is stopped.
+# The packaged program starts, shows its window and keeps running until it is stopped. From
+# here on an Xvfb runs too: the clean-up ends it, and the program if it is left.
+trap end_test EXIT
 start_xvfb 1024 768
-LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$work/root/usr/bin/zerelvo" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$work/root/usr/bin/zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 kill "$app_pid"
