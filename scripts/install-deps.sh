@@ -12,6 +12,8 @@ test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libcl
                unicode-data)
 # The package review, and the window on Wayland under a headless weston.
 test_packages+=(lintian weston qt6-wayland)
+# The locales the tests run under besides C.UTF-8 (Turkish, and others the number format meets).
+test_packages+=(locales-all)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -16,7 +16,6 @@
 #include <QMimeData>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWheelEvent>
 
 using app::TForm1;

@@ -9,8 +9,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,6 +97,10 @@ inline void initApplication()
 {
     static bool done = false;
     if (!done) {
+        // The locale the test was given is the one it runs under: a missing one is no C locale.
+        if (!std::setlocale(LC_ALL, ""))
+            qFatal("the locale %s is not installed (scripts/install-deps.sh test installs locales-all)",
+                   std::getenv("LC_ALL"));
         app::prepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         done = true;
     }

@@ -282,7 +282,8 @@ void FormLayoutTest::frameStripStaysInsideTheBorder()
     frame.render(&image, {}, {}, {});
     const QColor line = frame.palette().color(QPalette::Mid);
     const auto painted = [&](int x, int y) { return image.pixelColor(x, y).alpha() != 0; };
-    const auto where = [](int x, int y) { return qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)); };
+    // A QString, not its qPrintable: the bytes of a temporary would die with the return.
+    const auto where = [](int x, int y) { return QStringLiteral("at %1,%2").arg(x).arg(y); };
 
     // Walking in from the edge through the strip, the first painted pixel is the border's.
     const int stripBottom = qFloor(app::FrameBox::kStripHeight * scale) - 1;
@@ -290,17 +291,17 @@ void FormLayoutTest::frameStripStaysInsideTheBorder()
         int left = 0;
         while (!painted(left, y))
             ++left;
-        QVERIFY2(image.pixelColor(left, y) == line, where(left, y));
+        QVERIFY2(image.pixelColor(left, y) == line, qPrintable(where(left, y)));
         int right = image.width() - 1;
         while (!painted(right, y))
             --right;
-        QVERIFY2(image.pixelColor(right, y) == line, where(right, y));
+        QVERIFY2(image.pixelColor(right, y) == line, qPrintable(where(right, y)));
     }
     for (int x = qCeil(2 * scale); x < image.width() - qCeil(2 * scale); ++x) {
         int top = 0;
         while (!painted(x, top))
             ++top;
-        QVERIFY2(image.pixelColor(x, top) == line, where(x, top));
+        QVERIFY2(image.pixelColor(x, top) == line, qPrintable(where(x, top)));
     }
 }
 

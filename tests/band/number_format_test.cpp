@@ -68,9 +68,11 @@ TEST(NumberFormat, IgnoresTheLocale)
     // Under a locale whose separator is the point the text is the same.
     const char* locales[] = {"C", "C.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"};
     for (const char* name : locales) {
-        if (!std::setlocale(LC_ALL, name))
-            continue;
         SCOPED_TRACE(name);
+        if (!std::setlocale(LC_ALL, name)) {
+            ADD_FAILURE() << "locale not installed (scripts/install-deps.sh test installs locales-all)";
+            continue;
+        }
         EXPECT_EQ(formatNumber(47 * 0.1), "4,7");
         EXPECT_EQ(formatNumber(0.01), "0,01");
     }

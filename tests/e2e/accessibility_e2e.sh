@@ -9,26 +9,8 @@ here=$(dirname "$0")
 source "$here/common.sh"
 own_session_bus 110 "$0" "$@"
 zerelvo=$1
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
+begin_test
 
-cleanup() {
-    [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n ${bus_pid:-} ]] && kill "$bus_pid" 2>/dev/null || true
-    [[ -n ${app_pid:-} ]] && wait "$app_pid" 2>/dev/null || true
-    [[ -n ${bus_pid:-} ]] && wait "$bus_pid" 2>/dev/null || true
-    cleanup_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f $work/shot.png ]] && cp "$work/shot.png" "${E2E_KEEP:-/tmp}/zerelvo-a11y-failure.png" &&
-        echo "screenshot kept in ${E2E_KEEP:-/tmp}/zerelvo-a11y-failure.png" >&2
-    exit 1
-}
-pass() { echo "ok: $*"; }
 a11y_bus() { # method [arguments]
     timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null 2>&1
 }
@@ -37,14 +19,12 @@ read_window() { timeout 30 /usr/bin/python3 "$here/atspi_read.py" "$1" || fail "
 start_xvfb 1024 768
 # The launcher's settings from memory: no settings service is started on our bus.
 GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus_pid=$!
-for _ in $(seq 50); do a11y_bus org.a11y.Bus.GetAddress && break; sleep 0.1; done
-a11y_bus org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
+wait_until 5 "the accessibility bus starts" a11y_bus org.a11y.Bus.GetAddress
 # What a screen reader does as it starts: tells every program that assistive technology listens.
 a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true ||
     fail "could not switch accessibility on"
 
-QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
+LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 
@@ -54,33 +34,34 @@ title_at_start=$(xdotool getwindowname "$window")
 click "$VALUE_X" "$VALUE_Y"
 xdotool type --delay 50 47
 read_window typed
-[[ $(xdotool getwindowname "$window") != "$title_at_start" ]] || fail "the title bar stopped scrolling"
+title_moved() { seen=$(xdotool getwindowname "$window") && [[ $seen != "$title_at_start" ]]; }
+wait_until 3 "the title bar scrolls" title_moved
 pass "the title bar scrolls while the window's accessible name stays"
 
 # The context menu of the value field, its text selected: six Turkish items, and beside them
-# only the keys that work in the field.
+# only the keys that work in the field. Items with no key stand alone on their line; the
+# clipboard items end in Qt's Turkish names of Delete and Insert ("Sil", "Ekle"), so no
+# Ctrl+Z, X, C or V can stand beside any item.
+menu_reads_right() {
+    ocr_lines "$VALUE_X" "$VALUE_Y" 260 230 75 >"$work/menu.txt"
+    seen="it reads: $(paste -sd '|' "$work/menu.txt")"
+    [[ $(wc -l <"$work/menu.txt") -eq 6 ]] || return 1
+    local alone item_key
+    for alone in "Geri Al" "Sil" "Tümünü Seç"; do
+        grep -qx "$alone" "$work/menu.txt" || return 1
+    done
+    for item_key in "Kes:Sil" "Kopyala:Ekle" "Yapıştır:Ekle"; do
+        grep -qx "${item_key%%:*} .*${item_key##*:}" "$work/menu.txt" || return 1
+    done
+}
 xdotool key Home shift+End
-xdotool mousemove --sync $((win_x + VALUE_X)) $((win_y + VALUE_Y)) click 3
-sleep 0.7
-import -window root "$work/shot.png"
-convert "$work/shot.png" -crop "260x230+$((win_x + VALUE_X))+$((win_y + VALUE_Y))" +repage -resize 300% \
-    -colorspace Gray -threshold 75% -bordercolor white -border 20 "$work/menu.png"
-tesseract "$work/menu.png" - -l tur --psm 6 2>/dev/null | sed 's/[[:space:]]*$//; /^$/d' >"$work/menu.txt"
+click "$VALUE_X" "$VALUE_Y" 3
+wait_for_screen 10 "the value field's menu: six items, each with the key that works or none" menu_reads_right
 [[ -n ${E2E_KEEP:-} ]] && cp "$work/shot.png" "$E2E_KEEP/zerelvo-value-menu.png"
 echo "context menu, as tesseract reads it:"
 sed 's/^/    /' "$work/menu.txt"
-[[ $(wc -l <"$work/menu.txt") -eq 6 ]] || fail "the menu does not hold six items"
-# Items with no key stand alone on their line; the clipboard items end in Qt's Turkish names
-# of Delete and Insert ("Sil", "Ekle"), so no Ctrl+Z, X, C or V can stand beside any item.
-for alone in "Geri Al" "Sil" "Tümünü Seç"; do
-    grep -qx "$alone" "$work/menu.txt" || fail "no item '$alone' standing alone"
-done
-for item_key in "Kes:Sil" "Kopyala:Ekle" "Yapıştır:Ekle"; do
-    grep -qx "${item_key%%:*} .*${item_key##*:}" "$work/menu.txt" || fail "no item '${item_key%%:*}' with its key"
-done
 pass "the value field's menu reads Geri Al, Kes, Kopyala, Yapıştır, Sil, Tümünü Seç, no Ctrl+Z/X/C/V"
 xdotool key Escape
-sleep 0.2
 
 click "$TAB_ABOUT" "$TAB_Y"
 read_window about

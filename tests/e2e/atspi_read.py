@@ -30,16 +30,28 @@ def fail(message):
     sys.exit(f"FAIL: {message}")
 
 
+def wait_until(seconds, what, poll, explain=lambda: ""):
+    """Calls poll every 0.2 s until it returns something true, and returns that; fails naming
+    what once the seconds have passed. explain tells what was seen instead."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = poll()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            fail(f"{what}: not within {seconds} s{explain()}")
+        time.sleep(0.2)
+
+
 def application():
-    deadline = time.monotonic() + DEADLINE_SECONDS
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == APPLICATION:
                 app.set_cache_mask(pyatspi.Atspi.Cache.NONE)  # read what is there now
                 return app
-        time.sleep(0.2)
-    fail(f"no application {APPLICATION!r} on the AT-SPI bus")
+        return None
+
+    return wait_until(DEADLINE_SECONDS, f"an application {APPLICATION!r} on the AT-SPI bus", find)
 
 
 def walk(node, depth=0):
@@ -108,62 +120,77 @@ def expectations(state):
     return []
 
 
-def check(app, state):
-    # Wait, within the deadline, for the state's names: the read-back follows a polling timer.
-    deadline = time.monotonic() + DEADLINE_SECONDS
-    while True:
-        tree = read(app)
-        problems = []
-        for role, description, name in expectations(state):
-            if name is None:
-                if any(n["role"] == role and n["description"] == description and n["showing"] for n in tree):
-                    problems.append(f"{role} {description!r} shows")
-                continue
-            found = [n for n in tree if n["role"] == role and n["description"] == description and n["showing"]]
-            if len(found) != 1 or found[0]["name"] != name:
-                problems.append(f"{role} {description!r}: {[n['name'] for n in found]}, expected {name!r}")
-        if not problems or time.monotonic() > deadline:
-            break
-        time.sleep(0.2)
-    dump(tree)
-    if problems:
-        fail("; ".join(problems))
+def names_problems(tree, state):
+    problems = []
+    for role, description, name in expectations(state):
+        if name is None:
+            if any(n["role"] == role and n["description"] == description and n["showing"] for n in tree):
+                problems.append(f"{role} {description!r} shows")
+            continue
+        found = [n for n in tree if n["role"] == role and n["description"] == description and n["showing"]]
+        if len(found) != 1 or found[0]["name"] != name:
+            problems.append(f"{role} {description!r}: {[n['name'] for n in found]}, expected {name!r}")
+    return problems
 
+
+def shape_problem(tree, state):
+    """The first thing wrong with the window's frames, fields, selector, pictures or link."""
     frames = [n for n in tree if n["role"] == "frame"]
     if [n["name"] for n in frames] != [CAPTION]:
-        fail(f"window names {[n['name'] for n in frames]}, expected the caption")
+        return f"window names {[n['name'] for n in frames]}, expected the caption"
     # No control borrows a frame's title: only the frames themselves carry one, each its own.
     for n in tree:
         if n["name"] in FRAME_TITLES and n["role"] != "panel":
-            fail(f"a {n['role']} is named after a frame: {n['name']!r}")
+            return f"a {n['role']} is named after a frame: {n['name']!r}"
     panels = [n["name"] for n in tree if n["role"] == "panel" and n["showing"]]
     if panels != FRAMES_SHOWN[state]:
-        fail(f"frames {panels}, expected {FRAMES_SHOWN[state]}")
+        return f"frames {panels}, expected {FRAMES_SHOWN[state]}"
     if state in ("start", "typed"):
         fields = [n for n in tree if n["role"] == "text" and n["showing"]]
         if [n["name"] for n in fields] != [PROMPT]:
-            fail(f"value fields named {[n['name'] for n in fields]}")
+            return f"value fields named {[n['name'] for n in fields]}"
         if labelled_by(fields[0]["node"]) != [PROMPT] and PROMPT not in labelled_by(fields[0]["node"]):
-            fail(f"value field labelled by {labelled_by(fields[0]['node'])}")
+            return f"value field labelled by {labelled_by(fields[0]['node'])}"
         selectors = [n for n in tree if n["role"] == "combo box" and n["showing"]]
         if len(selectors) != 1 or selectors[0]["name"] != "J = ± % 5  Tolerans":
-            fail(f"selectors {[n['name'] for n in selectors]}")
+            return f"selectors {[n['name'] for n in selectors]}"
         if TOLERANCE_PROMPT not in labelled_by(selectors[0]["node"]):
-            fail(f"selector labelled by {labelled_by(selectors[0]['node'])}")
+            return f"selector labelled by {labelled_by(selectors[0]['node'])}"
         pictures = [n["name"] for n in tree if n["role"] == "image" and n["showing"] and not n["description"]]
         if pictures != ["Direnç"]:
-            fail(f"pictures {pictures}")
+            return f"pictures {pictures}"
     if state == "about":
         links = [n for n in tree if n["role"] == "link" and n["showing"]]
         if [n["name"] for n in links] != ["zerelvo.example"]:
-            fail(f"links {[n['name'] for n in links]}")
+            return f"links {[n['name'] for n in links]}"
         link = links[0]["node"]
         if not link.getState().contains(pyatspi.STATE_FOCUSABLE):
-            fail("the link takes no focus")
+            return "the link takes no focus"
         action = link.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         if "press" not in [name.lower() for name in names]:
-            fail(f"the link's actions: {names}")
+            return f"the link's actions: {names}"
+    return None
+
+
+def check(app, state):
+    # Reads the tree again until it is right or the deadline passes: the page switch and the
+    # read-back, which follows a polling timer, come a little after the input that asks them.
+    last = {}
+
+    def right():
+        last["tree"] = read(app)
+        last["problems"] = names_problems(last["tree"], state)
+        problem = shape_problem(last["tree"], state)
+        if problem:
+            last["problems"].append(problem)
+        return None if last["problems"] else last["tree"]
+
+    def explain():
+        dump(last["tree"])
+        return ": " + "; ".join(last["problems"])
+
+    dump(wait_until(DEADLINE_SECONDS, f"the window read in its {state} state", right, explain))
     print(f"ok: AT-SPI reads the {state} state as expected")
 
 

@@ -13,7 +13,7 @@ begin_test
 # Runs the program with no display at all; sets status, out, err.
 headless() {
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$zerelvo" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$program_locale" timeout 10 "$zerelvo" "$@" \
         >"$work/out" 2>"$work/err" || status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -44,7 +44,7 @@ expect "no display" 1 "" "zerelvo: grafik oturumu bulunamadı (DISPLAY veya WAYL
 
 # A display that is named but gone: Qt says why, the program ends the story in one line.
 status=0
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97531 timeout 10 "$zerelvo" >"$work/out" 2>"$work/err" ||
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97531 LC_ALL="$program_locale" timeout 10 "$zerelvo" >"$work/out" 2>"$work/err" ||
     status=$?
 [[ $status == 1 ]] || fail "display gone: status $status: $(cat "$work/err")"
 [[ $(tail -1 "$work/err") == "zerelvo: grafik oturumuna bağlanılamadı" ]] || fail "display gone: $(cat "$work/err")"
@@ -52,24 +52,21 @@ echo "ok: display gone -> status 1, '$(tail -1 "$work/err")'"
 
 # Qt's own options: the platform one is honoured, the window-changing ones are not.
 start_xvfb 1024 768
-"$zerelvo" -platform xcb -reverse -qwindowgeometry 200x100+0+0 >"$work/app.log" 2>&1 &
+LC_ALL=$program_locale "$zerelvo" -platform xcb -reverse -qwindowgeometry 200x100+0+0 >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 [[ $WIDTH == 325 && $HEIGHT == 226 ]] || fail "-qwindowgeometry resized the window to ${WIDTH}x${HEIGHT}"
 ((win_x - (1024 - 325) / 2 <= 1 && (1024 - 325) / 2 - win_x <= 1)) || fail "-qwindowgeometry moved it: x $win_x"
 ((win_y - (768 - 226) / 2 <= 1 && (768 - 226) / 2 - win_y <= 1)) || fail "-qwindowgeometry moved it: y $win_y"
-import -window root "$work/shot.png"
-convert "$work/shot.png" -crop "325x21+$win_x+$((win_y + 1))" +repage -resize 400% -colorspace Gray \
-    -threshold 60% -bordercolor white -border 20 "$work/tabs.png"
-tabs=$(tesseract "$work/tabs.png" - -l tur --psm 7 2>/dev/null | tr -d ' \n')
-[[ $tabs == *4Renk*5Renk*Hakkında* ]] || fail "-reverse: the tabs read '$tabs'"
+wait_for_screen 10 "-reverse: the tabs read 4 Renk, 5 Renk, Hakkında from the left" \
+    reads 0 1 325 21 60 '*4Renk*5Renk*Hakkında*'
+tabs=$seen
 echo "ok: -platform xcb -reverse -qwindowgeometry 200x100+0+0: window 325x226 centred at $win_x,$win_y, tabs '$tabs'"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+stop "$app_pid"
 app_pid=
 
 # -display names the X server on its own, with DISPLAY unset.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zerelvo" -display "$DISPLAY" >"$work/app.log" 2>&1 &
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$program_locale" "$zerelvo" -display "$DISPLAY" >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 echo "ok: -display $DISPLAY without DISPLAY: window ${WIDTH}x${HEIGHT} at $win_x,$win_y"

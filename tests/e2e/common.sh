@@ -1,6 +1,9 @@
-# Shared by the end-to-end scripts: a session bus and an Xvfb of our own, and a few X helpers.
-# A script calls own_session_bus SECONDS "$0" "$@" first; after start_xvfb, DISPLAY points at
-# the Xvfb; cleanup_xvfb ends it and whatever else the script left running in the background.
+# shellcheck shell=bash
+# Shared by the end-to-end scripts: a session bus and an Xvfb of our own, the frame of a test
+# (its scratch folder and its clean-up), waits that poll, and the screenshot helpers.
+# A script calls own_session_bus SECONDS "$0" "$@" first, then begin_test; after start_xvfb,
+# DISPLAY points at the Xvfb; at exit end_test ends the program, whatever else the script left
+# running in the background and the Xvfb, and removes the scratch folder.
 
 # Runs the calling script again inside a session bus of its own, as on a real desktop, which
 # ends with the script, and ends the whole run after SECONDS. Without a bus of its own, the
@@ -15,55 +18,186 @@ own_session_bus() { # seconds "$0" "$@"
     exec timeout --kill-after=5 "$seconds" dbus-run-session -- "$@"
 }
 
+# The frame of a test: a scratch folder $work, and the clean-up at exit.
+# The program runs under $program_locale, the locale the caller chose in LC_ALL (CTest pins
+# it; C.UTF-8 when none is set): a script starts it with LC_ALL=$program_locale. A locale that
+# is not installed fails the test instead of falling back to C unseen. The script and the
+# tools that look at the program run under C.UTF-8: under the Turkish locale, ImageMagick
+# takes "info:" for a file name (its upper case is "İNFO") and $EPOCHREALTIME has a comma.
+begin_test() {
+    program_locale=${LC_ALL:-C.UTF-8}
+    export LC_ALL=C.UTF-8
+    test_name=$(basename "$0" .sh)
+    [[ $program_locale == C.UTF-8 ]] || test_name+=-${program_locale%%.*}
+    keep_dir=${E2E_KEEP:-$PWD}
+    work=$(mktemp -d)
+    trap end_test EXIT
+    [[ -z $(LC_ALL=$program_locale locale 2>&1 >/dev/null) ]] ||
+        fail "locale $program_locale is not installed (scripts/install-deps.sh test installs locales-all)"
+}
+end_test() {
+    [[ -n ${app_pid:-} ]] && stop "$app_pid"
+    local job
+    for job in $(jobs -p); do
+        [[ $job == "${xvfb_pid:-}" ]] || stop "$job"
+    done
+    [[ -n ${xvfb_pid:-} ]] && stop "$xvfb_pid"
+    [[ -n ${xvfb_dir:-} ]] && rm -rf "$xvfb_dir"
+    [[ -n ${work:-} ]] && rm -rf "$work"
+    return 0
+}
+# Whether a process of ours has ended: gone, or a zombie that only waits to be reaped.
+ended() { # pid
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+stop() { # pid: asks it to end, gives it 5 s, then kills it
+    kill "$1" 2>/dev/null || return 0
+    local _
+    for _ in $(seq 50); do
+        ended "$1" && break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# Says what went wrong, with the last lines of the logs in the scratch folder; the last
+# screenshot is kept in $E2E_KEEP (the test's working folder when unset).
+fail() {
+    echo "FAIL: $*" >&2
+    local log kept
+    for log in "${work:-/nonexistent}"/*.log; do
+        [[ -s $log ]] && { echo "--- last lines of ${log##*/}" >&2; tail -5 "$log" >&2; }
+    done
+    if [[ -f ${work:-}/shot.png ]]; then
+        kept=${keep_dir:-${E2E_KEEP:-$PWD}}/zerelvo-${test_name:-$(basename "$0" .sh)}-failure.png
+        cp "$work/shot.png" "$kept" && echo "screenshot kept in $kept" >&2
+    fi
+    exit 1
+}
+pass() { echo "ok: $*"; }
+
+# Runs the command every 0.1 s until it succeeds; fails the test naming `what` once SECONDS
+# have passed. A command may leave in $seen what it saw, for the failure message.
+wait_until() { # seconds what command...
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
+    seen=
+    until "$@"; do
+        ((${EPOCHREALTIME/./} < deadline)) || fail "$what: not within $seconds s${seen:+ ($seen)}"
+        sleep 0.1
+    done
+}
+# The same on the screen: takes a screenshot before each try.
+wait_for_screen() { # seconds what command...
+    local seconds=$1 what=$2
+    shift 2
+    wait_until "$seconds" "$what" shot_and "$@"
+}
+shot_and() { shot && "$@"; }
+
 start_xvfb() { # width height
     # -noreset: an X server resets when its last client leaves, and refuses connections while
     # it does; programs started one after another would meet that.
     xvfb_dir=$(mktemp -d)
     Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$xvfb_dir/display" 2>/dev/null &
     xvfb_pid=$!
-    for _ in $(seq 50); do [[ -s $xvfb_dir/display ]] && break; sleep 0.1; done
-    [[ -s $xvfb_dir/display ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+    wait_until 5 "Xvfb starts" test -s "$xvfb_dir/display"
     export DISPLAY=:$(cat "$xvfb_dir/display")
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    echo "FAIL: Xvfb on $DISPLAY does not answer" >&2
-    exit 1
+    wait_until 5 "Xvfb on $DISPLAY answers" x_answers
+}
+x_answers() { xdpyinfo >/dev/null 2>&1; }
+
+# The screen as it is now, in $work/shot.png; shot_command takes it (on Wayland, weston's
+# screenshooter).
+shot_command=x_shot
+shot() { "$shot_command"; }
+x_shot() { import -window root "$work/shot.png"; }
+
+# Reads the screenshot at places relative to the window ($win_x, $win_y): one RRGGBB a place.
+pixel() { # x y
+    convert "$work/shot.png" -format "%[hex:p{$((win_x + $1)),$((win_y + $2))}]\n" info: | cut -c1-6
+}
+light_brown() { # RRGGBB: the resistor's body
+    local r=$((16#${1:0:2})) g=$((16#${1:2:2})) b=$((16#${1:4:2}))
+    ((r > 150 && r >= g && g > b && r - b > 30))
+}
+# Whether each place "x y RRGGBB" shows that colour, and "x y body" the resistor's body, no
+# band. Every place is read from one screenshot, in one go; $seen lists what differs.
+shows() { # "x y colour"...
+    local place x y colour format='' found
+    for place in "$@"; do
+        read -r x y colour <<<"$place"
+        format+="%[hex:p{$((win_x + x)),$((win_y + y))}] "
+    done
+    read -ra found < <(convert "$work/shot.png" -format "$format\n" info:)
+    seen=
+    for place in "$@"; do
+        read -r x y colour <<<"$place"
+        found[0]=${found[0]:-}; found[0]=${found[0]:0:6}
+        if [[ $colour == body ]]; then
+            light_brown "${found[0]}" || seen+="#${found[0]} at $x,$y is no body; "
+        else
+            [[ ${found[0]} == "$colour" ]] || seen+="#${found[0]} at $x,$y, not #$colour; "
+        fi
+        found=("${found[@]:1}")
+    done
+    seen=${seen%; }
+    [[ -z $seen ]]
 }
 
-# The usual frame of a test: a scratch folder $work, and at exit the program ($app_pid),
-# whatever else runs in the background, the Xvfb and the folder are gone.
-begin_test() {
-    export LC_ALL=C.UTF-8
-    work=$(mktemp -d)
-    trap end_test EXIT
+# Reads text off the screenshot: the rectangle x y w h (window-relative), enlarged, grey,
+# cut at the threshold (per cent: lower keeps only darker pixels).
+ocr_image() { # x y w h threshold scale
+    convert "$work/shot.png" -crop "$3x$4+$((win_x + $1))+$((win_y + $2))" +repage -resize "$6%" \
+        -colorspace Gray -threshold "$5%" -bordercolor white -border 20 "$work/ocr.png"
 }
-end_test() {
-    [[ -n ${app_pid:-} ]] && kill "$app_pid" 2>/dev/null || true
-    cleanup_xvfb
-    rm -rf "$work"
+ocr() { # x y w h threshold -> one line of text, blanks dropped
+    ocr_image "$@" 400
+    tesseract "$work/ocr.png" - -l tur --psm 7 2>/dev/null | tr -d ' \n'
 }
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cleanup_xvfb() {
-    local job
-    for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done
-    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
-    [[ -n ${xvfb_dir:-} ]] && rm -rf "$xvfb_dir"
-    return 0
+ocr_lines() { # x y w h threshold -> a block of lines, trailing blanks and empty lines dropped
+    ocr_image "$@" 300
+    tesseract "$work/ocr.png" - -l tur --psm 6 2>/dev/null | sed 's/[[:space:]]*$//; /^$/d'
+}
+# Whether the one line of text in the rectangle matches the pattern; $seen holds what it read.
+reads() { # x y w h threshold pattern
+    seen=$(ocr "$1" "$2" "$3" "$4" "$5")
+    [[ $seen == $6 ]]
 }
 
-# Waits for the program's window; sets window, win_x, win_y, WIDTH, HEIGHT.
+# Waits for the program's window, mapped and drawn; sets window, win_x, win_y, WIDTH, HEIGHT.
 find_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Bant' | head -1) ||
-        { echo "FAIL: no window appeared" >&2; exit 1; }
-    sleep 0.5
+    wait_until 20 "the window appears" find_mapped_window
     eval "$(xdotool getwindowgeometry --shell "$window")"
     win_x=$X
     win_y=$Y
+    # Drawn: more than a handful of colours where it stands (an undrawn window is one colour).
+    wait_for_screen 10 "the window is drawn" window_drawn
+}
+find_mapped_window() {
+    window=$(xdotool search --onlyvisible --name 'Bant' 2>/dev/null | head -1)
+    [[ -n $window ]]
+}
+window_drawn() {
+    seen=$(convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+$win_x+$win_y" -format %k info:)
+    ((seen > 16))
 }
 
 # Window-relative places of the controls, from the window description: the pages start at
 # (2, 21) below the tab strip.
 readonly TAB_FOUR=36 TAB_FIVE=110 TAB_ABOUT=192 TAB_Y=10
 readonly VALUE_X=226 VALUE_Y=65
+# Places that tell the pages apart, for shows(): the resistor's body stands on both band
+# pages; the about page has the blue title of its computer-name frame there.
+readonly BAND_PAGE="231 163 body" ABOUT_PAGE="20 172 3071A5"
 
-click() { xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)) click 1; sleep 0.2; }
+# A click at a window-relative place. XTest input is handled in the order it is sent, so the
+# move needs no --sync (which, onto the pointer's own place, waits for a motion that never
+# comes); whoever needs the click's effect polls for it.
+click() { # x y [button]
+    xdotool mousemove $((win_x + $1)) $((win_y + $2)) click "${3:-1}"
+}

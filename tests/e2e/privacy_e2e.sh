@@ -17,24 +17,27 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 
 strace -f -qq -e trace=open,openat,openat2,creat,socket,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat \
-    -o "$work/trace" env QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
+    -o "$work/trace" env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 
 # A few seconds of use: type, switch pages, open the about page (which asks for the
-# computer's name), come back.
+# computer's name), come back; each step is seen on the screen before the next.
 click $VALUE_X $VALUE_Y
 xdotool type --delay 30 '4700'
+wait_for_screen 5 "4700 typed: band 1 yellow" shows "203 163 FFFF00"
 click $TAB_FIVE $TAB_Y
 click $VALUE_X $VALUE_Y
 xdotool type --delay 30 '123456'
+wait_for_screen 5 "123456 typed on the five-band page: band 1 brown" shows "205 163 800000"
 click $TAB_ABOUT $TAB_Y
-sleep 1
+wait_for_screen 5 "the about page" shows "$ABOUT_PAGE"
 click $TAB_FOUR $TAB_Y
-sleep 1
+wait_for_screen 5 "back on the four-band page" shows "$BAND_PAGE"
 # Close the program itself; strace ends with it and has written everything by then.
 kill "$(xdotool getwindowpid "$window")"
-wait "$app_pid" 2>/dev/null || true
+wait_until 10 "the program ends" ended "$app_pid"
+wait "$app_pid" || true
 app_pid=
 
 [[ -s $work/trace ]] || fail "strace recorded nothing"

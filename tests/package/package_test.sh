@@ -3,12 +3,14 @@
 # Linux desktop looks for it, and the packaged program starts.
 #   package_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
+# A session bus of its own for the packaged program's window; CTest's TIMEOUT ends it sooner.
+source "$(dirname "$0")/../e2e/common.sh"
+own_session_bus 600 "$0" "$@"
 source_dir=$1
 build_dir=$2
 app_id=example.zerelvo.Zerelvo
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$source_dir/resources/linux/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$source_dir/resources/linux/$app_id.metainfo.xml" || fail "metainfo"
@@ -62,11 +64,20 @@ doubles=$(nm -C "$build_dir/app/zerelvo" | grep -E 'band::Model' | head -3 || tr
 [[ -z $doubles ]] || fail "the program links the band library's test doubles: $doubles"
 echo "ok: no test double in the program"
 
-# The packaged program starts and keeps running until it is stopped.
+# The packaged program starts, shows its window and keeps running until it is stopped. From
+# here on an Xvfb runs too: the clean-up ends it, and the program if it is left.
+trap end_test EXIT
+start_xvfb 1024 768
+QT_QPA_PLATFORM=xcb "$work/root/usr/bin/zerelvo" >"$work/app.log" 2>&1 &
+app_pid=$!
+find_window
+kill "$app_pid"
+wait_until 10 "the packaged program ends when asked" ended "$app_pid"
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/zerelvo" >/dev/null 2>&1 || status=$?
-[[ $status == 124 ]] || fail "the packaged program ended by itself with status $status"
-echo "ok: the packaged program runs"
+wait "$app_pid" || status=$?
+app_pid=
+((status == 128 + 15)) || fail "the packaged program ended by itself with status $status"
+echo "ok: the packaged program runs and shows its ${WIDTH}x${HEIGHT} window"
 
 # What a distribution reviewer checks first: lintian finds no error and no warning; what it
 # does print, info tags included, stays in the test's log.
@@ -84,13 +95,12 @@ for page in usr/share/man/man1/zerelvo.1.gz usr/share/man/tr/man1/zerelvo.1.gz; 
 done
 echo "ok: lintian reports no error or warning; both manual pages render cleanly"
 
-# The packaged program answers --help and --version, and a start without a display says so,
-# in a shell with no display at all.
+# The packaged program answers --help, and a start without a display says so, in a shell with
+# no display at all (command_line_e2e checks every option of the program built here).
 nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$work/root/usr/bin/zerelvo" "$@"; }
-[[ $(nodisplay --version) == "zerelvo 1.1" ]] || fail "--version"
 nodisplay --help | grep -q '^Kullanım: zerelvo' || fail "--help"
 status=0
 message=$(nodisplay 2>&1) || status=$?
 [[ $status == 1 && $message == "zerelvo: grafik oturumu bulunamadı (DISPLAY veya WAYLAND_DISPLAY yok)" ]] ||
     fail "without a display: status $status, '$message'"
-echo "ok: the packaged program answers --version and --help and says plainly that it needs a display"
+echo "ok: the packaged program answers --help and says plainly that it needs a display"

@@ -1,10 +1,10 @@
 // Soak: the window on a real X server, driven through XTest (the X server's own input path)
-// by a seeded random sequence of user actions for a bounded time: keystrokes, pastes of hostile
-// texts, tolerance choices and page switches. After every step what the window shows (band
-// names, indicator colours and visibility as painted, model fields, read-back) must agree with
-// the same handlers run on in-memory controls with the same texts (form/testing), and memory
-// must not grow.
-//   soak_driver SECONDS SEED
+// by a seeded random sequence of user actions, a number of steps or a time long: keystrokes,
+// pastes of hostile texts, tolerance choices and page switches. After every step what the
+// window shows (band names, indicator colours and visibility as painted, model fields,
+// read-back) must agree with the same handlers run on in-memory controls with the same texts
+// (form/testing), and memory must not grow.
+//   soak_driver STEPS SECONDS SEED    stops at whichever limit comes first; 0 is no limit
 
 #include "app/application.h"
 #include "app/form1.h"
@@ -41,7 +41,11 @@ public:
         : m_display(XOpenDisplay(nullptr))
     {
     }
-    ~XInput() { XCloseDisplay(m_display); }
+    ~XInput()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
     explicit operator bool() const { return m_display != nullptr; }
 
     void key(KeySym symbol, KeySym modifier = NoSymbol)
@@ -277,8 +281,13 @@ bool Soak::agree()
 
 int main(int argc, char** argv)
 {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
-    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1;
+    const long steps = argc > 1 ? std::atol(argv[1]) : 1000;
+    const long seconds = argc > 2 ? std::atol(argv[2]) : 0;
+    const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 1;
+    if (steps <= 0 && seconds <= 0) {
+        std::fprintf(stderr, "soak: no limit: give a number of steps or of seconds\n");
+        return 2;
+    }
     QApplication application(argc, argv);
     app::prepareApplication(application);
     XInput input;
@@ -299,7 +308,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     long warmRss = 0;
-    while (clock.elapsed() < seconds * 1000LL) {
+    while ((steps <= 0 || soak.steps() < steps) && (seconds <= 0 || clock.elapsed() < seconds * 1000)) {
         if (!soak.step()) {
             std::fprintf(stderr, "soak: FAIL at %s (seed %u)\n", soak.failure().c_str(), seed);
             return 1;
@@ -312,14 +321,20 @@ int main(int argc, char** argv)
                 soak.steps(), residentKiB(), residentKiB("RssFile:"), residentKiB("RssShmem:"));
     }
     const long endRss = residentKiB();
-    std::printf("soak: %d steps in %d s, seed %u, %zu different values; resident %ld KiB after warm-up, "
+    std::printf("soak: %d steps in %.1f s, seed %u, %zu different values; resident %ld KiB after warm-up, "
                 "%ld KiB at the end\n",
-                soak.steps(), seconds, seed, soak.distinctValues(), warmRss, endRss);
+                soak.steps(), static_cast<double>(clock.elapsed()) / 1000, seed, soak.distinctValues(),
+                warmRss, endRss);
+    if (warmRss == 0) {
+        std::fprintf(stderr, "soak: FAIL: ended before the warm-up was over; memory unchecked\n");
+        return 1;
+    }
     if (soak.distinctValues() < 20) {
         std::fprintf(stderr, "soak: FAIL: the input hardly reached the window\n");
         return 1;
     }
-    // Past the warm-up, caches are full; a leak of even half a kilobyte a step would show.
+    // Past the warm-up, caches are full: a leak of 1.3 KiB a step shows over the 800 steps after
+    // it in a run of 1000, and a leak half that size over twice as many.
     if (warmRss > 0 && endRss - warmRss > 1024) {
         std::fprintf(stderr, "soak: FAIL: memory grew by %ld KiB\n", endRss - warmRss);
         return 1;
