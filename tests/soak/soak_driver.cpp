@@ -235,7 +235,7 @@ void Soak::mirror()
     m_values.insert(m_form.Edit1->text().toStdString() + '|' + m_form.ohm2->text().toStdString());
     for (auto& [name, edit] : m_model.edits())
         if (form::find(name)->kind == form::Kind::ValueField) // what the user typed
-            edit.setText(widget<QLineEdit>(name)->text().toStdString());
+            edit.setText(widget<app::ValueEdit>(name)->text().toStdString());
     for (auto& [name, selector] : m_model.selectors())
         selector.setText(widget<QComboBox>(name)->currentText().toStdString());
     m_model.tickPolling();
@@ -256,8 +256,11 @@ bool Soak::agree()
         ok &= expect(shown == expected.caption(),
                      name + " shows '" + shown + "', expected '" + expected.caption() + "'");
     }
-    for (auto& [name, expected] : m_model.edits())
-        ok &= expect(widget<QLineEdit>(name)->text().toStdString() == expected.text(), name + " differs");
+    for (auto& [name, expected] : m_model.edits()) {
+        const bool shown = form::find(name)->kind == form::Kind::ValueField;
+        const QString text = shown ? widget<app::ValueEdit>(name)->text() : widget<app::ModelField>(name)->text();
+        ok &= expect(text.toStdString() == expected.text(), name + " differs");
+    }
     for (const auto& [name, expected] : m_model.timers())
         ok &= expect(widget<app::MessageTimer>(name)->enabled() == expected.enabled(), name + " differs");
 
