@@ -215,6 +215,50 @@ void ValueEdit::replaceText(int start, int end, const QString& text)
         deselect();
 }
 
+ValueEdit::DropFit ValueEdit::dropFit(const QDropEvent& event, std::string& fitting)
+{
+    const QString dropped = event.mimeData()->text();
+    const int at = cursorPositionAt(event.position().toPoint());
+    const std::string head = pasteHead(dropped);
+    fitting = form::fittingPaste(text().left(at).toStdString(), head, text().mid(at).toStdString());
+    if (fitting.empty())
+        return DropFit::Nothing;
+    return fitting.size() == head.size() && dropped.size() <= kPasteHead ? DropFit::Whole : DropFit::Part;
+}
+
+void ValueEdit::judgeDrop(QDragMoveEvent* event)
+{
+    // While the text is over the field, the source learns what a drop would do: the toolkit's
+    // copy or move when all of it fits, a copy when only part of it does (the source must
+    // keep its text), nothing when none does. A source may go by this alone.
+    if (!event->isAccepted() || event->source() == this)
+        return;
+    std::string fitting;
+    switch (dropFit(*event, fitting)) {
+    case DropFit::Whole:
+        return;
+    case DropFit::Part:
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    case DropFit::Nothing:
+        event->ignore();
+        return;
+    }
+}
+
+void ValueEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    QLineEdit::dragEnterEvent(event);
+    judgeDrop(event);
+}
+
+void ValueEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    QLineEdit::dragMoveEvent(event);
+    judgeDrop(event);
+}
+
 void ValueEdit::dropEvent(QDropEvent* event)
 {
     // Text moved within the field keeps its count: the toolkit's own road.
@@ -222,22 +266,21 @@ void ValueEdit::dropEvent(QDropEvent* event)
         QLineEdit::dropEvent(event);
         return;
     }
-    const QString dropped = event->mimeData()->text();
-    const int at = cursorPositionAt(event->position().toPoint());
-    const std::string head = pasteHead(dropped);
-    const std::string_view fitting =
-        form::fittingPaste(text().left(at).toStdString(), head, text().mid(at).toStdString());
-    if (fitting.size() == head.size() && dropped.size() <= kPasteHead) {
-        QLineEdit::dropEvent(event); // all of it goes in: copied or moved, as the source asks
+    std::string fitting;
+    switch (dropFit(*event, fitting)) {
+    case DropFit::Whole:
+        QLineEdit::dropEvent(event); // copied or moved, as the source asks
         return;
-    }
-    if (fitting.empty()) {
-        // Nothing goes in: refused, so the source keeps its text whatever it offered.
+    case DropFit::Nothing:
+        // Refused, so the source keeps its text whatever it offered.
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
+    case DropFit::Part:
+        break;
     }
-    // Part of it goes in: a copy, so that a source that honours a move keeps its text.
+    // A copy, so that a source that honours a move keeps its text.
+    const int at = cursorPositionAt(event->position().toPoint());
     deselect();
     setCursorPosition(at);
     endUndoStep();

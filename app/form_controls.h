@@ -99,6 +99,8 @@ protected:
     // The field's own Turkish menu (app/value_menu.h).
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -114,6 +116,10 @@ private:
         ValueEdit& m_edit;
     };
 
+    enum class DropFit { Whole, Part, Nothing };
+    // How much of a drop's text would go in at its place; fitting gets that part.
+    DropFit dropFit(const QDropEvent& event, std::string& fitting);
+    void judgeDrop(QDragMoveEvent* event);
     void type(std::u32string_view typed);
     void pasteFrom(QClipboard::Mode mode);
     // Puts the fitting part of pasted in place of the selection; false when none of it fits.

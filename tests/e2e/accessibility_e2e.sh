@@ -11,18 +11,10 @@ own_session_bus 110 "$0" "$@"
 zerelvo=$1
 begin_test
 
-a11y_bus() { # method [arguments]
-    timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null 2>&1
-}
 read_window() { timeout 30 /usr/bin/python3 "$here/atspi_read.py" "$1" || fail "AT-SPI, $1 state"; }
 
 start_xvfb 1024 768
-# The launcher's settings from memory: no settings service is started on our bus.
-GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-wait_until 5 "the accessibility bus starts" a11y_bus org.a11y.Bus.GetAddress
-# What a screen reader does as it starts: tells every program that assistive technology listens.
-a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true ||
-    fail "could not switch accessibility on"
+start_a11y_bus
 
 LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!

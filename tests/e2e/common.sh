@@ -187,6 +187,20 @@ window_drawn() {
     ((seen > 16))
 }
 
+# The accessibility bus of a desktop with a screen reader on: at-spi-bus-launcher on our
+# session bus, its IsEnabled switched on before the program starts, as a screen reader does
+# as it starts. Ends with the test like every background job.
+start_a11y_bus() {
+    # The launcher's settings from memory: no settings service is started on our bus.
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    wait_until 5 "the accessibility bus starts" a11y_bus org.a11y.Bus.GetAddress
+    a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true ||
+        fail "could not switch accessibility on"
+}
+a11y_bus() { # method [arguments]
+    timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null 2>&1
+}
+
 # Window-relative places of the controls, from the window description: the pages start at
 # (2, 21) below the tab strip.
 readonly TAB_FOUR=36 TAB_FIVE=110 TAB_ABOUT=192 TAB_Y=10
