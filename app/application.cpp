@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/skin.h"
+#include "zerelvo/version.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,7 +21,7 @@ void prepareApplication(QApplication& application)
     // every window title.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Ties the window to its desktop entry, so the desktop shows the entry's name and icon.
-    QApplication::setDesktopFileName(QStringLiteral("example.zerelvo.Zerelvo"));
+    QApplication::setDesktopFileName(QStringLiteral(ZERELVO_APP_ID));
 
     // The window's fonts map to the metric-compatible Liberation fonts, so no text is clipped.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -14,6 +14,7 @@
 #include "app/message_timer.h"
 #include "app/picture_view.h"
 #include "band/form.h"
+#include "zerelvo/version.h"
 
 #include <QWidget>
 
@@ -151,7 +152,8 @@ private:
     bool m_errorBoxOpen = false;
 };
 
-// The application's title: what the desktop shows for the program outside its title bar.
-inline constexpr const char* kApplicationTitle = "Zerelvo v1.1";
+// The application's title: what the desktop shows for the program outside its title bar. Qt
+// on X11 also makes it the window's class, which the desktop entry's StartupWMClass names.
+inline constexpr const char* kApplicationTitle = "Zerelvo v" ZERELVO_VERSION;
 
 } // namespace app

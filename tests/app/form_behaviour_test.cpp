@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 
 #include "band/colour_table.h"
+#include "zerelvo/version.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -644,7 +645,7 @@ void FormBehaviourTest::errorsShowOneBoxAndTheProgramGoesOn()
         box->accept();
     });
     showPage(form, 2);
-    QCOMPARE(title, QStringLiteral("Zerelvo v1.1"));
+    QCOMPARE(title, QStringLiteral("Zerelvo v" ZERELVO_VERSION));
     QCOMPARE(text, utf8("Bilgisayarın adı okunamadı"));
     QCOMPARE(boxes, 1);
     // The program goes on.
