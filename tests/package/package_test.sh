@@ -5,6 +5,7 @@
 # under another umask, gives the same package byte for byte.
 #   package_test.sh SOURCE_DIR BUILD_DIR VERSION APP_ID
 set -euo pipefail
+export LC_ALL=C.UTF-8 # also makes ${#text} count characters
 source_dir=$1
 build_dir=$2
 version=$3
@@ -26,6 +27,10 @@ allowed=" cid-maybe-not-rdns $app_id$| cid-contains-uppercase-letter $app_id$"
 [[ $(appstreamcli --version) == *"version: 0."* ]] && allowed+="| unknown-tag developer$"
 findings=$(grep -E '^[EWIP]: ' "$work/appstream" | grep -Ev ":[0-9]+:($allowed)" || true)
 [[ -z $findings ]] || fail "metainfo: $findings"
+# Software centres cut a summary after 35 characters; this validator lets longer ones pass.
+while IFS= read -r summary; do
+    ((${#summary} <= 35)) || fail "summary longer than 35 characters: '$summary'"
+done < <(sed -n 's|^ *<summary[^>]*>\(.*\)</summary>$|\1|p' "$build_dir/configured/$app_id.metainfo.xml")
 echo "ok: desktop entry and metainfo validate"
 
 # The version is written once, in CMakeLists.txt; what is written by hand names it too.
@@ -138,7 +143,7 @@ fi
     env "${git_env[@]}" cmake -S "$work/src" -B "$work/build" -G "$(cache CMAKE_GENERATOR)" -DBUILD_TESTING=OFF \
         -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" \
         -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" -DZERELVO_SANITIZE="$(cache ZERELVO_SANITIZE)" >/dev/null
-    cmake --build "$work/build" -j 2 >/dev/null
+    cmake --build "$work/build" -j 2 --target zerelvo zerelvo_docs >/dev/null
     cd "$work" && cpack --config "$work/build/CPackConfig.cmake" -B "$work/deb2" >/dev/null
 ) || fail "the second build failed"
 deb2=$(ls "$work"/deb2/zerelvo_*.deb)
