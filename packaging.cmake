@@ -69,6 +69,7 @@ set(CPACK_STRIP_FILES ON)
 # SOURCE_DATE_EPOCH), the one of cmake/reproducible.cmake unless cpack's caller sets another.
 configure_file(packaging/cpack_project_config.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
+# Modes that follow no umask: the package's folders, and the members of the .deb itself.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/cpack_pre_build.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/cpack_post_build.cmake)
 include(CPack)

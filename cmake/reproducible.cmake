@@ -78,8 +78,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
 
-# Folders that `cmake --install` and cpack make get these modes whatever the umask; files get
-# theirs from install() (0644, programs 0755).
+# Folders that `cmake --install` and cpack make get at most these modes: the umask still
+# narrows them (packaging/cpack_pre_build.cmake widens them again in the package), but a
+# group-writable umask no longer makes them 0775. Files get theirs from install() (0644,
+# programs 0755).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
