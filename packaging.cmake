@@ -1,18 +1,27 @@
 # Installation where Linux desktops look for things, and the Debian package.
 include(GNUInstallDirs)
 
-set(linux_dir ${PROJECT_SOURCE_DIR}/resources/linux)
-set(app_id example.zerelvo.Zerelvo)
+set(app_id ${ZERELVO_APP_ID})
 
-install(TARGETS zerelvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${linux_dir}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${linux_dir}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry, the metainfo and the manual pages, with the version and the application
+# id filled in. Written only when their text changes, so they keep their time stamps.
+set(configured_dir ${CMAKE_CURRENT_BINARY_DIR}/configured)
+configure_file(resources/linux/zerelvo.desktop.in ${configured_dir}/${app_id}.desktop @ONLY)
+configure_file(resources/linux/zerelvo.metainfo.xml.in ${configured_dir}/${app_id}.metainfo.xml @ONLY)
+configure_file(packaging/man/zerelvo.1.in ${configured_dir}/man/zerelvo.1 @ONLY)
+configure_file(packaging/man/tr/zerelvo.1.in ${configured_dir}/man/tr/zerelvo.1 @ONLY)
+
+# Modes written out, whatever the umask: 0755 for the program, 0644 (install()'s own) for the rest.
+install(TARGETS zerelvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(FILES ${configured_dir}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${configured_dir}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icon_${size}.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zerelvo.png)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${app_id}.png)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME zerelvo.svg)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${app_id}.svg)
 
 # The manual pages, English and Turkish, and the Debian changelog, gzipped as Debian wants
 # them: best compression and no time stamp, so the package is the same on every build.
@@ -27,8 +36,8 @@ function(zerelvo_gzip source target) # target ends in .gz
 endfunction()
 set(gz_dir ${CMAKE_CURRENT_BINARY_DIR}/gz)
 file(MAKE_DIRECTORY ${gz_dir}/tr)
-zerelvo_gzip(${packaging_dir}/man/zerelvo.1 ${gz_dir}/zerelvo.1.gz)
-zerelvo_gzip(${packaging_dir}/man/tr/zerelvo.1 ${gz_dir}/tr/zerelvo.1.gz)
+zerelvo_gzip(${configured_dir}/man/zerelvo.1 ${gz_dir}/zerelvo.1.gz)
+zerelvo_gzip(${configured_dir}/man/tr/zerelvo.1 ${gz_dir}/tr/zerelvo.1.gz)
 zerelvo_gzip(${packaging_dir}/changelog ${gz_dir}/changelog.gz)
 add_custom_target(zerelvo_docs ALL DEPENDS ${gz_dir}/zerelvo.1.gz ${gz_dir}/tr/zerelvo.1.gz ${gz_dir}/changelog.gz)
 install(FILES ${gz_dir}/zerelvo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -56,4 +65,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-transla
 # Without it the window still opens on a Wayland desktop, through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
+# Every file and folder in the package carries the build's time stamp (CPack reads
+# SOURCE_DATE_EPOCH), the one of cmake/reproducible.cmake unless cpack's caller sets another.
+configure_file(packaging/cpack_project_config.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
+# Modes that follow no umask: the package's folders, and the members of the .deb itself.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/cpack_pre_build.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/cpack_post_build.cmake)
 include(CPack)

@@ -5,6 +5,7 @@
 #include "app/start.h"
 #include "form/errors.h"
 #include "form/window.h"
+#include "zerelvo/version.h"
 
 #include <QApplication>
 
@@ -56,7 +57,7 @@ void prepareApplication(QApplication& application)
     QApplication::setApplicationName(
         QString::fromUtf8(form::kApplicationTitle.data(), form::kApplicationTitle.size()));
     // Ties the window to its desktop entry, so the desktop shows the entry's name and icon.
-    QApplication::setDesktopFileName(QStringLiteral("example.zerelvo.Zerelvo"));
+    QApplication::setDesktopFileName(QStringLiteral(ZERELVO_APP_ID));
 
     QIcon icon;
     for (int size : {16, 24, 32, 48})

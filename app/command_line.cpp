@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "zerelvo/version.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 

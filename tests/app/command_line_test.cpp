@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "zerelvo/version.h"
 
 #include <QTest>
 
@@ -110,7 +111,7 @@ private Q_SLOTS:
 
     void texts()
     {
-        QCOMPARE(app::versionText(), QStringLiteral("zerelvo 1.1\n"));
+        QCOMPARE(app::versionText(), QStringLiteral("zerelvo " ZERELVO_VERSION "\n"));
         QVERIFY(app::usageText().startsWith(QStringLiteral("Kullanım: zerelvo")));
         QVERIFY(app::usageText().contains(QStringLiteral("--help")));
         QVERIFY(app::usageText().contains(QStringLiteral("--version")));

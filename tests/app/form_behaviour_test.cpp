@@ -5,6 +5,7 @@
 
 #include "band/colour_table.h"
 #include "form/value_rules.h"
+#include "zerelvo/version.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -747,7 +748,7 @@ void FormBehaviourTest::errorsShowOneBoxAndTheProgramGoesOn()
     const QList<QMessageBox*> boxes = errorBoxes(form);
     QCOMPARE(boxes.size(), 1);
     QMessageBox* box = boxes[0];
-    QCOMPARE(box->windowTitle(), QStringLiteral("Zerelvo v1.1"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Zerelvo v" ZERELVO_VERSION));
     // A Turkish sentence first, the technical text after it.
     QCOMPARE(box->text(), utf8("Beklenmeyen bir hata oluştu. Zerelvo çalışmaya devam ediyor.\n\n"
                                "Bilgisayarın adı okunamadı"));

@@ -6,6 +6,7 @@
 #include "band/colour_table.h"
 #include "band/tolerance.h"
 #include "form/window.h"
+#include "zerelvo/version.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -213,9 +214,10 @@ void FormLayoutTest::fixedSizeDialogFrame()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(form.windowIconText(), QStringLiteral("Zerelvo v1.1"));
-    QCOMPARE(QApplication::applicationName(), QStringLiteral("Zerelvo v1.1"));
+    QCOMPARE(form.windowIconText(), QStringLiteral("Zerelvo v" ZERELVO_VERSION));
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Zerelvo v" ZERELVO_VERSION));
     QVERIFY(QGuiApplication::applicationDisplayName() == QGuiApplication::applicationName());
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZERELVO_APP_ID));
     QCOMPARE(form.bsSkinPageControl1->count(), 3);
     QCOMPARE(form.bsSkinPageControl1->tabText(0), QStringLiteral("4 Renk"));
     QCOMPARE(form.bsSkinPageControl1->tabText(1), QStringLiteral("5 Renk"));

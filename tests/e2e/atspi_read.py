@@ -7,12 +7,13 @@ does, and checks what it hears in one state of the window.
 The controls are found by what a reader gets of them (role, description, whether they show),
 never by Qt's object names, which AT-SPI does not carry. Every wait ends within its deadline.
 """
+import os
 import sys
 import time
 
 import pyatspi
 
-APPLICATION = "Zerelvo v1.1"
+APPLICATION = "Zerelvo v" + os.environ["ZERELVO_VERSION"]
 CAPTION = "Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) "
 PROMPT = "Ohm Cinsinden Değer :"
 TOLERANCE_PROMPT = "Tolerans (Seçiniz) :"

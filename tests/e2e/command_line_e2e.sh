@@ -32,9 +32,9 @@ expect "--help" 0 'Kullanım: zerelvo*--version*' ""
 headless -h
 expect "-h" 0 'Kullanım: zerelvo*' ""
 headless --version
-expect "--version" 0 "zerelvo 1.1" ""
+expect "--version" 0 "zerelvo $ZERELVO_VERSION" ""
 headless -v
-expect "-v" 0 "zerelvo 1.1" ""
+expect "-v" 0 "zerelvo $ZERELVO_VERSION" ""
 headless --renk
 expect "unknown option" 2 "" "zerelvo: bilinmeyen seçenek: --renk$hint"
 headless 4700
