@@ -316,22 +316,40 @@ void AccessibilityTest::windowHoldsOneName()
 void AccessibilityTest::linkFromTheKeyboard_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("repeats"); // further presses of the key held down
+    // What reaches the link, in order: p a press, r a release, * the toolkit's repeat flag,
+    // @ the platform's time of the event; f the focus going to the tab strip and back.
+    QTest::addColumn<QString>("events");
     QTest::addColumn<int>("opened");
 
-    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 1;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0 << 1;
-    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 1;
-    QTest::newRow("Enter held") << int(Qt::Key_Return) << 3 << 1;
-    QTest::newRow("Space held") << int(Qt::Key_Space) << 3 << 1;
-    QTest::newRow("a letter") << int(Qt::Key_A) << 0 << 0;
-    QTest::newRow("reader's press") << 0 << 0 << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "p@10 r@90" << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "p@10 r@90" << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << "p@10 r@90" << 1;
+    QTest::newRow("a letter") << int(Qt::Key_A) << "p@10 r@90" << 0;
+    // Held down: repeats as Wayland and X11 with detectable repeats send them,
+    QTest::newRow("Enter held, repeats flagged") << int(Qt::Key_Return) << "p@10 p*@600 p*@640 r@700" << 1;
+    QTest::newRow("Space held, repeats flagged") << int(Qt::Key_Space) << "p@10 p*@600 p*@640 r@700" << 1;
+    QTest::newRow("Enter held, repeats unflagged") << int(Qt::Key_Return) << "p@10 p@600 p@640 r@700" << 1;
+    // as X11 sends them, a release and a press at the same time, flagged or not as the
+    // toolkit found the press already in its queue,
+    QTest::newRow("Enter held, X11 pairs flagged")
+        << int(Qt::Key_Return) << "p@10 r*@600 p*@600 r*@640 p*@640 r@700" << 1;
+    QTest::newRow("Enter held, X11 pairs unflagged")
+        << int(Qt::Key_Return) << "p@10 r@600 p@600 r@640 p@640 r@700" << 1;
+    QTest::newRow("Space held, X11 pairs mixed")
+        << int(Qt::Key_Space) << "p@10 r*@600 p*@600 r@640 p@640 r*@680 p*@680 r@700" << 1;
+    // and a key that went down before the link had the focus.
+    QTest::newRow("Enter repeating as the focus comes") << int(Qt::Key_Return) << "p*@600 p*@640 r@700" << 0;
+    // Pressed anew: once for each press.
+    QTest::newRow("Enter twice") << int(Qt::Key_Return) << "p@10 r@90 p@300 r@390" << 2;
+    QTest::newRow("Enter twice, no times") << int(Qt::Key_Return) << "p@0 r@0 p@0 r@0" << 2;
+    QTest::newRow("Enter, focus away and back, Enter") << int(Qt::Key_Return) << "p@10 f p@300 r@390" << 2;
+    QTest::newRow("reader's press") << 0 << "" << 1;
 }
 
 void AccessibilityTest::linkFromTheKeyboard()
 {
     QFETCH(int, key);
-    QFETCH(int, repeats);
+    QFETCH(QString, events);
     QFETCH(int, opened);
 
     ShownForm shown;
@@ -344,18 +362,23 @@ void AccessibilityTest::linkFromTheKeyboard()
             QAccessible::queryAccessibleInterface(form.Label16)->actionInterface();
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
-    } else {
-        const auto k = Qt::Key(key);
-        QTest::sendKeyEvent(QTest::Press, form.Label16, k, QTest::keyToAscii(k), Qt::NoModifier);
-        for (int i = 0; i < repeats; ++i) {
-            QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(QTest::keyToAscii(k)), true);
-            QApplication::sendEvent(form.Label16, &repeat);
+    }
+    const auto k = Qt::Key(key);
+    for (const QString& event : events.split(u' ', Qt::SkipEmptyParts)) {
+        if (event == u'f') {
+            form.bsSkinPageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+            form.Label16->setFocus(Qt::TabFocusReason);
+            QVERIFY(form.Label16->hasFocus());
+            continue;
         }
-        QTest::sendKeyEvent(QTest::Release, form.Label16, k, QTest::keyToAscii(k), Qt::NoModifier);
+        const QEvent::Type type = event.startsWith(u'p') ? QEvent::KeyPress : QEvent::KeyRelease;
+        QKeyEvent sent(type, k, Qt::NoModifier, QString(QTest::keyToAscii(k)), event.contains(u'*'));
+        sent.setTimestamp(event.section(u'@', 1).toULongLong());
+        QApplication::sendEvent(form.Label16, &sent);
     }
     QCOMPARE(int(shown.opened.size()), opened);
-    if (opened)
-        QCOMPARE(shown.opened[0].host(), form.Label16->text());
+    for (const QUrl& url : shown.opened)
+        QCOMPARE(url.host(), form.Label16->text());
 }
 
 void AccessibilityTest::linkTakesTheFocusByTabAndShowsIt()
