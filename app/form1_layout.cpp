@@ -5,9 +5,11 @@
 
 #include "app/accessibility.h"
 #include "app/fonts.h"
+#include "app/value_menu.h"
 #include "band/tolerance.h"
 #include "form/window.h"
 
+#include <QEvent>
 #include <QTabWidget>
 
 #include <map>
@@ -87,9 +89,12 @@ void TForm1::createControls()
             widget = link;
             break;
         }
-        case form::Kind::ValueField:
-            widget = new ValueEdit(parent, m);
+        case form::Kind::ValueField: {
+            auto* field = new ValueEdit(parent, m);
+            addMenuKey(*field);
+            widget = field;
             break;
+        }
         case form::Kind::Selector: {
             auto* selector =
                 new FormSelector(parent, m, band::toleranceItems(), band::kDefaultToleranceIndex);
