@@ -5,12 +5,14 @@ set -euo pipefail
 
 run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n)
 test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libclang-rt-dev
-               xvfb xauth xdotool xclip x11-utils imagemagick tesseract-ocr tesseract-ocr-tur
+               xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick tesseract-ocr tesseract-ocr-tur
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace binutils
                dbus dbus-daemon dbus-bin dbus-x11
                qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 # The package review, and the window on Wayland under a headless weston.
 test_packages+=(lintian weston qt6-wayland)
+# The window's frame under a real window manager.
+test_packages+=(openbox)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then
