@@ -574,28 +574,20 @@ void AccessibilityTest::menuAccessKeys_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("clipboardAfter"); // the clipboard holds 9 before
+    QTest::addColumn<bool>("chosen");            // the menu closed on the letter
 
-    QTest::newRow("g: Geri Al") << int(Qt::Key_G) << "47" << false << ""
-                                << ""
-                                << "9";
-    QTest::newRow("k: Kes") << int(Qt::Key_K) << "47" << true << ""
-                            << ""
-                            << "47";
-    QTest::newRow("o: Kopyala") << int(Qt::Key_O) << "47" << true << "47"
-                                << "47"
-                                << "47";
-    QTest::newRow("y: Yapıştır") << int(Qt::Key_Y) << "4" << false << "49"
-                                 << ""
-                                 << "9";
-    QTest::newRow("s: Sil") << int(Qt::Key_S) << "47" << true << ""
-                            << ""
-                            << "9";
-    QTest::newRow("t: Tümünü Seç") << int(Qt::Key_T) << "47" << false << "47"
-                                   << "47"
-                                   << "9";
-    QTest::newRow("a letter of no item") << int(Qt::Key_A) << "47" << true << "47"
-                                         << "47"
-                                         << "9";
+    const auto row = [](const char* name, Qt::Key key, const char* typed, bool selectAll, const char* text,
+                        const char* selected, const char* clipboardAfter, bool chosen) {
+        QTest::newRow(name) << int(key) << utf8(typed) << selectAll << utf8(text) << utf8(selected)
+                            << utf8(clipboardAfter) << chosen;
+    };
+    row("g: Geri Al", Qt::Key_G, "47", false, "", "", "9", true);
+    row("k: Kes", Qt::Key_K, "47", true, "", "", "47", true);
+    row("o: Kopyala", Qt::Key_O, "47", true, "47", "47", "47", true);
+    row("y: Yapıştır", Qt::Key_Y, "4", false, "49", "", "9", true);
+    row("s: Sil", Qt::Key_S, "47", true, "", "", "9", true);
+    row("t: Tümünü Seç", Qt::Key_T, "47", false, "47", "47", "9", true);
+    row("a letter of no item", Qt::Key_A, "47", true, "47", "47", "9", false);
 }
 
 void AccessibilityTest::menuAccessKeys()
@@ -606,6 +598,7 @@ void AccessibilityTest::menuAccessKeys()
     QFETCH(QString, text);
     QFETCH(QString, selected);
     QFETCH(QString, clipboardAfter);
+    QFETCH(bool, chosen);
 
     ShownForm shown;
     TForm1& form = *shown.form;
@@ -617,8 +610,8 @@ void AccessibilityTest::menuAccessKeys()
     QVERIFY(menu);
     // The letter typed in the open menu, as a user types it.
     QTest::keyClick(menu, Qt::Key(key));
-    if (key != Qt::Key_A)
-        QTRY_VERIFY(!menu); // chosen: closed and gone
+    if (chosen)
+        QTRY_VERIFY(!menu); // closed and gone
     else
         QVERIFY(menu && menu->isVisible());
     QCOMPARE(form.Edit1->text(), text);
