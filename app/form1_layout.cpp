@@ -5,9 +5,11 @@
 
 #include "app/accessibility.h"
 #include "app/fonts.h"
+#include "app/value_menu.h"
 #include "band/tolerance.h"
 #include "form/window.h"
 
+#include <QEvent>
 #include <QTabWidget>
 
 #include <map>
@@ -40,6 +42,30 @@ QImage picture(form::Picture which)
         return resistor;
     return withTransparentGround(QImage(QStringLiteral(":/pictures/signature.bmp")));
 }
+
+// Holds the window to its fixed dialog frame: a maximised or full-screen state is taken back as
+// soon as it comes. The window asks for no maximise (see createControls), but not every title
+// bar can be told: Qt's own on Wayland draws a maximise button on every window and maximises
+// on a click, and a window manager may offer the command whatever the window asks.
+class FixedFrame final : public QObject {
+    static constexpr Qt::WindowStates kRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && (window->windowState() & kRefused)) {
+            // Once the platform has finished telling the change; a minimised window stays so.
+            QMetaObject::invokeMethod(
+                window, [window] { window->setWindowState(window->windowState() & ~kRefused); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -91,9 +117,12 @@ void TForm1::createControls()
             widget = link;
             break;
         }
-        case form::Kind::ValueField:
-            widget = new ValueEdit(parent, m);
+        case form::Kind::ValueField: {
+            auto* field = new ValueEdit(parent, m);
+            addMenuKey(*field);
+            widget = field;
             break;
+        }
         case form::Kind::Selector: {
             auto* selector =
                 new FormSelector(parent, m, band::toleranceItems(), band::kDefaultToleranceIndex);
@@ -205,10 +234,14 @@ void TForm1::createControls()
     // The window holds its caption as its name while the title bar scrolls.
     setAccessibleName(text(form::kCaption));
     bsSkinPageControl1->setCurrentIndex(0);
-    // A fixed dialog frame: minimise and close, no maximise, no resizing.
+    // A fixed dialog frame: minimise and close, no maximise, no resizing. On X11 the window
+    // manager reads this from the Motif hints (no maximise function) and the size hints (the
+    // least size is the largest); openbox then allows neither maximising nor resizing, though
+    // with minimise between its maximise button and the title it keeps that button, disabled.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(form::kClientWidth, form::kClientHeight);
+    installEventFilter(new FixedFrame(this));
     setWindowIconText(text(form::kApplicationTitle));
 }
 

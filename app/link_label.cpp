@@ -52,15 +52,50 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
         if (event->modifiers() & ~Qt::KeypadModifier)
             break;
-        // A held key repeats its press; the page opens for the first one only.
-        if (!event->isAutoRepeat())
-            activate();
+        // Opens as the key goes down, as a link in a web browser or a button-like link of the
+        // desktop's toolkits does: at once, and never for a key that only comes up here. Once
+        // per press: a key held down repeats its press, and the repeats open nothing.
+        if (!isHeldKey(*event)) {
+            m_heldKey = event->key();
+            // A repeat of a key that went down before the link had the focus is no press here.
+            if (!event->isAutoRepeat())
+                activate();
+        }
+        m_releasedAt.reset();
         event->accept();
         return;
     default:
         break;
     }
     QLabel::keyPressEvent(event);
+}
+
+bool LinkLabel::isHeldKey(const QKeyEvent& event) const
+{
+    if (event.key() != m_heldKey)
+        return false;
+    if (!m_releasedAt || event.isAutoRepeat())
+        return true;
+    // A time of 0 is no time: the platform did not say.
+    return *m_releasedAt != 0 && event.timestamp() == *m_releasedAt;
+}
+
+void LinkLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    // X11 sends each repeat of a held key as a release and a press at the same time. The
+    // toolkit flags both as repeats only if the press has already arrived as it reads the
+    // release, so under load a repeat comes unflagged; the press at the same time tells it.
+    if (event->key() == m_heldKey && !event->isAutoRepeat())
+        m_releasedAt = event->timestamp();
+    QLabel::keyReleaseEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event)
+{
+    // Its release goes elsewhere now; a press after the focus comes back is a new one.
+    m_heldKey = 0;
+    m_releasedAt.reset();
+    QLabel::focusOutEvent(event);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event)

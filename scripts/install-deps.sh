@@ -5,7 +5,7 @@ set -euo pipefail
 
 run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n)
 test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libclang-rt-dev
-               xvfb xauth xdotool xclip x11-utils imagemagick tesseract-ocr tesseract-ocr-tur
+               xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick tesseract-ocr tesseract-ocr-tur
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace binutils
                dbus dbus-daemon dbus-bin dbus-x11
                qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0
@@ -14,6 +14,8 @@ test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libcl
 test_packages+=(lintian weston qt6-wayland)
 # The locales the tests run under besides C.UTF-8 (Turkish, and others the number format meets).
 test_packages+=(locales-all)
+# The window's frame under a real window manager.
+test_packages+=(openbox)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -106,6 +107,11 @@ private Q_SLOTS:
     void valueMenuWorks();
     void menuKeysWork_data();
     void menuKeysWork();
+    void menuAccessKeys_data();
+    void menuAccessKeys();
+    void menuOpensOnShiftF10_data();
+    void menuOpensOnShiftF10();
+    void menuItemsNamedWithoutTheirKeys();
     void errorBoxSpeaksTurkish();
     void editingCallsFollowThePasteRules_data();
     void editingCallsFollowThePasteRules();
@@ -318,22 +324,40 @@ void AccessibilityTest::windowHoldsOneName()
 void AccessibilityTest::linkFromTheKeyboard_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("repeats"); // further presses of the key held down
+    // What reaches the link, in order: p a press, r a release, * the toolkit's repeat flag,
+    // @ the platform's time of the event; f the focus going to the tab strip and back.
+    QTest::addColumn<QString>("events");
     QTest::addColumn<int>("opened");
 
-    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 1;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0 << 1;
-    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 1;
-    QTest::newRow("Enter held") << int(Qt::Key_Return) << 3 << 1;
-    QTest::newRow("Space held") << int(Qt::Key_Space) << 3 << 1;
-    QTest::newRow("a letter") << int(Qt::Key_A) << 0 << 0;
-    QTest::newRow("reader's press") << 0 << 0 << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "p@10 r@90" << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "p@10 r@90" << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << "p@10 r@90" << 1;
+    QTest::newRow("a letter") << int(Qt::Key_A) << "p@10 r@90" << 0;
+    // Held down: repeats as Wayland and X11 with detectable repeats send them,
+    QTest::newRow("Enter held, repeats flagged") << int(Qt::Key_Return) << "p@10 p*@600 p*@640 r@700" << 1;
+    QTest::newRow("Space held, repeats flagged") << int(Qt::Key_Space) << "p@10 p*@600 p*@640 r@700" << 1;
+    QTest::newRow("Enter held, repeats unflagged") << int(Qt::Key_Return) << "p@10 p@600 p@640 r@700" << 1;
+    // as X11 sends them, a release and a press at the same time, flagged or not as the
+    // toolkit found the press already in its queue,
+    QTest::newRow("Enter held, X11 pairs flagged")
+        << int(Qt::Key_Return) << "p@10 r*@600 p*@600 r*@640 p*@640 r@700" << 1;
+    QTest::newRow("Enter held, X11 pairs unflagged")
+        << int(Qt::Key_Return) << "p@10 r@600 p@600 r@640 p@640 r@700" << 1;
+    QTest::newRow("Space held, X11 pairs mixed")
+        << int(Qt::Key_Space) << "p@10 r*@600 p*@600 r@640 p@640 r*@680 p*@680 r@700" << 1;
+    // and a key that went down before the link had the focus.
+    QTest::newRow("Enter repeating as the focus comes") << int(Qt::Key_Return) << "p*@600 p*@640 r@700" << 0;
+    // Pressed anew: once for each press.
+    QTest::newRow("Enter twice") << int(Qt::Key_Return) << "p@10 r@90 p@300 r@390" << 2;
+    QTest::newRow("Enter twice, no times") << int(Qt::Key_Return) << "p@0 r@0 p@0 r@0" << 2;
+    QTest::newRow("Enter, focus away and back, Enter") << int(Qt::Key_Return) << "p@10 f p@300 r@390" << 2;
+    QTest::newRow("reader's press") << 0 << "" << 1;
 }
 
 void AccessibilityTest::linkFromTheKeyboard()
 {
     QFETCH(int, key);
-    QFETCH(int, repeats);
+    QFETCH(QString, events);
     QFETCH(int, opened);
 
     ShownForm shown;
@@ -346,18 +370,23 @@ void AccessibilityTest::linkFromTheKeyboard()
             QAccessible::queryAccessibleInterface(form.Label16)->actionInterface();
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
-    } else {
-        const auto k = Qt::Key(key);
-        QTest::sendKeyEvent(QTest::Press, form.Label16, k, QTest::keyToAscii(k), Qt::NoModifier);
-        for (int i = 0; i < repeats; ++i) {
-            QKeyEvent repeat(QEvent::KeyPress, k, Qt::NoModifier, QString(QTest::keyToAscii(k)), true);
-            QApplication::sendEvent(form.Label16, &repeat);
+    }
+    const auto k = Qt::Key(key);
+    for (const QString& event : events.split(u' ', Qt::SkipEmptyParts)) {
+        if (event == u'f') {
+            form.bsSkinPageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+            form.Label16->setFocus(Qt::TabFocusReason);
+            QVERIFY(form.Label16->hasFocus());
+            continue;
         }
-        QTest::sendKeyEvent(QTest::Release, form.Label16, k, QTest::keyToAscii(k), Qt::NoModifier);
+        const QEvent::Type type = event.startsWith(u'p') ? QEvent::KeyPress : QEvent::KeyRelease;
+        QKeyEvent sent(type, k, Qt::NoModifier, QString(QTest::keyToAscii(k)), event.contains(u'*'));
+        sent.setTimestamp(event.section(u'@', 1).toULongLong());
+        QApplication::sendEvent(form.Label16, &sent);
     }
     QCOMPARE(int(shown.opened.size()), opened);
-    if (opened)
-        QCOMPARE(shown.opened[0].host(), form.Label16->text());
+    for (const QUrl& url : shown.opened)
+        QCOMPARE(url.host(), form.Label16->text());
 }
 
 void AccessibilityTest::linkTakesTheFocusByTabAndShowsIt()
@@ -409,26 +438,29 @@ void AccessibilityTest::valueMenuItems()
     std::unique_ptr<QMenu> menu(app::createValueMenu(*form.Edit1));
     QStringList items;
     QString states;
+    QList<QKeySequence> keys;
     for (QAction* action : menu->actions()) {
         if (action->isSeparator())
             continue;
         items << action->text();
         states += action->isEnabled() ? QStringLiteral("UXCPDA").at(states.size()) : u'-';
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+        keys << action->shortcut();
+        QVERIFY2(action->isShortcutVisibleInContextMenu() || action->shortcut().isEmpty(),
+                 qPrintable(action->text()));
     }
-    // Only the keys that work in a value field stand beside their items; the names of the
-    // keys are Qt's, from its Turkish catalogue.
-    const auto key = [](QKeyCombination k) {
-        return u'\t' + QKeySequence(k).toString(QKeySequence::NativeText);
-    };
-    QCOMPARE(items, QStringList({utf8("Geri Al"), utf8("Kes") + key(Qt::SHIFT | Qt::Key_Delete),
-                                 utf8("Kopyala") + key(Qt::CTRL | Qt::Key_Insert),
-                                 utf8("Yapıştır") + key(Qt::SHIFT | Qt::Key_Insert), utf8("Sil"),
-                                 utf8("Tümünü Seç")}));
+    // Each item marks its access key; the key that does the same in the field is the action's
+    // shortcut, shown beside it, never part of its text.
+    QCOMPARE(items, QStringList({utf8("&Geri Al"), utf8("&Kes"), utf8("K&opyala"), utf8("&Yapıştır"),
+                                 utf8("&Sil"), utf8("&Tümünü Seç")}));
+    QCOMPARE(keys,
+             QList<QKeySequence>({QKeySequence(), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                                  QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(), QKeySequence()}));
     QCOMPARE(states, enabled);
-    for (const QString& item : items)
-        for (const char* swallowed : {"+Z", "+X", "+C", "+V"})
-            QVERIFY2(!item.contains(QLatin1String(swallowed)), qPrintable(item));
+    // No key that the key filter swallows stands beside an item.
+    for (const QKeySequence& key : keys)
+        for (const Qt::Key swallowed : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_A})
+            QVERIFY2(key != QKeySequence(Qt::CTRL | swallowed), qPrintable(key.toString()));
 }
 
 void AccessibilityTest::valueMenuWorks_data()
@@ -480,7 +512,7 @@ void AccessibilityTest::valueMenuWorks()
         std::unique_ptr<QMenu> menu(app::createValueMenu(*form.Edit1));
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions())
-            if (action->text().section(u'\t', 0, 0) == step)
+            if (QString(action->text()).remove(u'&') == step)
                 chosen = action;
         QVERIFY2(chosen && chosen->isEnabled(), qPrintable(step));
         chosen->trigger();
@@ -517,10 +549,150 @@ void AccessibilityTest::menuKeysWork()
     QApplication::clipboard()->setText(QStringLiteral("9"));
     typeInto(form.Edit1, "47");
     form.Edit1->selectAll();
+    // Once, by the field, also while the menu that shows the keys is there.
+    std::unique_ptr<QMenu> menu(app::createValueMenu(*form.Edit1));
     const QKeyCombination combination = QKeyCombination::fromCombined(key);
     QTest::keyClick(form.Edit1, combination.key(), combination.keyboardModifiers());
     QCOMPARE(form.Edit1->text(), text);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+}
+
+namespace {
+
+// Opens the focused field's menu as a user without a Menu key does; the open menu, or null.
+QMenu* openMenuByKeyboard(QWidget* focused)
+{
+    QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+void AccessibilityTest::menuAccessKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("clipboardAfter"); // the clipboard holds 9 before
+    QTest::addColumn<bool>("chosen");            // the menu closed on the letter
+
+    const auto row = [](const char* name, Qt::Key key, const char* typed, bool selectAll, const char* text,
+                        const char* selected, const char* clipboardAfter, bool chosen) {
+        QTest::newRow(name) << int(key) << utf8(typed) << selectAll << utf8(text) << utf8(selected)
+                            << utf8(clipboardAfter) << chosen;
+    };
+    row("g: Geri Al", Qt::Key_G, "47", false, "", "", "9", true);
+    row("k: Kes", Qt::Key_K, "47", true, "", "", "47", true);
+    row("o: Kopyala", Qt::Key_O, "47", true, "47", "47", "47", true);
+    row("y: Yapıştır", Qt::Key_Y, "4", false, "49", "", "9", true);
+    row("s: Sil", Qt::Key_S, "47", true, "", "", "9", true);
+    row("t: Tümünü Seç", Qt::Key_T, "47", false, "47", "47", "9", true);
+    row("a letter of no item", Qt::Key_A, "47", true, "47", "47", "9", false);
+}
+
+void AccessibilityTest::menuAccessKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(bool, chosen);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    typeInto(form.Edit1, typed);
+    if (selectAll)
+        form.Edit1->selectAll();
+    QPointer<QMenu> menu = openMenuByKeyboard(form.Edit1);
+    QVERIFY(menu);
+    // The letter typed in the open menu, as a user types it.
+    QTest::keyClick(menu, Qt::Key(key));
+    if (chosen)
+        QTRY_VERIFY(!menu); // closed and gone
+    else
+        QVERIFY(menu && menu->isVisible());
+    QCOMPARE(form.Edit1->text(), text);
+    QCOMPARE(form.Edit1->selectedText(), selected);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    if (menu)
+        QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+void AccessibilityTest::menuOpensOnShiftF10_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("four-band value field") << 0 << "Edit1" << true;
+    QTest::newRow("five-band value field") << 1 << "ohm2" << true;
+    QTest::newRow("tolerance selector") << 0 << "ComboBox1" << false;
+}
+
+void AccessibilityTest::menuOpensOnShiftF10()
+{
+    QFETCH(int, page);
+    QFETCH(QString, focused);
+    QFETCH(bool, opens);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    showPage(form, page);
+    auto* widget = form.findChild<QWidget*>(focused);
+    QVERIFY(widget);
+    widget->setFocus(Qt::TabFocusReason);
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        typeInto(field, "470");
+        field->setCursorPosition(1);
+    }
+    QPointer<QMenu> menu = openMenuByKeyboard(widget);
+    if (!opens) {
+        QVERIFY(!menu || menu->objectName() != QLatin1String("valueMenu"));
+        if (menu)
+            QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+    }
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("valueMenu"));
+    QCOMPARE(menu->parentWidget(), widget);
+    // Where the Menu key opens it: at the text cursor.
+    const QPoint cursor = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QCOMPARE(menu->pos(), widget->mapToGlobal(cursor));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu);
+    QCOMPARE(form.focusWidget(), widget);
+}
+
+void AccessibilityTest::menuItemsNamedWithoutTheirKeys()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, "47");
+    QPointer<QMenu> menu = openMenuByKeyboard(form.Edit1);
+    QVERIFY(menu);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu.data());
+    QVERIFY(list);
+    QStringList names;
+    QStringList keys;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* item = list->child(i);
+        if (item->role() == QAccessible::Separator)
+            continue;
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        names << item->text(QAccessible::Name);
+        keys << item->text(QAccessible::Accelerator);
+    }
+    // A reader hears the item's name, and apart from it its key: the one shown beside the
+    // item, or else the access key.
+    QCOMPARE(names, QStringList({utf8("Geri Al"), utf8("Kes"), utf8("Kopyala"), utf8("Yapıştır"), utf8("Sil"),
+                                 utf8("Tümünü Seç")}));
+    QCOMPARE(keys, QStringList({"Alt+G", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Alt+S", "Alt+T"}));
+    QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 void AccessibilityTest::errorBoxSpeaksTurkish()

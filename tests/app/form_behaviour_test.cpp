@@ -221,7 +221,7 @@ void FormBehaviourTest::pasteIsNotFiltered_data()
 }
 
 // The field's context menu, opened as the right button opens it, with one of its entries
-// chosen by its text (QLineEdit::tr("&Paste") for "&Paste\tCtrl+V").
+// chosen by its text as shown, without its access key mark ("Yapıştır" for "&Yapıştır").
 void chooseFromContextMenu(QLineEdit* field, const QString& entry)
 {
     const QPoint at = field->rect().center();
@@ -231,7 +231,7 @@ void chooseFromContextMenu(QLineEdit* field, const QString& entry)
     QVERIFY(menu);
     QAction* chosen = nullptr;
     for (QAction* action : menu->actions())
-        if (action->text().section(u'\t', 0, 0) == entry)
+        if (QString(action->text()).remove(u'&') == entry)
             chosen = action;
     QVERIFY2(chosen, qPrintable(entry));
     chosen->trigger();

@@ -15,7 +15,9 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtMath>
+#include <qpa/qwindowsysteminterface.h>
 
 using app::TForm1;
 
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void modelFieldsNeverShowNorTakeFocus();
     void tabOrder();
     void fixedSizeDialogFrame();
+    void maximisingIsTakenBack_data();
+    void maximisingIsTakenBack();
     void selectorsOfferTheNineItems();
     void rowHeadingsShowAsLines();
     void picturesAreTransparentAroundTheResistor();
@@ -222,6 +226,44 @@ void FormLayoutTest::fixedSizeDialogFrame()
     QCOMPARE(form.bsSkinPageControl1->tabText(0), QStringLiteral("4 Renk"));
     QCOMPARE(form.bsSkinPageControl1->tabText(1), QStringLiteral("5 Renk"));
     QCOMPARE(form.bsSkinPageControl1->tabText(2), QStringLiteral("Hakkında"));
+}
+
+void FormLayoutTest::maximisingIsTakenBack_data()
+{
+    QTest::addColumn<Qt::WindowStates>("asked");
+    QTest::addColumn<Qt::WindowStates>("kept");
+
+    QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates();
+    QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates();
+    QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized)
+                               << Qt::WindowStates(Qt::WindowMinimized);
+}
+
+// A title bar that draws a maximise button whatever the window asks (Qt's own on Wayland)
+// maximises the native window, and the platform then tells the window its new state; a window
+// manager's command arrives the same way. The window takes a maximised or full-screen state
+// back and keeps its size; minimising still works.
+void FormLayoutTest::maximisingIsTakenBack()
+{
+    QFETCH(Qt::WindowStates, asked);
+    QFETCH(Qt::WindowStates, kept);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QWindow* window = form.windowHandle();
+    QVERIFY(window);
+    window->setWindowStates(asked);
+    // The platform's answer, told to the window before anything else runs.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QTRY_COMPARE(form.windowState(), kept);
+    // Nothing further is pending that could change it again.
+    QCoreApplication::sendPostedEvents();
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCOMPARE(form.windowState(), kept);
+    QCOMPARE(window->windowStates(), kept);
+    QCOMPARE(form.size(), QSize(325, 226));
+    if (!(kept & Qt::WindowMinimized))
+        QCOMPARE(window->geometry().size(), QSize(325, 226));
 }
 
 void FormLayoutTest::selectorsOfferTheNineItems()
