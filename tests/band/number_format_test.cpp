@@ -63,18 +63,30 @@ TEST(NumberFormat, AgreesWithFifteenDigitRoundingOverManyValues)
         }
 }
 
+// Locales by the C runtime's own names: glibc's, and the Windows C runtime's (msvcrt knows
+// language_country.codepage; the universal runtime also the short tr-TR form).
+#ifdef _WIN32
+constexpr const char* kLocales[] = {
+    "C", "Turkish_Turkey.1254", "German_Germany.1252", "English_United States.1252", "tr-TR", "de-DE"};
+#else
+constexpr const char* kLocales[] = {"C", "C.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"};
+#endif
+
 TEST(NumberFormat, IgnoresTheLocale)
 {
-    // Under a locale whose separator is the point the text is the same.
-    const char* locales[] = {"C", "C.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"};
-    for (const char* name : locales) {
+    // Under a locale whose separator is the point, or the comma, the text is the same.
+    int commaLocales = 0;
+    for (const char* name : kLocales) {
         if (!std::setlocale(LC_ALL, name))
             continue;
         SCOPED_TRACE(name);
+        commaLocales += std::string(std::localeconv()->decimal_point) == ",";
         EXPECT_EQ(formatNumber(47 * 0.1), "4,7");
         EXPECT_EQ(formatNumber(0.01), "0,01");
     }
     std::setlocale(LC_ALL, "C");
+    if (commaLocales == 0)
+        GTEST_SKIP() << "no locale with the decimal comma on this machine";
 }
 
 } // namespace
