@@ -11,6 +11,9 @@ test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libcl
                qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 # The package review, and the window on Wayland under a headless weston.
 test_packages+=(lintian weston qt6-wayland)
+# The Windows program: cross-built with MinGW-w64 (GoogleTest from its Debian sources), packaged
+# with NSIS, tested under 64-bit Wine with Wine's own fonts.
+test_packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis fonts-wine)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then
