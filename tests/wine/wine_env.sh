@@ -10,7 +10,8 @@
 # of the user's folders, from it.
 wine_use() { # DIR
     wine_dir=$1
-    mkdir -p "$wine_dir/home" "$wine_dir/tmp"
+    mkdir -p "$wine_dir/home"
+    mkdir -p -m 700 "$wine_dir/tmp"
     export WINEPREFIX=$wine_dir/prefix HOME=$wine_dir/home TMPDIR=$wine_dir/tmp
     export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
     export XDG_RUNTIME_DIR=$wine_dir/tmp
@@ -27,6 +28,7 @@ wine_prefix_ready() { # [SECONDS]
     (
         flock -w "$seconds" 9 || { echo "FAIL: no lock on $wine_dir within $seconds s" >&2; exit 1; }
         [[ -e $WINEPREFIX/.ready ]] && exit 0
+        [[ -d $WINEPREFIX ]] && wine_stop # what a broken first attempt left running
         rm -rf "$WINEPREFIX"
         timeout --kill-after=5 "$seconds" wineboot -i >/dev/null 2>&1 9>&- ||
             { echo "FAIL: wineboot did not make $WINEPREFIX within $seconds s" >&2; exit 1; }
@@ -45,6 +47,7 @@ wine_prefix_copy() { # SOURCE_DIR
     wine_prefix_ready
     local source=$WINEPREFIX
     wine_use "$target"
+    [[ -d $WINEPREFIX ]] && wine_stop
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     (
