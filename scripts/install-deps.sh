@@ -16,6 +16,9 @@ test_packages+=(lintian weston qt6-wayland)
 test_packages+=(locales-all)
 # The window's frame under a real window manager.
 test_packages+=(openbox)
+# The Windows program: cross-built with MinGW-w64 (GoogleTest from its Debian sources), packaged
+# with NSIS, tested under 64-bit Wine with Wine's own fonts.
+test_packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis fonts-wine)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -2,8 +2,9 @@
 # Builds Zerelvo and runs every test: the band library, the window (offscreen), the real
 # program under Xvfb, a benchmark smoke run; then the band and window tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzzer for a fixed number of runs
-# with a fixed seed. The builds and test runs are the presets of CMakePresets.json: every
-# ctest run fails when it finds no test, and stops any test that outlives its time.
+# with a fixed seed; then the Windows program, cross-built, with its tests and its installer
+# under Wine. The builds and test runs are the presets of CMakePresets.json: every ctest run
+# fails when it finds no test, and stops any test that outlives its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -30,3 +31,10 @@ echo "== fuzzing the band library"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz
+
+echo "== Windows build under Wine"
+# zerelvo.exe and its tests cross-built with MinGW-w64; the tests run under Wine in a prefix
+# inside build/windows, made on the first run (some 15 s).
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+ctest --preset windows -j "$jobs"

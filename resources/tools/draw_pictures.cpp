@@ -376,30 +376,93 @@ QByteArray pngBytes(const QImage& image)
     return bytes;
 }
 
-// Qt's own ICO writer puts one image in a file, so the icon directory is
-// written here: a 6 byte header, a 16 byte entry per image, then the images.
-// Each image is stored as a whole PNG, which Windows reads since Vista.
-QByteArray icoFile(const std::vector<QImage>& images)
+// One image of the icon file in the classic form every Windows reads: a bitmap header of
+// twice the image's height (the colour rows, then the mask's rows), the colour rows bottom up,
+// in 256 colours from a palette or in 32-bit colour with alpha, then a 1-bit mask, bottom up,
+// set where the icon is transparent. Every row is padded to 4 bytes.
+QByteArray iconImage(const QImage& argb, int bits)
 {
-    std::vector<QByteArray> pngs;
-    for (const QImage& image : images)
-        pngs.push_back(pngBytes(image));
+    const int side = argb.width();
+    const auto transparent = [&](int x, int y) { return qAlpha(argb.pixel(x, y)) < 128; };
+
+    QImage indexed;
+    if (bits == 8) {
+        // The colours of the opaque pixels, without their alpha; the nearest colour of the
+        // palette Qt chooses, never dithered, so that each run writes the same bytes.
+        QImage opaque(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                opaque.setPixel(x, y, transparent(x, y) ? qRgb(0, 0, 0) : argb.pixel(x, y) | 0xff000000u);
+        indexed = opaque.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither | Qt::ThresholdDither);
+    }
+
+    QByteArray image;
+    QDataStream out(&image, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const int colourRow = (side * bits / 8 + 3) / 4 * 4;
+    const int maskRow = (side + 31) / 32 * 4;
+    out << quint32(40) << qint32(side) << qint32(2 * side) << quint16(1) << quint16(bits)
+        << quint32(0) // no compression
+        << quint32((colourRow + maskRow) * side) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    if (bits == 8) {
+        const QList<QRgb> palette = indexed.colorTable();
+        for (int i = 0; i < 256; ++i) {
+            const QRgb colour = i < palette.size() ? palette[i] : 0;
+            out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
+        }
+    }
+    for (int y = side - 1; y >= 0; --y) {
+        for (int x = 0; x < side; ++x) {
+            if (bits == 8) {
+                out << quint8(indexed.pixelIndex(x, y));
+            } else {
+                const QRgb colour = argb.pixel(x, y);
+                out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour))
+                    << quint8(qAlpha(colour));
+            }
+        }
+        for (int pad = side * bits / 8; pad < colourRow; ++pad)
+            out << quint8(0);
+    }
+    for (int y = side - 1; y >= 0; --y) {
+        QByteArray row(maskRow, '\0');
+        for (int x = 0; x < side; ++x)
+            if (transparent(x, y))
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        out.writeRawData(row.constData(), static_cast<int>(row.size()));
+    }
+    return image;
+}
+
+// Qt's own ICO writer puts one image in a file, so the icon directory is
+// written here: a 6 byte header, a 16 byte entry per image, then the images:
+// each size in 256 colours and in 32-bit colour.
+QByteArray icoFile(const std::vector<QImage>& icons)
+{
+    struct Entry {
+        int side;
+        int bits;
+        QByteArray image;
+    };
+    std::vector<Entry> entries;
+    for (const QImage& icon : icons)
+        for (int bits : {8, 32})
+            entries.push_back({icon.width(), bits, iconImage(icon, bits)});
 
     QByteArray ico;
     QDataStream out(&ico, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << quint16(0) << quint16(1) << quint16(images.size());
-    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
-    for (size_t i = 0; i < images.size(); ++i) {
-        const int side = images[i].width();
-        out << quint8(side >= 256 ? 0 : side) << quint8(side >= 256 ? 0 : images[i].height()) << quint8(0)
-            << quint8(0)                 // no palette, reserved
-            << quint16(1) << quint16(32) // planes, bits per pixel
-            << quint32(pngs[i].size()) << offset;
-        offset += static_cast<quint32>(pngs[i].size());
+    out << quint16(0) << quint16(1) << quint16(entries.size());
+    quint32 offset = 6 + 16 * static_cast<quint32>(entries.size());
+    for (const Entry& entry : entries) {
+        out << quint8(entry.side) << quint8(entry.side) << quint8(0) // 256 colours or more: 0
+            << quint8(0)                                             // reserved
+            << quint16(1) << quint16(entry.bits)                     // planes, bits per pixel
+            << quint32(entry.image.size()) << offset;
+        offset += static_cast<quint32>(entry.image.size());
     }
-    for (const QByteArray& png : pngs)
-        out.writeRawData(png.constData(), static_cast<int>(png.size()));
+    for (const Entry& entry : entries)
+        out.writeRawData(entry.image.constData(), static_cast<int>(entry.image.size()));
     return ico;
 }
 

@@ -63,20 +63,31 @@ TEST(NumberFormat, AgreesWithFifteenDigitRoundingOverManyValues)
         }
 }
 
+// Locales by the C runtime's own names: glibc's, and the Windows C runtime's (msvcrt knows
+// language_country.codepage).
+#ifdef _WIN32
+constexpr const char* kLocales[] = {"C", "Turkish_Turkey.1254", "German_Germany.1252", "English_United States.1252"};
+#else
+constexpr const char* kLocales[] = {"C", "C.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"};
+#endif
+
 TEST(NumberFormat, IgnoresTheLocale)
 {
-    // Under a locale whose separator is the point the text is the same.
-    const char* locales[] = {"C", "C.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"};
-    for (const char* name : locales) {
+    // Under a locale whose separator is the point, or the comma, the text is the same. Every
+    // locale named is one the tests install; a missing one fails rather than passing unseen.
+    int commaLocales = 0;
+    for (const char* name : kLocales) {
         SCOPED_TRACE(name);
         if (!std::setlocale(LC_ALL, name)) {
             ADD_FAILURE() << "locale not installed (scripts/install-deps.sh test installs locales-all)";
             continue;
         }
+        commaLocales += std::string(std::localeconv()->decimal_point) == ",";
         EXPECT_EQ(formatNumber(47 * 0.1), "4,7");
         EXPECT_EQ(formatNumber(0.01), "0,01");
     }
     std::setlocale(LC_ALL, "C");
+    EXPECT_GT(commaLocales, 0) << "no locale with the decimal comma was tried";
 }
 
 } // namespace

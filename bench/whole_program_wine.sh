@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Whole-program figures of the Windows programs under Wine, on an Xvfb of its own, in a Wine
+# prefix of its own: zerelvo.exe beside a bare Win32 window of the same client size (the floor
+# of a Win32 window under Wine), the same bare window turning its title every 500 ms (the floor
+# of zerelvo's scrolling caption) and with one line of text (the floor of a window that draws
+# text), and any further .exe given, in interleaved rounds:
+#   - start: from starting `wine PROGRAM` to the program's window mapped and viewable, found by
+#     polling `xdotool search --pid` every 10 ms (`--sync` polls only every half second);
+#   - peak memory: VmHWM of the Windows program's own process (the one `wine` became), once the
+#     window is up and has idled a moment; Wine's shared processes (wineserver, services.exe,
+#     explorer.exe) are not counted;
+#   - idle CPU: utime + stime of that process from /proc/PID/stat (all its threads) over
+#     IDLE_SECONDS with the window shown, and beside it the wineserver's over the same seconds.
+# Wine's own processes are kept running between the programs (a console program idles in the
+# prefix), as Windows' services run before any program starts: the figures are warm starts.
+# Usage: bench/whole_program_wine.sh BUILD_DIR [PROGRAM.exe...]   (BUILD_DIR: the windows
+# preset's; RUNS=7 IDLE_SECONDS=10 by default)
+set -euo pipefail
+build=$(realpath "${1:?usage: whole_program_wine.sh BUILD_DIR [PROGRAM.exe...]}")
+shift
+runs=${RUNS:-7}
+idle_seconds=${IDLE_SECONDS:-10}
+bare=$build/bench/bare_window_win32.exe
+here=$(dirname "$0")
+
+source "$here/../tests/e2e/common.sh"
+own_session_bus 3600 "$0" "$build" "$@"
+source "$here/../tests/wine/wine_env.sh"
+
+work=$build/bench/whole_program_wine
+rm -rf "$work"
+wine_use "$work"
+cleanup() {
+    wine_stop
+    cleanup_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+wine_prefix_copy "$build/wine"
+start_xvfb 1024 768
+# The idle console program reads a pipe that stays open as long as this script runs.
+mkfifo "$work/keep"
+wine cmd.exe <"$work/keep" >/dev/null 2>&1 &
+exec {keep}>"$work/keep"
+clock_ticks=$(getconf CLK_TCK)
+
+# Other prefixes have wineservers too: ours works in a folder under our TMPDIR.
+our_wineserver() {
+    local p
+    for p in $(pgrep -x 'wineserver64|wineserver'); do
+        [[ $(readlink "/proc/$p/cwd") == "$TMPDIR"/* ]] && { echo "$p"; return 0; }
+    done
+    echo "FAIL: no wineserver of $WINEPREFIX" >&2
+    exit 1
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; } # utime + stime, all threads
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+percent() { awk -v t="$1" -v hz="$clock_ticks" -v s="$idle_seconds" 'BEGIN { printf "%.2f\n", t / hz / s * 100 }'; }
+
+measure() { # round name program [arguments] -> start ms, peak KiB; idle % in rounds 1 to 3
+    local round=$1 name=$2 pid started
+    shift 2
+    started=$(now_ms)
+    wine "$@" &
+    pid=$!
+    local deadline=$((started + 60000))
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        (($(now_ms) < deadline)) || { echo "FAIL: no window of $name within 60 s" >&2; exit 1; }
+        sleep 0.01
+    done
+    echo $(($(now_ms) - started)) >>"$work/$name.start"
+    sleep 1
+    if ((round >= 1 && round <= 3)); then
+        local server before server_before
+        server=$(our_wineserver)
+        before=$(cpu_ticks "$pid")
+        server_before=$(cpu_ticks "$server")
+        sleep "$idle_seconds"
+        percent $(($(cpu_ticks "$pid") - before)) >>"$work/$name.idle"
+        percent $(($(cpu_ticks "$server") - server_before)) >>"$work/$name.server"
+    fi
+    awk '/^VmHWM/ { print $2 }' "/proc/$pid/status" >>"$work/$name.peak"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# Interleaved, one start of each program a round, so that a change of the machine's load meets
+# all of them alike.
+names=(bare marquee text zerelvo)
+declare -A programs=([bare]="$bare" [marquee]="$bare --marquee" [text]="$bare --text"
+    [zerelvo]="$build/win32/zerelvo.exe")
+for extra; do
+    names+=("$(basename "$extra" .exe)")
+    programs[$(basename "$extra" .exe)]=$(realpath "$extra")
+done
+# The first window of the prefix also starts Wine's desktop process: one start left uncounted.
+measure 0 warm-up "$bare"
+for round in $(seq "$runs"); do
+    for name in "${names[@]}"; do
+        # shellcheck disable=SC2086 # a program and its arguments
+        measure "$round" "$name" ${programs[$name]}
+    done
+done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? sprintf("%.2f x", a / b) : "-") }'; }
+echo "Medians under $(wine --version): $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
+printf '| %-28s |' figure
+printf ' %14s |' "${names[@]}" "zerelvo / bare"
+echo
+declare -A value
+for figure in "start to window mapped:ms:start" "peak memory (VmHWM):KiB:peak" \
+    "idle CPU, % of one core:%:idle" "wineserver's CPU meanwhile:%:server"; do
+    IFS=: read -r label unit file <<<"$figure"
+    printf '| %-28s |' "$label"
+    for name in "${names[@]}"; do
+        value[$name]=$(median <"$work/$name.$file")
+        printf ' %14s |' "${value[$name]} $unit"
+    done
+    printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")"
+    echo
+done
