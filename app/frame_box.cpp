@@ -4,6 +4,18 @@
 
 namespace app {
 
+QFont FrameBox::titleFont() const
+{
+    // Narrowed just enough for the title to fit: where the face the window is measured for is
+    // missing, a wider stand-in would cut the title off.
+    QFont fitted = font();
+    const int room = width() - 2 * kTitleMargin;
+    const int needed = QFontMetrics(fitted).horizontalAdvance(title());
+    if (needed > room && room > 0)
+        fitted.setStretch(100 * room / needed);
+    return fitted;
+}
+
 FrameBox::FrameBox(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent)
 {
@@ -27,10 +39,10 @@ void FrameBox::paintEvent(QPaintEvent*)
     painter.drawRect(frame.adjusted(kLine / 2, kLine / 2, -kLine / 2, -kLine / 2));
 
     painter.setPen(palette().color(QPalette::HighlightedText));
-    painter.setFont(font());
+    const QRectF room = strip.adjusted(kTitleMargin, 0, -kTitleMargin, 0);
+    painter.setFont(titleFont());
     const int horizontal = alignment() & Qt::AlignHCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.drawText(strip.adjusted(6, 0, -6, 0), horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
-                     title());
+    painter.drawText(room, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, title());
 }
 
 } // namespace app

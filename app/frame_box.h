@@ -10,7 +10,10 @@ namespace app {
 class FrameBox final : public QGroupBox {
 public:
     static constexpr int kStripHeight = 22;
+    static constexpr int kTitleMargin = 6; // between the strip's ends and the title
     FrameBox(const QString& caption, QWidget* parent);
+    // The font the title is drawn in: the frame's, narrowed where the title would not fit.
+    QFont titleFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
