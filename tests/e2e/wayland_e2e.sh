@@ -20,9 +20,7 @@ own_session_bus 55 "$0" "$@"
 
 begin_test
 
-# Weston's own folder, its socket in it; no X display to fall back on.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Weston's socket in the test's runtime folder; no X display to fall back on.
 unset DISPLAY WAYLAND_SOCKET
 export WAYLAND_DISPLAY=zerelvo-e2e
 # A plain green desktop without panel or animations, so the window stands out in the
@@ -87,9 +85,9 @@ grep -aq 'xdg_wm_base' "$work/app.log" || fail "the program did not speak xdg-sh
 warnings=$(grep -av '^\[ *[0-9]*\.[0-9]*\] ' "$work/app.log" || true)
 [[ -z $warnings ]] || fail "the program printed: $warnings"
 # The desktop finds the window's name and icon through its desktop entry.
-grep -aq 'xdg_toplevel@[0-9]*\.set_app_id("example\.zerelvo\.Zerelvo")' "$work/app.log" ||
-    fail "the window's app id is not the desktop entry's name"
-pass "native Wayland window (xdg_toplevel, app id example.zerelvo.Zerelvo), no warning"
+grep -aq "xdg_toplevel@[0-9]*\.set_app_id(\"${ZERELVO_APP_ID//./\\.}\")" "$work/app.log" ||
+    fail "the window's app id is not the desktop entry's name, $ZERELVO_APP_ID"
+pass "native Wayland window (xdg_toplevel, app id $ZERELVO_APP_ID), no warning"
 
 # Fixed size: the minimum and the maximum are the form's 325 x 226, every time they are set.
 for what in min max; do
