@@ -99,6 +99,9 @@ pass "set_min_size and set_max_size: 325 x 226"
 # Each title is the one before turned left by one letter ("ç" is one letter), about every
 # 500 ms: the median step and the mean of all within 400 to 700 ms. A single step may be
 # shorter: a tick that a busy machine delays, the timer brings the next one forward.
+# The trace's time stamps are the wall clock's microseconds cut to 32 bits, in milliseconds:
+# they run over every 4294967.296 ms (some 72 minutes), and a step across that moment is
+# counted on from there, not as a negative one.
 previous=""
 steps=()
 last_ms=""
@@ -107,7 +110,7 @@ while IFS= read -r line; do
     title=$(sed 's/.*set_title("\(.*\)")$/\1/' <<<"$line")
     if [[ -n $previous ]]; then
         [[ $title == "${previous:1}${previous:0:1}" ]] || fail "title '$previous' -> '$title' is not one letter further"
-        steps+=("$(awk -v a="$last_ms" -v b="$ms" 'BEGIN { printf "%d", b - a }')")
+        steps+=("$(awk -v a="$last_ms" -v b="$ms" 'BEGIN { d = b - a; if (d < 0) d += 4294967.296; printf "%d", d }')")
     fi
     previous=$title
     last_ms=$ms
