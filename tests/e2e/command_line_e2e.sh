@@ -66,7 +66,7 @@ expect "-platform wayland with no compositor" 1 "" "$cannot_connect"
 
 # A legacy 8-bit Turkish locale (ISO-8859-9): the usage in its bytes, "ı" as FD, and no UTF-8
 # sequence anywhere; read back from ISO-8859-9, the same text as under UTF-8.
-headless --help
+headless LC_ALL=C.UTF-8 --help
 cp "$work/out" "$work/help.utf8"
 headless LC_ALL=tr_TR --help
 [[ $status == 0 && -z $err ]] || fail "LC_ALL=tr_TR --help: status $status, stderr '$err'"
