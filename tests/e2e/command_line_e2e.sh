@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The command line as a user meets it: --help and --version answer in a shell with no display,
-# anything else is refused in one line, a start without a display says so in one line and
-# ends with status 1, never a core dump; and in a real X server, Qt's -reverse and
-# -qwindowgeometry leave the window left to right and centred.
+# in the terminal's character set, and fail on a full disk; anything else is refused in one
+# line. A start without a display, with one where nothing answers, or with no Wayland
+# compositor says so in one Turkish line and nothing else, and ends with status 1, never a
+# core dump. In a real X server, Qt's -reverse and -qwindowgeometry leave the window left to
+# right and centred; a paste of a huge clipboard under a memory limit leaves the program
+# running; and the X server going away ends it with one line and status 1.
 #   command_line_e2e.sh path/to/zerelvo
 set -euo pipefail
 zerelvo=$1
@@ -10,11 +13,18 @@ source "$(dirname "$0")/common.sh"
 own_session_bus 110 "$0" "$@"
 begin_test
 
-# Runs the program with no display at all; sets status, out, err.
-headless() {
+# Runs the program with no display but what the leading NAME=value settings give, its
+# standard output into $stdout_to ($work/out when unset); sets status, out, err.
+headless() { # [NAME=value...] [argument...]
+    local settings=()
+    while [[ ${1:-} =~ ^[A-Z_]+= ]]; do
+        settings+=("$1")
+        shift
+    done
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$program_locale" timeout 10 "$zerelvo" "$@" \
-        >"$work/out" 2>"$work/err" || status=$?
+    : >"$work/out"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$program_locale" "${settings[@]}" \
+        timeout 10 "$zerelvo" "$@" >"${stdout_to:-$work/out}" 2>"$work/err" || status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
 }
@@ -39,16 +49,33 @@ headless --renk
 expect "unknown option" 2 "" "zerelvo: bilinmeyen seçenek: --renk$hint"
 headless 4700
 expect "stray argument" 2 "" "zerelvo: beklenmeyen argüman: 4700$hint"
+stdout_to=/dev/full headless --help
+expect "--help into a full disk" 1 "" "zerelvo: çıktı yazılamadı"
 headless
 expect "no display" 1 "" "zerelvo: grafik oturumu bulunamadı (DISPLAY veya WAYLAND_DISPLAY yok)"
 
-# A display that is named but gone: Qt says why, the program ends the story in one line.
-status=0
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97531 LC_ALL="$program_locale" timeout 10 "$zerelvo" >"$work/out" 2>"$work/err" ||
-    status=$?
-[[ $status == 1 ]] || fail "display gone: status $status: $(cat "$work/err")"
-[[ $(tail -1 "$work/err") == "zerelvo: grafik oturumuna bağlanılamadı" ]] || fail "display gone: $(cat "$work/err")"
-echo "ok: display gone -> status 1, '$(tail -1 "$work/err")'"
+# A graphical session that is named but does not answer: the one line, none of the toolkit's
+# own before it. No Wayland socket of that name stands in the test's runtime folder.
+cannot_connect="zerelvo: grafik oturumuna bağlanılamadı"
+headless DISPLAY=:399
+expect "DISPLAY=:399, where no X server answers" 1 "" "$cannot_connect"
+headless DISPLAY=:97531
+expect "DISPLAY=:97531" 1 "" "$cannot_connect"
+headless WAYLAND_DISPLAY=zerelvo-no-compositor -platform wayland
+expect "-platform wayland with no compositor" 1 "" "$cannot_connect"
+
+# A legacy 8-bit Turkish locale (ISO-8859-9): the usage in its bytes, "ı" as FD, and no UTF-8
+# sequence anywhere; read back from ISO-8859-9, the same text as under UTF-8.
+headless LC_ALL=C.UTF-8 --help
+cp "$work/out" "$work/help.utf8"
+headless LC_ALL=tr_TR --help
+[[ $status == 0 && -z $err ]] || fail "LC_ALL=tr_TR --help: status $status, stderr '$err'"
+[[ $(head -c 8 "$work/out" | od -An -tx1 | tr -d ' ') == 4b756c6c616efd6d ]] ||
+    fail "LC_ALL=tr_TR: 'Kullanım' is written as $(head -c 12 "$work/out" | od -An -tx1)"
+! LC_ALL=C grep -aqP '[\xC2-\xF4][\x80-\xBF]' "$work/out" || fail "LC_ALL=tr_TR: the usage holds UTF-8"
+iconv -f ISO-8859-9 -t UTF-8 "$work/out" | cmp -s - "$work/help.utf8" ||
+    fail "LC_ALL=tr_TR: the usage differs from the UTF-8 one"
+echo "ok: LC_ALL=tr_TR --help -> ISO-8859-9, 'Kullanım' as 4b 75 6c 6c 61 6e fd 6d"
 
 # Qt's own options: the platform one is honoured, the window-changing ones are not.
 start_xvfb 1024 768
@@ -70,3 +97,53 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$program_locale" "$
 app_pid=$!
 find_window
 echo "ok: -display $DISPLAY without DISPLAY: window ${WIDTH}x${HEIGHT} at $win_x,$win_y"
+stop "$app_pid"
+app_pid=
+
+# 20 MB of digits pasted into the four-band field by a program held to 560 MB of address space:
+# it goes on, the field showing the first eight digits (12345678: brown, red, blue), or, where
+# the memory runs out, a box (a window of its own, captioned with the application's title)
+# saying so.
+yes 1234567890 | tr -d '\n' | head -c 20000000 >"$work/digits" || true
+(ulimit -v 560000 && exec env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo") >"$work/app.log" 2>&1 &
+app_pid=$!
+find_window
+clipboard_from "$work/digits"
+click "$VALUE_X" "$VALUE_Y"
+xdotool key shift+Insert
+pasted_or_told() {
+    ! ended "$app_pid" || fail "the huge paste ended the program: $(head -3 "$work/app.log")"
+    seen=
+    if shows "203 163 800000" "221 163 FF0000" "231 163 0000FF"; then
+        outcome="the first eight digits painted: brown, red, blue"
+        return 0
+    fi
+    box=$(xdotool search --onlyvisible --name "^Zerelvo v$ZERELVO_VERSION\$" 2>/dev/null | head -1) || true
+    [[ -n $box ]] && outcome="a box"
+}
+wait_for_screen 20 "the pasted digits painted, or a box" pasted_or_told
+if [[ -n $box ]]; then
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    win_x=$X win_y=$Y
+    # The box's first line of text, right of its icon.
+    wait_for_screen 10 "the box says the memory ran out" reads 55 4 $((WIDTH - 60)) 26 60 'Bellekyetmedi*'
+    outcome+=" that reads '$seen'"
+fi
+! ended "$app_pid" || fail "the program ended after the huge paste: $(head -3 "$work/app.log")"
+echo "ok: 20 MB pasted under ulimit -v 560000: still running, $outcome"
+stop_clipboard
+stop "$app_pid"
+app_pid=
+
+# The X server going away under the open window: one line and status 1. Nothing else is on the
+# error output: the runtime folder the toolkit wants is set (begin_test), so it has nothing to
+# say while it starts.
+LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/out" 2>"$work/err" &
+app_pid=$!
+find_window
+stop "$xvfb_pid"
+xvfb_pid= # gone: the clean-up has no X server to end
+await_exit "the program ends once the X server is gone"
+out=$(cat "$work/out")
+err=$(cat "$work/err")
+expect "the X server gone under the window" 1 "" "zerelvo: grafik oturumuyla bağlantı koptu"

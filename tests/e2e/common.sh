@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Shared by the end-to-end scripts: a session bus and an Xvfb of our own, the frame of a test
-# (its scratch folder and its clean-up), waits that poll, and the screenshot helpers.
+# (its scratch folder and its clean-up), waits that poll, the screenshot helpers, and stand-ins
+# for the desktop's clipboard owner and web page opener.
 # A script calls own_session_bus SECONDS "$0" "$@" first, then begin_test; after start_xvfb,
 # DISPLAY points at the Xvfb; at exit end_test ends the program, whatever else the script left
 # running in the background and the Xvfb, and removes the scratch folder.
@@ -19,6 +20,12 @@ own_session_bus() { # seconds "$0" "$@"
 }
 
 # The frame of a test: a scratch folder $work, and the clean-up at exit.
+# The scratch folder lies in the working folder (CTest runs each test in its own build folder),
+# and so does everything the script and the programs it starts write: their home, XDG folders,
+# runtime folder and temporary folder are set to places inside it. Only Xvfb's own files
+# cannot move: the X libraries look for its socket in /tmp/.X11-unix/X<n>, it claims the number
+# with /tmp/.X<n>-lock, and it compiles its keymap into /var/lib/xkb for a moment; the keymap
+# goes at once, the socket and the lock when Xvfb ends.
 # The program runs under $program_locale, the locale the caller chose in LC_ALL (CTest pins
 # it; C.UTF-8 when none is set): a script starts it with LC_ALL=$program_locale. A locale that
 # is not installed fails the test instead of falling back to C unseen. The script and the
@@ -30,8 +37,19 @@ begin_test() {
     test_name=$(basename "$0" .sh)
     [[ $program_locale == C.UTF-8 ]] || test_name+=-${program_locale%%.*}
     keep_dir=${E2E_KEEP:-$PWD}
-    work=$(mktemp -d)
+    work=$(mktemp -d "$PWD/scratch-$test_name.XXXXXX")
     trap end_test EXIT
+    export HOME=$work/home TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/runtime
+    export XDG_CACHE_HOME=$HOME/.cache XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share \
+        XDG_STATE_HOME=$HOME/.local/state
+    export PYTHONDONTWRITEBYTECODE=1 # no __pycache__ beside the test's Python helpers
+    mkdir -p "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$TMPDIR"
+    mkdir -m 700 "$XDG_RUNTIME_DIR" # the toolkit refuses a runtime folder others may enter
+    # Our session bus started before these were set; the services it starts on demand (the
+    # settings service, for one) get them too. Never a bus that is not the test's own.
+    [[ -z ${ZERELVO_OWN_BUS:-} ]] ||
+        dbus-update-activation-environment HOME TMPDIR XDG_RUNTIME_DIR XDG_CACHE_HOME XDG_CONFIG_HOME \
+            XDG_DATA_HOME XDG_STATE_HOME || fail "could not hand the folders to the session bus"
     [[ -z $(LC_ALL=$program_locale locale 2>&1 >/dev/null) ]] ||
         fail "locale $program_locale is not installed (scripts/install-deps.sh test installs locales-all)"
 }
@@ -42,7 +60,6 @@ end_test() {
         [[ $job == "${xvfb_pid:-}" ]] || stop "$job"
     done
     [[ -n ${xvfb_pid:-} ]] && stop "$xvfb_pid"
-    [[ -n ${xvfb_dir:-} ]] && rm -rf "$xvfb_dir"
     [[ -n ${work:-} ]] && rm -rf "$work"
     return 0
 }
@@ -51,6 +68,14 @@ ended() { # pid
     local state
     state=$(ps -o stat= -p "$1") || return 0
     [[ $state == Z* ]]
+}
+# Waits up to 10 s for the program ($app_pid) to end, failing with `what` if it does not;
+# $status is its exit status.
+await_exit() { # what
+    wait_until 10 "$1" ended "$app_pid"
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=
 }
 stop() { # pid: asks it to end, gives it 5 s, then kills it
     kill "$1" 2>/dev/null || return 0
@@ -102,11 +127,10 @@ shot_and() { shot && "$@"; }
 start_xvfb() { # width height
     # -noreset: an X server resets when its last client leaves, and refuses connections while
     # it does; programs started one after another would meet that.
-    xvfb_dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$xvfb_dir/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$work/xvfb-display" 2>/dev/null &
     xvfb_pid=$!
-    wait_until 5 "Xvfb starts" test -s "$xvfb_dir/display"
-    export DISPLAY=:$(cat "$xvfb_dir/display")
+    wait_until 5 "Xvfb starts" test -s "$work/xvfb-display"
+    export DISPLAY=:$(cat "$work/xvfb-display")
     wait_until 5 "Xvfb on $DISPLAY answers" x_answers
 }
 x_answers() { xdpyinfo >/dev/null 2>&1; }
@@ -214,4 +238,36 @@ readonly BAND_PAGE="231 163 body" ABOUT_PAGE="20 172 3071A5"
 # comes); whoever needs the click's effect polls for it.
 click() { # x y [button]
     xdotool mousemove $((win_x + $1)) $((win_y + $2)) click "${3:-1}"
+}
+
+# The desktop's opener for web pages, as the program finds it on PATH (or in BROWSER): a
+# stand-in that notes each address it is asked to open in $work/opened. Every program started
+# after this call finds it.
+stand_in_opener() {
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    export PATH=$work/bin:$PATH BROWSER=$work/bin/xdg-open
+}
+# Waits until no opener the program started still runs, then fails the test unless exactly one
+# web page was opened; $opened holds what was.
+opened_once() { # what
+    wait_until 10 "the opener ends after $1" opener_done
+    opened=$(cat "$work/opened" 2>/dev/null || true)
+    [[ $(grep -c . <<<"$opened") == 1 && $opened == https://* ]] || fail "$1 opened: '$opened'"
+}
+opener_done() { ! pgrep -f "$work/bin/xdg-open" >/dev/null; }
+
+# The X clipboard, owned by an xclip of our own until the next call, stop_clipboard or the end
+# of the test: the bytes of the file.
+clipboard_from() { # file
+    stop_clipboard
+    xclip -selection clipboard -quiet -i "$1" >/dev/null 2>&1 &
+    clip_pid=$!
+    wait_until 10 "the clipboard holds ${1##*/}" clipboard_holds "$1"
+}
+clipboard_holds() { timeout 5 xclip -selection clipboard -o 2>/dev/null | cmp -s - "$1"; }
+stop_clipboard() {
+    [[ -n ${clip_pid:-} ]] && stop "$clip_pid"
+    clip_pid=
 }

@@ -10,12 +10,9 @@ own_session_bus 110 "$0" "$@"
 begin_test
 
 start_xvfb 1024 768
-# A home of its own, so that every cache the toolkit keeps lands in a known place.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
-
+# The home, the XDG folders and the temporary folder are the test's own (begin_test), so every
+# file the program keeps lands in a known place; only the cache and the runtime folder may
+# take one.
 strace -f -qq -e trace=open,openat,openat2,creat,socket,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat \
     -o "$work/trace" env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -36,14 +33,12 @@ click $TAB_FOUR $TAB_Y
 wait_for_screen 5 "back on the four-band page" shows "$BAND_PAGE"
 # Close the program itself; strace ends with it and has written everything by then.
 kill "$(xdotool getwindowpid "$window")"
-wait_until 10 "the program ends" ended "$app_pid"
-wait "$app_pid" || true
-app_pid=
+await_exit "the program ends"
 
 [[ -s $work/trace ]] || fail "strace recorded nothing"
 allowed() { # path
     case $1 in
-        /dev/null | "$HOME"/.cache/* | "$XDG_RUNTIME_DIR"* | /tmp/runtime-*) return 0 ;;
+        /dev/null | "$XDG_CACHE_HOME"/* | "$XDG_RUNTIME_DIR"/*) return 0 ;;
     esac
     return 1
 }

@@ -13,6 +13,15 @@ drag_source=$2
 begin_test
 
 start_xvfb 1024 768
+# The dead keys and the Compose key on the keyboard before the program starts, as on a keyboard
+# that has them. Xvfb's own keymap lacks them, and xdotool would bind each to a spare key for
+# the one press and unbind it after: a program that reads the press after the unbinding sees
+# no key at all, and the digits meant for the composition go into the field.
+xmodmap -e 'keycode any = dead_circumflex' -e 'keycode any = dead_acute' -e 'keycode any = Multi_key'
+keymap=$(xmodmap -pke)
+for keysym in dead_circumflex dead_acute Multi_key; do
+    grep -qw "$keysym" <<<"$keymap" || fail "$keysym is not in the keymap"
+done
 start_a11y_bus
 LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!

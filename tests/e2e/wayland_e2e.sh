@@ -20,9 +20,7 @@ own_session_bus 55 "$0" "$@"
 
 begin_test
 
-# Weston's own folder, its socket in it; no X display to fall back on.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Weston's socket in the test's runtime folder; no X display to fall back on.
 unset DISPLAY WAYLAND_SOCKET
 export WAYLAND_DISPLAY=zerelvo-e2e
 # A plain green desktop without panel or animations, so the window stands out in the
@@ -87,9 +85,9 @@ grep -aq 'xdg_wm_base' "$work/app.log" || fail "the program did not speak xdg-sh
 warnings=$(grep -av '^\[ *[0-9]*\.[0-9]*\] ' "$work/app.log" || true)
 [[ -z $warnings ]] || fail "the program printed: $warnings"
 # The desktop finds the window's name and icon through its desktop entry.
-grep -aq 'xdg_toplevel@[0-9]*\.set_app_id("example\.zerelvo\.Zerelvo")' "$work/app.log" ||
-    fail "the window's app id is not the desktop entry's name"
-pass "native Wayland window (xdg_toplevel, app id example.zerelvo.Zerelvo), no warning"
+grep -aq "xdg_toplevel@[0-9]*\.set_app_id(\"${ZERELVO_APP_ID//./\\.}\")" "$work/app.log" ||
+    fail "the window's app id is not the desktop entry's name, $ZERELVO_APP_ID"
+pass "native Wayland window (xdg_toplevel, app id $ZERELVO_APP_ID), no warning"
 
 # Fixed size: the minimum and the maximum are the form's 325 x 226, every time they are set.
 for what in min max; do
@@ -101,6 +99,9 @@ pass "set_min_size and set_max_size: 325 x 226"
 # Each title is the one before turned left by one letter ("ç" is one letter), about every
 # 500 ms: the median step and the mean of all within 400 to 700 ms. A single step may be
 # shorter: a tick that a busy machine delays, the timer brings the next one forward.
+# The trace's time stamps are the wall clock's microseconds cut to 32 bits, in milliseconds:
+# they run over every 4294967.296 ms (some 72 minutes), and a step across that moment is
+# counted on from there, not as a negative one.
 previous=""
 steps=()
 last_ms=""
@@ -109,7 +110,7 @@ while IFS= read -r line; do
     title=$(sed 's/.*set_title("\(.*\)")$/\1/' <<<"$line")
     if [[ -n $previous ]]; then
         [[ $title == "${previous:1}${previous:0:1}" ]] || fail "title '$previous' -> '$title' is not one letter further"
-        steps+=("$(awk -v a="$last_ms" -v b="$ms" 'BEGIN { printf "%d", b - a }')")
+        steps+=("$(awk -v a="$last_ms" -v b="$ms" 'BEGIN { d = b - a; if (d < 0) d += 4294967.296; printf "%d", d }')")
     fi
     previous=$title
     last_ms=$ms

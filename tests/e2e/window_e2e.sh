@@ -11,28 +11,9 @@ begin_test
 screen_w=1024
 screen_h=768
 
-# The desktop's opener for web pages, as the program finds it on PATH: a stand-in that notes
-# each address it is asked to open.
-mkdir "$work/bin"
-printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-
-# The X clipboard, owned by an xclip of our own for as long as it is needed.
-set_clipboard() { # text
-    stop_clipboard
-    printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
-    clip_pid=$!
-    wait_until 5 "the clipboard holds '$1'" clipboard_holds "$1"
-}
-clipboard_holds() { [[ $(timeout 2 xclip -selection clipboard -o 2>/dev/null) == "$1" ]]; }
-stop_clipboard() {
-    [[ -n ${clip_pid:-} ]] && stop "$clip_pid"
-    clip_pid=
-}
-
+stand_in_opener
 start_xvfb "$screen_w" "$screen_h"
-LC_ALL=$program_locale PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open" QT_QPA_PLATFORM=xcb \
-    "$zerelvo" >"$work/app.log" 2>&1 &
+LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 
@@ -100,7 +81,8 @@ pass "title turns: '$before' -> '$seen'"
 # Whatever pasted, "47" typed before it gives seven characters: yellow, violet and green (a
 # multiplier of 100000), read back as 4700000 ohm. Cut at eight units, the field would be full.
 for clip in '1😀😀😀😀' '😀😀😀😀😀'; do
-    set_clipboard "$clip"
+    printf '%s' "$clip" >"$work/clip"
+    clipboard_from "$work/clip"
     click $TAB_FIVE $TAB_Y # the four-band field is emptied behind
     click $TAB_FOUR $TAB_Y
     # Emptied, read-back included (no digit left there), so that what follows cannot be the
@@ -144,10 +126,7 @@ xdotool mousemove $((win_x + 161)) $((win_y + 146)) click --repeat 2 --delay 80 
 wait_until 5 "the link opens" test -s "$work/opened"
 click $TAB_FOUR $TAB_Y
 wait_for_screen 5 "the four-band page after the double-click" shows "$BAND_PAGE"
-opener_done() { ! pgrep -f "$work/bin/xdg-open" >/dev/null; }
-wait_until 5 "the opener ends" opener_done
-opened=$(cat "$work/opened")
-[[ $(wc -l <<<"$opened") == 1 && $opened == https://* ]] || fail "the double-click opened: '$opened'"
+opened_once "the double-click"
 pass "a double-click on the link opened $opened once"
 
 stop "$app_pid"

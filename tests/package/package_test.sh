@@ -8,13 +8,13 @@ set -euo pipefail
 # A session bus of its own for the packaged program's window; CTest's TIMEOUT ends it sooner.
 source "$(dirname "$0")/../e2e/common.sh"
 own_session_bus 600 "$0" "$@"
-export LC_ALL=C.UTF-8 # also makes ${#text} count characters
+# The scratch folder, and the home and temporary folder of every tool run here, in the test's
+# build folder; C.UTF-8 also makes ${#text} count characters.
+begin_test
 source_dir=$1
 build_dir=$2
 version=$3
 app_id=$4
-work=$(mktemp -d "$build_dir/package_test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
 
 desktop-file-validate "$build_dir/configured/$app_id.desktop" || fail "desktop entry"
 # Stores validate the metainfo strictly: no finding at all, pedantic ones included, but for
@@ -90,18 +90,13 @@ doubles=$(nm -C "$build_dir/app/zerelvo" | grep -E 'band::Model' | head -3 || tr
 [[ -z $doubles ]] || fail "the program links the band library's test doubles: $doubles"
 echo "ok: no test double in the program"
 
-# The packaged program starts, shows its window and keeps running until it is stopped. From
-# here on an Xvfb runs too: the clean-up ends it, and the program if it is left.
-trap end_test EXIT
+# The packaged program starts, shows its window and keeps running until it is stopped.
 start_xvfb 1024 768
 QT_QPA_PLATFORM=xcb "$work/root/usr/bin/zerelvo" >"$work/app.log" 2>&1 &
 app_pid=$!
 find_window
 kill "$app_pid"
-wait_until 10 "the packaged program ends when asked" ended "$app_pid"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
+await_exit "the packaged program ends when asked"
 ((status == 128 + 15)) || fail "the packaged program ended by itself with status $status"
 echo "ok: the packaged program runs and shows its ${WIDTH}x${HEIGHT} window"
 
