@@ -89,10 +89,13 @@ long residentKiB(const char* kind = "RssAnon:")
     return 0;
 }
 
-// XTest input reaches the window through the X server, a little later than it is sent.
+// XTest input reaches the window through the X server, a little later than it is sent; then
+// the window has done all it will once its polling timers have slept a while. On a busy
+// machine that can take long: the deadline only keeps a window that never settles from
+// holding the soak up, and what it shows then is compared all the same.
 void settle(const app::TForm1& form)
 {
-    app::testing::settle(form, std::chrono::milliseconds(25), std::chrono::milliseconds(300));
+    app::testing::settle(form, std::chrono::milliseconds(25), std::chrono::seconds(5));
 }
 
 std::string text(const QLabel* label) { return label->text().toStdString(); }
