@@ -10,9 +10,14 @@ namespace win32 {
 
 void PageControl::create(HWND parent)
 {
+    // At its size from the start: tabs that did not fit a narrower strip would leave it with
+    // arrows to scroll them.
+    const RECT rect = context().scale.rect(description().rect);
     subclass(CreateWindowExW(0, WC_TABCONTROLW, L"",
-                             WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0, 0, 0,
-                             parent, nullptr, context().instance, nullptr));
+                             WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP,
+                             rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
+                             nullptr, context().instance, nullptr));
+    SetWindowFont(window(), font(), FALSE);
 }
 
 void PageControl::place()
@@ -125,6 +130,8 @@ LRESULT Frame::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         paint();
         return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font());
     default:
         return defaultHandle(message, wParam, lParam);
     }

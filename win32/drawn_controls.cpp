@@ -85,7 +85,10 @@ Picture::~Picture()
         DeleteObject(m_bitmap);
 }
 
-void Picture::create(HWND parent) { createWindow(0, kPictureClass, L"", kChildStyle | WS_VISIBLE, {}, parent); }
+void Picture::create(HWND parent)
+{
+    createWindow(0, kPictureClass, L"", kChildStyle | WS_VISIBLE, {}, parent);
+}
 
 void Picture::draw(HDC dc, const RECT& rect)
 {

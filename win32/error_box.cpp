@@ -43,7 +43,8 @@ void ErrorBox::showPending()
     if (FAILED(TaskDialogIndirect(&box, nullptr, nullptr, nullptr))) {
         // No task dialog (an old common controls library): the system's box, its button in
         // the system's language.
-        const std::wstring text = error.technical.empty() ? error.sentence : error.sentence + L"\n\n" + error.technical;
+        const std::wstring text =
+            error.technical.empty() ? error.sentence : error.sentence + L"\n\n" + error.technical;
         MessageBoxW(m_owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     }
     m_open = false;

@@ -68,8 +68,9 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
     bindEvents();
     layout();
     // Errors that escape anywhere in the program's windows are shown in this window's box.
-    setErrorReporter(
-        [this](std::string_view sentence, std::string_view technical) { m_errorBox->report(sentence, technical); });
+    setErrorReporter([this](std::string_view sentence, std::string_view technical) {
+        m_errorBox->report(sentence, technical);
+    });
 }
 
 TForm1::~TForm1()
@@ -84,6 +85,12 @@ Control* TForm1::control(std::string_view name) const
 {
     const auto found = m_byName.find(name);
     return found == m_byName.end() ? nullptr : found->second;
+}
+
+const ModelField* TForm1::modelField(std::string_view name) const
+{
+    const auto found = m_modelFields.find(name);
+    return found == m_modelFields.end() ? nullptr : found->second.get();
 }
 
 band::Edit& TForm1::edit(std::string_view name)

@@ -117,6 +117,8 @@ public:
     // The control of the description of that name; nullptr when there is none (a model field
     // is no control window).
     Control* control(std::string_view name) const;
+    // The model field of that name; nullptr when there is none.
+    const ModelField* modelField(std::string_view name) const;
     const Context& context() const { return m_context; }
     bool errorBoxOpen() const { return m_errorBox && m_errorBox->isOpen(); }
 
@@ -165,9 +167,9 @@ private:
     std::map<std::string_view, Control*, std::less<>> m_byName;
     std::map<std::string_view, std::unique_ptr<ModelField>, std::less<>> m_modelFields;
     std::map<std::string_view, std::unique_ptr<MessageTimer>, std::less<>> m_timers;
-    std::optional<form::Handlers> m_handlers; // made once the controls stand
+    std::optional<form::Handlers> m_handlers;         // made once the controls stand
     std::array<std::function<void()>, 3> m_pageShown; // the pages' show events, by tab index
-    std::optional<ErrorBox> m_errorBox; // made with the window
+    std::optional<ErrorBox> m_errorBox;               // made with the window
     int m_pageInFront = 0;
     bool m_firstShowDone = false;
     bool m_alive = true;

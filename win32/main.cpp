@@ -2,4 +2,7 @@
 
 #include "win32/application.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) { return win32::run(instance, showCommand); }
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
+{
+    return win32::run(instance, showCommand);
+}

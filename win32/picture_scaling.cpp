@@ -76,7 +76,8 @@ Image scaledSmoothly(const Image& picture, int width, int height)
 
 Image cut(const Image& picture, int width, int height)
 {
-    Image result{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(0, width * height)))};
+    Image result{width, height,
+                 std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(0, width * height)))};
     for (int y = 0; y < std::min(height, picture.height); ++y)
         for (int x = 0; x < std::min(width, picture.width); ++x)
             result.pixels[static_cast<std::size_t>(y * width + x)] = picture.at(x, y);

@@ -9,7 +9,8 @@
 
 namespace win32 {
 
-Selector::Selector(const form::Control& description, Context& context, std::vector<std::string> items, int index)
+Selector::Selector(const form::Control& description, Context& context, std::vector<std::string> items,
+                   int index)
     : Control(description, context)
     , m_items(std::move(items))
     , m_firstIndex(index)
@@ -19,8 +20,8 @@ Selector::Selector(const form::Control& description, Context& context, std::vect
 void Selector::create(HWND parent)
 {
     subclass(CreateWindowExW(0, WC_COMBOBOXW, L"",
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 0,
-                             parent, nullptr, context().instance, nullptr));
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0,
+                             0, parent, nullptr, context().instance, nullptr));
     for (const std::string& item : m_items)
         ComboBox_AddString(window(), widen(item).c_str());
     ComboBox_SetCurSel(window(), m_firstIndex);
@@ -30,22 +31,32 @@ void Selector::create(HWND parent)
 void Selector::place()
 {
     SetWindowFont(window(), font(), FALSE);
-    const Scale& scale = context().scale;
-    const RECT rect = scale.rect(description().rect);
+    const RECT rect = context().scale.rect(description().rect);
     const int height = rect.bottom - rect.top;
-    // The closed selector as high as described: its field's height is the item height and the
-    // frame around it, whatever the frame is in this theme.
-    const int item = static_cast<int>(SendMessageW(window(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    RECT closed{};
-    GetWindowRect(window(), &closed);
-    const int frame = closed.bottom - closed.top > 0 ? closed.bottom - closed.top - item : 6;
-    SendMessageW(window(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, height - frame));
-    // Open, eight rows and the list's border: the height a drop-down list is given is the
-    // height of field and list together.
+    // Open, eight rows and the list's border: the height a drop-down list is given is the height
+    // of its field and its list together.
     const int row = static_cast<int>(SendMessageW(window(), CB_GETITEMHEIGHT, 0, 0));
     ComboBox_SetMinVisible(window(), form::kSelectorRows);
-    SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left,
-                 height + form::kSelectorRows * row + 2 * GetSystemMetrics(SM_CYBORDER), SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto put = [&] {
+        SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left,
+                     height + form::kSelectorRows * row + 2 * GetSystemMetrics(SM_CYBORDER),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    put();
+    // Closed, as high as described: the field is its item height and a frame around it, as
+    // thick as this theme has it. The item height asked for is not always the one read back,
+    // so the frame is found from the heights that come out. Set after the window's size: a
+    // change of size may set the field's height anew from the font.
+    auto item = static_cast<int>(SendMessageW(window(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT closed{};
+        GetWindowRect(window(), &closed);
+        const int excess = closed.bottom - closed.top - height;
+        if (excess == 0 || item - excess < 1)
+            break;
+        item -= excess;
+        SendMessageW(window(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item);
+    }
 }
 
 void Selector::changed()

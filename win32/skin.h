@@ -26,7 +26,10 @@ constexpr COLORREF colourRef(band::Colour colour) { return colour; }
 // Pixels at 96 dpi to pixels at the window's resolution.
 struct Scale {
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
-    int operator()(int pixels) const { return MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI); }
+    int operator()(int pixels) const
+    {
+        return MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    }
     // Both edges scaled, so neighbours at 96 dpi stay neighbours.
     RECT rect(const form::Rect& r) const
     {

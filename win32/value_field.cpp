@@ -49,8 +49,8 @@ std::wstring asUtf16(char32_t character)
 void ValueField::create(HWND parent)
 {
     subclass(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0, parent,
-                             nullptr, context().instance, nullptr));
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                             parent, nullptr, context().instance, nullptr));
     // The edit's own limit counts UTF-16 units and cuts silently; form::fits() counts
     // characters on every road instead.
     Edit_LimitText(window(), 0);
@@ -162,7 +162,9 @@ void ValueField::onCharacter(wchar_t unit)
     const bool alt = down(VK_MENU);
     form::KeyPress press;
     // Ctrl+Backspace types DEL; Ctrl+H types a backspace, as Backspace does.
-    press.key = character == 0x7F ? form::Key::Backspace : character == U'\t' ? form::Key::Tab : form::Key::Other;
+    press.key = character == 0x7F    ? form::Key::Backspace
+                : character == U'\t' ? form::Key::Tab
+                                     : form::Key::Other;
     // AltGr is Ctrl and Alt together: what it types is typed as it is.
     press.ctrl = ctrl && !alt;
     press.alt = alt && !ctrl;
@@ -187,10 +189,13 @@ void ValueField::type(std::u32string_view typed)
             // Ctrl+H: the edit ignores a backspace while Ctrl is down.
             DWORD start = 0;
             DWORD end = 0;
-            SendMessageW(window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            SendMessageW(window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                         reinterpret_cast<LPARAM>(&end));
             if (start == end && start > 0) {
                 const std::wstring all = windowText(window());
-                start -= (start >= 2 && IS_LOW_SURROGATE(all[start - 1]) && IS_HIGH_SURROGATE(all[start - 2])) ? 2 : 1;
+                start -= (start >= 2 && IS_LOW_SURROGATE(all[start - 1]) && IS_HIGH_SURROGATE(all[start - 2]))
+                             ? 2
+                             : 1;
                 Edit_SetSel(window(), start, end);
             }
             Edit_ReplaceSel(window(), L"");
@@ -232,9 +237,9 @@ void ValueField::replace(int start, int end, std::wstring_view text)
     if (start == end && text.empty())
         return;
     const std::wstring all = windowText(window());
-    const std::string fitting =
-        std::string(form::fittingPaste(narrow(std::wstring_view(all).substr(0, static_cast<std::size_t>(start))),
-                                       narrow(text), narrow(std::wstring_view(all).substr(static_cast<std::size_t>(end)))));
+    const std::string fitting = std::string(form::fittingPaste(
+        narrow(std::wstring_view(all).substr(0, static_cast<std::size_t>(start))), narrow(text),
+        narrow(std::wstring_view(all).substr(static_cast<std::size_t>(end)))));
     if (fitting.empty() && !text.empty())
         return; // nothing of it fits: the field stays as it was
     Edit_SetSel(window(), start, end);

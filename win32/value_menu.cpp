@@ -25,7 +25,8 @@ HMENU createValueMenu(const EditState& state)
 {
     const HMENU menu = CreatePopupMenu();
     const auto add = [menu](ValueCommand command, const wchar_t* text, bool enabled) {
-        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), static_cast<UINT_PTR>(command), text);
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), static_cast<UINT_PTR>(command),
+                    text);
     };
     // Access keys G, K, O, Y, S, T; no two items share one. The keys after the tab are the
     // field's own for the same work.

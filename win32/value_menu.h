@@ -12,8 +12,8 @@ enum class ValueCommand : UINT { Undo = 1, Cut, Copy, Paste, Delete, SelectAll }
 struct EditState {
     bool writable = true;
     bool canUndo = false;
-    bool selected = false;     // some text is selected
-    bool allSelected = false;  // the whole text is, or there is none
+    bool selected = false;      // some text is selected
+    bool allSelected = false;   // the whole text is, or there is none
     bool clipboardText = false; // the clipboard holds text
 };
 

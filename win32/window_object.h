@@ -56,7 +56,6 @@ protected:
     // What the window does with a message without us: the class's own procedure.
     LRESULT defaultHandle(UINT message, WPARAM wParam, LPARAM lParam);
 
-
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
