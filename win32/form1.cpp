@@ -282,6 +282,16 @@ void TForm1::onDpiChanged(UINT dpi, const RECT& suggested)
     m_context.scale.dpi = dpi;
     SetWindowPos(window(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The client area exactly the description's at the new resolution, whatever frame the
+    // proposal counted with.
+    RECT client{};
+    GetClientRect(window(), &client);
+    const Scale& scale = m_context.scale;
+    const int wider = scale(form::kClientWidth) - client.right;
+    const int higher = scale(form::kClientHeight) - client.bottom;
+    if (wider != 0 || higher != 0)
+        SetWindowPos(window(), nullptr, 0, 0, suggested.right - suggested.left + wider,
+                     suggested.bottom - suggested.top + higher, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     layout();
     RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

@@ -9,6 +9,7 @@
 #include "win32/text.h"
 
 #include <oleacc.h>
+#include <windowsx.h>
 
 #include <set>
 
@@ -196,6 +197,18 @@ TEST_F(WindowTest, AnIndicatorIsNamedByTheColourItPaints)
     EXPECT_EQ(hear(form->Panel2->window()).description, L"2. bant");
     SetWindowTextW(form->Edit1->window(), L"");
     EXPECT_EQ(hear(form->Panel1->window()).name, std::nullopt);
+}
+
+TEST_F(WindowTest, ALabelsAmpersandIsACharacter)
+{
+    form->renk1->control().setCaption("A&B");
+    EXPECT_EQ(textOf(form->renk1->window()), L"A&B");
+    EXPECT_EQ(hear(form->renk1->window()).name, L"A&B");
+    const HDC dc = GetDC(form->renk1->window());
+    const SIZE both = textExtent(dc, L"A&B", GetWindowFont(form->renk1->window()));
+    const SIZE two = textExtent(dc, L"AB", GetWindowFont(form->renk1->window()));
+    ReleaseDC(form->renk1->window(), dc);
+    EXPECT_GT(both.cx, two.cx) << "drawn, not taken for an access key";
 }
 
 TEST_F(WindowTest, TheWindowIsNamedByItsCaptionWhileTheTitleTurns)

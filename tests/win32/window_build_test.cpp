@@ -78,7 +78,13 @@ TEST_F(WindowTest, RunsAtTheResolutionAskedFor)
     EXPECT_EQ(GetDpiForWindow(form->window()), dpi);
 }
 
-TEST_F(WindowTest, EveryControlOfTheDescriptionStandsAsDescribed)
+class BuiltWindowTest : public WindowTest {
+protected:
+    // Every control of the description against what the window built, at its resolution.
+    void expectBuiltAsDescribed();
+};
+
+void BuiltWindowTest::expectBuiltAsDescribed()
 {
     const Scale scale = form->context().scale;
     for (const form::Control& c : form::controls()) {
@@ -188,6 +194,30 @@ TEST_F(WindowTest, EveryControlOfTheDescriptionStandsAsDescribed)
             EXPECT_EQ(std::wstring_view(font.lfFaceName), installedFace(c.font->face));
         }
     }
+}
+
+TEST_F(BuiltWindowTest, EveryControlOfTheDescriptionStandsAsDescribed) { expectBuiltAsDescribed(); }
+
+// Moved to a monitor of another resolution, the window takes the size Windows proposes there
+// and lays every control out anew at that resolution.
+TEST_F(BuiltWindowTest, FollowsAChangeOfResolution)
+{
+    const UINT dpi = form->context().scale.dpi * 3 / 2;
+    RECT frame{};
+    GetWindowRect(form->window(), &frame);
+    RECT proposed{0, 0, MulDiv(form::kClientWidth, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
+                  MulDiv(form::kClientHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
+    AdjustWindowRectExForDpi(&proposed, static_cast<DWORD>(GetWindowLongPtrW(form->window(), GWL_STYLE)),
+                             FALSE, 0, dpi);
+    OffsetRect(&proposed, frame.left - proposed.left, frame.top - proposed.top);
+    SendMessageW(form->window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&proposed));
+    runPending();
+    EXPECT_EQ(form->context().scale.dpi, dpi);
+    RECT client{};
+    GetClientRect(form->window(), &client);
+    EXPECT_EQ(client.right, MulDiv(form::kClientWidth, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+    EXPECT_EQ(client.bottom, MulDiv(form::kClientHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+    expectBuiltAsDescribed();
 }
 
 TEST_F(WindowTest, ShowsWhatTheFourBandPageShowHandlerWrote)
