@@ -98,57 +98,57 @@ public:
     {
         if (!name)
             return E_POINTER;
-        if (isSelf(child)) {
-            WindowObject* object = WindowObject::of(m_window);
-            if (!object)
-                return RPC_E_DISCONNECTED;
-            if (const std::optional<std::wstring> own = object->accessibleName())
-                return giveText(*own, name);
-        }
-        return m_standard->get_accName(child, name);
+        return answer(
+            child,
+            [&](WindowObject& object) -> std::optional<HRESULT> {
+                if (const std::optional<std::wstring> own = object.accessibleName())
+                    return giveText(*own, name);
+                return std::nullopt;
+            },
+            [&] { return m_standard->get_accName(child, name); });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
         if (!value)
             return E_POINTER;
-        if (isSelf(child)) {
-            WindowObject* object = WindowObject::of(m_window);
-            if (!object)
-                return RPC_E_DISCONNECTED;
-            if (const std::optional<std::wstring> own = object->accessibleValue()) {
+        return answer(
+            child,
+            [&](WindowObject& object) -> std::optional<HRESULT> {
+                const std::optional<std::wstring> own = object.accessibleValue();
+                if (!own)
+                    return std::nullopt;
+                // An empty value is a value: an empty field's.
                 *value = SysAllocStringLen(own->data(), static_cast<UINT>(own->size()));
                 return *value ? S_OK : E_OUTOFMEMORY;
-            }
-        }
-        return m_standard->get_accValue(child, value);
+            },
+            [&] { return m_standard->get_accValue(child, value); });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
         if (!description)
             return E_POINTER;
-        if (isSelf(child)) {
-            WindowObject* object = WindowObject::of(m_window);
-            if (!object)
-                return RPC_E_DISCONNECTED;
-            return giveText(object->accessibleDescription(), description);
-        }
-        return m_standard->get_accDescription(child, description);
+        return answer(
+            child,
+            [&](WindowObject& object) -> std::optional<HRESULT> {
+                return giveText(object.accessibleDescription(), description);
+            },
+            [&] { return m_standard->get_accDescription(child, description); });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
         if (!role)
             return E_POINTER;
-        if (isSelf(child)) {
-            WindowObject* object = WindowObject::of(m_window);
-            if (!object)
-                return RPC_E_DISCONNECTED;
-            if (const long own = object->accessibleRole()) {
+        return answer(
+            child,
+            [&](WindowObject& object) -> std::optional<HRESULT> {
+                const long own = object.accessibleRole();
+                if (!own)
+                    return std::nullopt;
                 role->vt = VT_I4;
                 role->lVal = own;
                 return S_OK;
-            }
-        }
-        return m_standard->get_accRole(child, role);
+            },
+            [&] { return m_standard->get_accRole(child, role); });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
@@ -187,15 +187,15 @@ public:
     {
         if (!action)
             return E_POINTER;
-        if (isSelf(child)) {
-            WindowObject* object = WindowObject::of(m_window);
-            if (!object)
-                return RPC_E_DISCONNECTED;
-            const std::wstring own = object->defaultAction();
-            if (!own.empty())
+        return answer(
+            child,
+            [&](WindowObject& object) -> std::optional<HRESULT> {
+                const std::wstring own = object.defaultAction();
+                if (own.empty())
+                    return std::nullopt;
                 return giveText(own, action);
-        }
-        return m_standard->get_accDefaultAction(child, action);
+            },
+            [&] { return m_standard->get_accDefaultAction(child, action); });
     }
     HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override
     {
@@ -216,16 +216,15 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
     {
-        if (isSelf(child)) {
-            WindowObject* object = WindowObject::of(m_window);
-            if (!object)
-                return RPC_E_DISCONNECTED;
-            if (!object->defaultAction().empty()) {
-                guardedWork([&] { object->doDefaultAction(); });
+        return answer(
+            child,
+            [&](WindowObject& object) -> std::optional<HRESULT> {
+                if (object.defaultAction().empty())
+                    return std::nullopt;
+                guardedWork([&] { object.doDefaultAction(); });
                 return S_OK;
-            }
-        }
-        return m_standard->accDoDefaultAction(child);
+            },
+            [&] { return m_standard->accDoDefaultAction(child); });
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override
     {
@@ -233,19 +232,33 @@ public:
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override
     {
+        return answer(
+            child,
+            [&](WindowObject& object) -> std::optional<HRESULT> {
+                bool taken = false;
+                guardedWork(
+                    [&] { taken = object.setAccessibleValue(value ? std::wstring_view(value) : L""); });
+                return taken ? std::optional<HRESULT>(S_OK) : std::nullopt;
+            },
+            [&] { return m_standard->put_accValue(child, value); });
+    }
+
+private:
+    // A call about the control itself goes to our object first, which answers or leaves it
+    // to Windows' own; a call about a part of the control goes to Windows' own at once.
+    template <typename Own, typename Standard>
+    HRESULT answer(const VARIANT& child, Own&& own, Standard&& standard)
+    {
         if (isSelf(child)) {
             WindowObject* object = WindowObject::of(m_window);
             if (!object)
                 return RPC_E_DISCONNECTED;
-            bool taken = false;
-            guardedWork([&] { taken = object->setAccessibleValue(value ? std::wstring_view(value) : L""); });
-            if (taken)
-                return S_OK;
+            if (const std::optional<HRESULT> result = own(*object))
+                return *result;
         }
-        return m_standard->put_accValue(child, value);
+        return standard();
     }
 
-private:
     ~Accessible() = default;
 
     LONG m_references = 1;

@@ -159,6 +159,20 @@ int WindowTest::runsOf(std::string_view handler) const
     }));
 }
 
+void WindowTest::chooseFromMenu(ValueField& field, wchar_t key, const std::function<void()>& open)
+{
+    static HWND target;
+    static wchar_t pressed;
+    target = field.window();
+    pressed = key;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (FindWindowW(L"#32768", nullptr))
+            PostMessageW(target, WM_CHAR, pressed, 1);
+    });
+    open();
+    KillTimer(nullptr, timer);
+}
+
 void WindowTest::click(HWND window, POINT at)
 {
     const LPARAM place = MAKELPARAM(at.x, at.y);

@@ -61,6 +61,9 @@ protected:
     std::wstring textOf(HWND window) const;
     std::string labelText(const Label& label) const;
     int runsOf(std::string_view handler) const;
+    // Opens the field's menu by open() and presses the access key of an item, from inside the
+    // menu's loop, as a person does.
+    void chooseFromMenu(ValueField& field, wchar_t key, const std::function<void()>& open);
     // A click of the left button at a point of a window's client area.
     void click(HWND window, POINT at);
     void clickTab(int index);

@@ -156,27 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Edit1, PasteTest, ::testing::ValuesIn(kPastes),
 // Every road a paste can take into a field.
 enum class Road { PasteMessage, ShiftInsert, MenuItem, MiddleButton, AssistiveTechnology };
 
-class PasteRoadTest : public WindowTest, public ::testing::WithParamInterface<Road> {
-protected:
-    // Chooses the item of access key `key` of the field's menu, opened with the right button.
-    void chooseFromMenu(ValueField& field, wchar_t key);
-};
-
-// Presses the access key in the menu that the right button opened, from inside its loop.
-void PasteRoadTest::chooseFromMenu(ValueField& field, wchar_t key)
-{
-    static HWND target;
-    static wchar_t pressed;
-    target = field.window();
-    pressed = key;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-        if (FindWindowW(L"#32768", nullptr))
-            PostMessageW(target, WM_CHAR, pressed, 1);
-    });
-    SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-    SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
-    KillTimer(nullptr, timer);
-}
+class PasteRoadTest : public WindowTest, public ::testing::WithParamInterface<Road> {};
 
 TEST_P(PasteRoadTest, CutsThePasteToWhatFits)
 {
@@ -195,7 +175,10 @@ TEST_P(PasteRoadTest, CutsThePasteToWhatFits)
         break;
     }
     case Road::MenuItem:
-        chooseFromMenu(field, L'y');
+        chooseFromMenu(field, L'y', [&] {
+            SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+            SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+        });
         break;
     case Road::MiddleButton:
         SendMessageW(field.window(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 5));
@@ -363,17 +346,10 @@ TEST_F(WindowTest, MenuItemsDoTheirWork)
     SetFocus(field.window());
     type(field, L"4712");
     const auto choose = [&](wchar_t key) {
-        static HWND target;
-        static wchar_t pressed;
-        target = field.window();
-        pressed = key;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-            if (FindWindowW(L"#32768", nullptr))
-                PostMessageW(target, WM_CHAR, pressed, 1);
+        chooseFromMenu(field, key, [&] {
+            HeldKeys keys{VK_SHIFT};
+            SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
         });
-        HeldKeys keys{VK_SHIFT};
-        SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
-        KillTimer(nullptr, timer);
         runPending();
     };
     choose(L't'); // Tümünü Seç
