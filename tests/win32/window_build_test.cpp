@@ -122,6 +122,9 @@ void BuiltWindowTest::expectBuiltAsDescribed()
             EXPECT_EQ(place.right - place.left, size.cx + 2 * scale(2)) << "as wide as its text";
             EXPECT_LE(std::abs((place.left + place.right) - (described.left + described.right)), 1)
                 << "centred about its place";
+            EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(window, GCLP_HCURSOR)),
+                      LoadCursorW(nullptr, IDC_HAND))
+                << "a hand over it";
             break;
         }
         case form::Kind::Selector:

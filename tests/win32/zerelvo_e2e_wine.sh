@@ -154,6 +154,15 @@ if ((${#name} <= 15)); then
     pass "the about page: credit line, the computer's name '$seen'"
 fi
 
+# The link is blue.
+link_blue() { # some pixel of the link's text is deep blue
+    convert "$work/shot.png" -crop "150x16+$((win_x + 88))+$((win_y + 141))" +repage -depth 8 \
+        -format %c histogram:info:- | sed -n 's/^ *[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+        awk '$1 < 60 && $2 < 60 && $3 > 200 { found = 1 } END { exit !found }'
+}
+wait_for_screen 5 "the link drawn in blue" link_blue
+pass "the link is blue"
+
 # A double-click on the link opens the web page once; so does Enter held down after Tab.
 xdotool mousemove $((win_x + W_LINK_X)) $((win_y + W_LINK_Y)) click --repeat 2 --delay 80 1
 wait_until 10 "the link opens" test -s "$work/opened"
