@@ -23,7 +23,7 @@ own_session_bus 1800 "$0" "$@"
 work=$(mktemp -d)
 cleanup() {
     pkill -P $$ 2>/dev/null || true
-    cleanup_xvfb
+    end_test # the Xvfb, background jobs and the scratch folder
     rm -rf "$work"
 }
 trap cleanup EXIT

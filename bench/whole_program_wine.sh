@@ -32,7 +32,7 @@ rm -rf "$work"
 wine_use "$work"
 cleanup() {
     wine_stop
-    cleanup_xvfb
+    end_test # the Xvfb, background jobs and the scratch folder
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # zerelvo.exe under Wine on an Xvfb of its own, in a prefix of its own: the window opens with
-# the program's title and icon and a client area of 325 x 226 (at 96 dots per inch), and the
-# program ends, with status 0, when the window is closed with Alt+F4.
+# its caption and the program's icon and a client area of 325 x 226 (at 96 dots per inch), and
+# the program ends, with status 0, when the window is closed with Alt+F4.
 #   window_wine.sh SHARED_WINE_DIR WORK_DIR zerelvo.exe
 set -euo pipefail
 here=$(dirname "$0")
@@ -19,8 +19,9 @@ start_xvfb 1024 768 # its socket folder in $TMPDIR, inside $work
 wine "$program" &
 app_pid=$!
 # Wine maps a managed top-level window's client area as the X window.
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zerelvo v1\.1$' | head -1) ||
-    fail "no window titled Zerelvo v1.1 appeared"
+# Its caption turns; whichever way it stands, one of its two "Bant" is whole.
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Bant' | head -1) ||
+    fail "no window captioned Zerelvo 4 Bant ve 5 Bant için ... appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ $WIDTH == 325 && $HEIGHT == 226 ]] || fail "client area ${WIDTH} x ${HEIGHT}, not 325 x 226"
 # The class icon reaches the desktop: 16 and 32 pixel images (the window manager's icon).

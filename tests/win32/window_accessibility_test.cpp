@@ -1,0 +1,262 @@
+// What a screen reader hears, read in this process through Windows' accessibility library as a
+// reader reads it from another: every control of the description by name, role and
+// description; the window by its caption although the title bar turns; and the whole tree,
+// in which no model field is found.
+
+#include "window_fixture.h"
+
+#include "form/window.h"
+#include "win32/text.h"
+
+#include <oleacc.h>
+#include <windowsx.h>
+
+#include <set>
+
+namespace win32::testing {
+namespace {
+
+struct Heard {
+    std::optional<std::wstring> name; // nothing: no name
+    long role = 0;
+    std::wstring description;
+    std::optional<std::wstring> value;
+    std::wstring defaultAction;
+};
+
+VARIANT self()
+{
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    return child;
+}
+
+// A text the object gives, or nothing when it gives none.
+template <typename Get>
+std::optional<std::wstring> textFrom(Get&& get)
+{
+    BSTR text = nullptr;
+    const HRESULT result = get(&text);
+    std::optional<std::wstring> out;
+    if (result == S_OK && text)
+        out = std::wstring(text, SysStringLen(text));
+    SysFreeString(text);
+    return out;
+}
+
+IAccessible* accessibleOf(HWND window, LONG object = OBJID_CLIENT)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(object), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return nullptr;
+    return accessible;
+}
+
+Heard hear(IAccessible& accessible)
+{
+    Heard heard;
+    heard.name = textFrom([&](BSTR* text) { return accessible.get_accName(self(), text); });
+    heard.description =
+        textFrom([&](BSTR* text) { return accessible.get_accDescription(self(), text); }).value_or(L"");
+    heard.value = textFrom([&](BSTR* text) { return accessible.get_accValue(self(), text); });
+    heard.defaultAction =
+        textFrom([&](BSTR* text) { return accessible.get_accDefaultAction(self(), text); }).value_or(L"");
+    VARIANT role;
+    VariantInit(&role);
+    if (SUCCEEDED(accessible.get_accRole(self(), &role)) && role.vt == VT_I4)
+        heard.role = role.lVal;
+    return heard;
+}
+
+Heard hear(HWND window, LONG object = OBJID_CLIENT)
+{
+    IAccessible* accessible = accessibleOf(window, object);
+    if (!accessible)
+        return {};
+    Heard heard = hear(*accessible);
+    accessible->Release();
+    return heard;
+}
+
+long roleOf(form::Kind kind)
+{
+    switch (kind) {
+    case form::Kind::PageControl:
+        return ROLE_SYSTEM_PAGETABLIST;
+    case form::Kind::Page:
+        return ROLE_SYSTEM_PROPERTYPAGE;
+    case form::Kind::Frame:
+        return ROLE_SYSTEM_GROUPING;
+    case form::Kind::Label:
+        return ROLE_SYSTEM_STATICTEXT;
+    case form::Kind::Link:
+        return ROLE_SYSTEM_LINK;
+    case form::Kind::ValueField:
+        return ROLE_SYSTEM_TEXT;
+    case form::Kind::Selector:
+        return ROLE_SYSTEM_COMBOBOX;
+    case form::Kind::Picture:
+    case form::Kind::Indicator:
+        return ROLE_SYSTEM_GRAPHIC;
+    case form::Kind::ModelField:
+        break;
+    }
+    return 0;
+}
+
+// The prompt that names a field.
+std::optional<std::wstring> promptOf(std::string_view field)
+{
+    for (const form::Control& c : form::controls())
+        if (c.labelFor == field)
+            return widen(c.text);
+    return std::nullopt;
+}
+
+// The windows of the tree below a client object, as a reader walks it.
+void collect(IAccessible& parent, std::set<HWND>& windows, int depth = 0)
+{
+    LONG count = 0;
+    if (FAILED(parent.get_accChildCount(&count)) || count <= 0 || depth > 10)
+        return;
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    LONG obtained = 0;
+    if (FAILED(AccessibleChildren(&parent, 0, count, children.data(), &obtained)))
+        return;
+    for (LONG i = 0; i < obtained; ++i) {
+        VARIANT& child = children[static_cast<std::size_t>(i)];
+        if (child.vt == VT_DISPATCH && child.pdispVal) {
+            HWND window = nullptr;
+            WindowFromAccessibleObject(reinterpret_cast<IAccessible*>(child.pdispVal), &window);
+            if (window && windows.insert(window).second) {
+                if (IAccessible* client = accessibleOf(window)) {
+                    collect(*client, windows, depth + 1);
+                    client->Release();
+                }
+            }
+        }
+        VariantClear(&child);
+    }
+}
+
+} // namespace
+
+TEST_F(WindowTest, EveryControlIsHeardAsItShows)
+{
+    for (const form::Control& c : form::controls()) {
+        SCOPED_TRACE(std::string(c.name));
+        Control* made = form->control(c.name);
+        if (!made)
+            continue;
+        const Heard heard = hear(made->window());
+        EXPECT_EQ(heard.role, roleOf(c.kind));
+        EXPECT_EQ(heard.description, widen(c.description));
+        switch (c.kind) {
+        case form::Kind::Page:
+        case form::Kind::Frame:
+            EXPECT_EQ(heard.name, widen(c.text)) << "its own title";
+            break;
+        case form::Kind::Label:
+        case form::Kind::Link: {
+            // A label by its text; an empty one by nothing, never a neighbour's.
+            const std::wstring shown = widen(modelText(c));
+            EXPECT_EQ(heard.name, shown.empty() ? std::nullopt : std::optional(shown));
+            EXPECT_EQ(heard.defaultAction.empty(), c.kind != form::Kind::Link);
+            break;
+        }
+        case form::Kind::ValueField:
+            EXPECT_EQ(heard.name, promptOf(c.name));
+            EXPECT_EQ(heard.value, L"");
+            break;
+        case form::Kind::Selector:
+            EXPECT_EQ(heard.name, promptOf(c.name));
+            EXPECT_EQ(heard.value, textOf(made->window()));
+            break;
+        case form::Kind::Picture:
+            EXPECT_EQ(heard.name, widen(c.accessibleName));
+            break;
+        case form::Kind::Indicator:
+            EXPECT_EQ(heard.name, std::nullopt) << "hidden, it paints nothing";
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+TEST_F(WindowTest, AnIndicatorIsNamedByTheColourItPaints)
+{
+    type(*form->Edit1, L"47");
+    EXPECT_EQ(hear(form->Panel1->window()).name, L"Sarı");
+    EXPECT_EQ(hear(form->Panel2->window()).name, L"Mor");
+    EXPECT_EQ(hear(form->Panel3->window()).name, L"Siyah");
+    EXPECT_EQ(hear(form->Panel4->window()).name, L"Altın");
+    EXPECT_EQ(hear(form->Panel2->window()).description, L"2. bant");
+    SetWindowTextW(form->Edit1->window(), L"");
+    EXPECT_EQ(hear(form->Panel1->window()).name, std::nullopt);
+}
+
+TEST_F(WindowTest, ALabelsAmpersandIsACharacter)
+{
+    form->renk1->control().setCaption("A&B");
+    EXPECT_EQ(textOf(form->renk1->window()), L"A&B");
+    EXPECT_EQ(hear(form->renk1->window()).name, L"A&B");
+    const HDC dc = GetDC(form->renk1->window());
+    const SIZE both = textExtent(dc, L"A&B", GetWindowFont(form->renk1->window()));
+    const SIZE two = textExtent(dc, L"AB", GetWindowFont(form->renk1->window()));
+    ReleaseDC(form->renk1->window(), dc);
+    EXPECT_GT(both.cx, two.cx) << "drawn, not taken for an access key";
+}
+
+TEST_F(WindowTest, TheWindowIsNamedByItsCaptionWhileTheTitleTurns)
+{
+    ASSERT_TRUE(runUntil([&] { return narrow(textOf(form->window())) != form::kCaption; }));
+    EXPECT_EQ(hear(form->window()).name, widen(form::kCaption));
+    EXPECT_EQ(hear(form->window(), OBJID_WINDOW).name, widen(form::kCaption));
+}
+
+TEST_F(WindowTest, TheTreeHoldsTheControlsAndNoModelField)
+{
+    IAccessible* root = accessibleOf(form->window());
+    ASSERT_NE(root, nullptr);
+    std::set<HWND> found;
+    collect(*root, found);
+    root->Release();
+    std::set<HWND> described;
+    for (const form::Control& c : form::controls())
+        if (Control* made = form->control(c.name))
+            described.insert(made->window());
+    EXPECT_EQ(found, described);
+    // Nothing in it says what a model field holds.
+    for (HWND window : found) {
+        const Heard heard = hear(window);
+        for (const form::Control& c : form::controls()) {
+            if (c.kind == form::Kind::ModelField) {
+                EXPECT_NE(heard.name, widen(c.name));
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, AReadersWritesAndActionsTakeTheProgramsRoads)
+{
+    IAccessible* field = accessibleOf(form->Edit1->window());
+    ASSERT_NE(field, nullptr);
+    BSTR value = SysAllocString(L"123456789");
+    EXPECT_EQ(field->put_accValue(self(), value), S_OK);
+    SysFreeString(value);
+    field->Release();
+    EXPECT_EQ(textOf(form->Edit1->window()), L"12345678") << "cut to what fits, as a paste";
+
+    clickTab(2);
+    IAccessible* link = accessibleOf(form->Label16->window());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->accDoDefaultAction(self()), S_OK);
+    link->Release();
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(form::kWebPage)});
+}
+
+} // namespace win32::testing

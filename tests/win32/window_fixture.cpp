@@ -1,0 +1,191 @@
+#include "window_fixture.h"
+
+#include "win32/text.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+namespace win32::testing {
+
+HeldKeys::HeldKeys(const std::vector<int>& keys)
+{
+    GetKeyboardState(m_before);
+    BYTE state[256];
+    std::copy(std::begin(m_before), std::end(m_before), state);
+    for (int key : keys)
+        state[key] = 0x80;
+    // Sides and generic keys alike, as Windows keeps them.
+    if (state[VK_LCONTROL] || state[VK_RCONTROL])
+        state[VK_CONTROL] = 0x80;
+    if (state[VK_LMENU] || state[VK_RMENU])
+        state[VK_MENU] = 0x80;
+    SetKeyboardState(state);
+}
+
+HeldKeys::~HeldKeys() { SetKeyboardState(m_before); }
+
+void setClipboard(const std::optional<std::wstring>& text)
+{
+    // Another program (Wine's clipboard manager) may hold it for a moment.
+    for (int attempt = 0; !OpenClipboard(nullptr); ++attempt) {
+        if (attempt == 100)
+            throw std::runtime_error("the clipboard cannot be opened");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EmptyClipboard();
+    if (text) {
+        const std::size_t bytes = (text->size() + 1) * sizeof(wchar_t);
+        const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        auto* units = static_cast<wchar_t*>(GlobalLock(data));
+        std::copy(text->begin(), text->end(), units);
+        units[text->size()] = L'\0';
+        GlobalUnlock(data);
+        SetClipboardData(CF_UNICODETEXT, data);
+    }
+    CloseClipboard();
+}
+
+void WindowTest::SetUp()
+{
+    const auto name = [this]() -> std::optional<std::string> {
+        if (computerNameFails)
+            throw std::runtime_error("no name service");
+        return computerName;
+    };
+    form = std::make_unique<TForm1>(
+        GetModuleHandleW(nullptr),
+        form::Services{name, [this](std::string_view url) { opened.emplace_back(url); }});
+    model = std::make_unique<form::ModelWindow>(form::Services{name, [](std::string_view) {}});
+    form->onHandlerRun = [this](std::string_view control, std::string_view handler) {
+        runs.push_back(std::string(control) + " " + std::string(handler));
+    };
+    form->show(SW_SHOWNORMAL);
+    model->show("bsSkinTabSheet1");
+    SetForegroundWindow(form->window());
+    runPending();
+}
+
+void WindowTest::TearDown()
+{
+    form.reset();
+    runPending();
+}
+
+bool WindowTest::runUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        runPending();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void WindowTest::runPending()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (form && form->preTranslate(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+std::string WindowTest::modelText(const form::Control& label) const
+{
+    const auto found = model->labels().find(label.name);
+    if (found != model->labels().end() && found->second.writes() > 0)
+        return found->second.caption();
+    return std::string(label.text);
+}
+
+void WindowTest::expectMatchesModel() const
+{
+    for (const auto& [name, label] : model->labels()) {
+        SCOPED_TRACE(name);
+        const auto* made = dynamic_cast<const Label*>(form->control(name));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(narrow(made->text()), modelText(made->description()));
+    }
+    for (const auto& [name, panel] : model->panels()) {
+        SCOPED_TRACE(name);
+        const auto* made = dynamic_cast<const Indicator*>(form->control(name));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->colour(), panel.colour());
+        EXPECT_EQ((GetWindowStyle(made->window()) & WS_VISIBLE) != 0, panel.visible());
+    }
+    for (const auto& [name, edit] : model->edits()) {
+        SCOPED_TRACE(name);
+        if (const ModelField* field = form->modelField(name)) {
+            EXPECT_EQ(field->text(), edit.text());
+        } else {
+            const Control* made = form->control(name);
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(narrow(windowText(made->window())), edit.text());
+        }
+    }
+    for (const auto& [name, selector] : model->selectors()) {
+        SCOPED_TRACE(name);
+        const auto* made = dynamic_cast<const Selector*>(form->control(name));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(ComboBox_GetCurSel(made->window()), selector.index());
+    }
+    EXPECT_EQ(form->Timer1->enabled(), model->timers().at("Timer1").enabled());
+}
+
+void WindowTest::type(ValueField& field, std::wstring_view units)
+{
+    for (wchar_t unit : units)
+        SendMessageW(field.window(), WM_CHAR, unit, 1);
+}
+
+std::wstring WindowTest::textOf(HWND window) const { return windowText(window); }
+
+std::string WindowTest::labelText(const Label& label) const { return narrow(label.text()); }
+
+int WindowTest::runsOf(std::string_view handler) const
+{
+    return static_cast<int>(std::ranges::count_if(runs, [handler](const std::string& run) {
+        return run.size() > handler.size() && run.ends_with(handler) &&
+               run[run.size() - handler.size() - 1] == ' ';
+    }));
+}
+
+void WindowTest::chooseFromMenu(ValueField& field, wchar_t key, const std::function<void()>& open)
+{
+    static HWND target;
+    static wchar_t pressed;
+    target = field.window();
+    pressed = key;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (FindWindowW(L"#32768", nullptr))
+            PostMessageW(target, WM_CHAR, pressed, 1);
+    });
+    open();
+    KillTimer(nullptr, timer);
+}
+
+void WindowTest::click(HWND window, POINT at)
+{
+    const LPARAM place = MAKELPARAM(at.x, at.y);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, place);
+    SendMessageW(window, WM_LBUTTONUP, 0, place);
+}
+
+void WindowTest::clickTab(int index)
+{
+    RECT tab{};
+    TabCtrl_GetItemRect(form->bsSkinPageControl1->window(), index, &tab);
+    click(form->bsSkinPageControl1->window(), {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+    runPending();
+}
+
+} // namespace win32::testing

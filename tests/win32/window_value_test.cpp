@@ -1,0 +1,374 @@
+// The value fields: every road into them keeps the rules of form/value_rules.h. Typing through
+// the key filter, however the characters come; pasting, by every road, cut to what fits; and
+// the field's own Turkish menu.
+
+#include "window_fixture.h"
+
+#include "win32/text.h"
+#include "win32/value_menu.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+namespace win32::testing {
+namespace {
+
+// What a person does in Edit1: digits typed first, then units sent as `message` with keys held;
+// the text left and the number of changes (each a run of Edit1Change) they made.
+struct Typing {
+    const char* name;
+    std::vector<int> held;
+    std::wstring before;
+    std::wstring units;
+    UINT message;
+    std::wstring expected;
+    int changes;
+};
+void PrintTo(const Typing& row, std::ostream* out) { *out << row.name; }
+
+const Typing kTypings[] = {
+    {"DigitsPassALetterDoesNot", {}, L"", L"4a7", WM_CHAR, L"47", 2},
+    {"SignsBlankCommaPointAreSwallowed", {}, L"1", L",. -+", WM_CHAR, L"1", 0},
+    {"BackspaceDeletes", {}, L"47", L"\b", WM_CHAR, L"4", 1},
+    {"EnterAndEscapeDoNothing", {}, L"47", L"\r\x1b", WM_CHAR, L"47", 0},
+    {"CtrlCVXZAndATypeAndDoNothing", {VK_CONTROL}, L"47", L"\x03\x16\x18\x1a\x01", WM_CHAR, L"47", 0},
+    {"CtrlHIsABackspace", {VK_CONTROL}, L"47", L"\b", WM_CHAR, L"4", 1},
+    {"CtrlBackspaceDeletesNothing", {VK_CONTROL}, L"47", L"\x7f", WM_CHAR, L"47", 0},
+    {"AltDigitTypesNothing", {VK_MENU}, L"4", L"7", WM_CHAR, L"4", 0},
+    {"AltDigitAsASystemCharacterTypesNothing", {VK_MENU}, L"4", L"7", WM_SYSCHAR, L"4", 0},
+    {"WindowsKeyDigitTypesNothing", {VK_LWIN}, L"4", L"7", WM_CHAR, L"4", 0},
+    {"AltGrDigitTypesTheDigit", {VK_CONTROL, VK_MENU}, L"4", L"7", WM_CHAR, L"47", 1},
+    {"ANinthCharacterIsRefused", {}, L"12345678", L"9", WM_CHAR, L"12345678", 0},
+    {"AnEmojiInTwoHalvesIsSwallowed", {}, L"4", L"\xD83D\xDE00", WM_CHAR, L"4", 0},
+    {"AnInputMethodsCharactersPassTheFilter", {}, L"", L"7x8", WM_IME_CHAR, L"78", 2},
+};
+
+class TypingTest : public WindowTest, public ::testing::WithParamInterface<Typing> {};
+
+TEST_P(TypingTest, LeavesTheTextTheKeyFilterLets)
+{
+    const Typing& row = GetParam();
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    setClipboard(L"99");
+    type(field, row.before);
+    const int changes = runsOf("Edit1Change");
+    const int offered = runsOf("Edit1KeyPress");
+    {
+        HeldKeys keys(row.held);
+        for (wchar_t unit : row.units)
+            SendMessageW(field.window(), row.message, unit, 1);
+    }
+    EXPECT_EQ(textOf(field.window()), row.expected);
+    EXPECT_EQ(runsOf("Edit1Change") - changes, row.changes) << "one change event a change, none for none";
+    // Only what a key press types meets the filter; Alt, the Windows key and Ctrl+Backspace
+    // type nothing that it could see.
+    EXPECT_LE(runsOf("Edit1KeyPress") - offered, static_cast<int>(row.units.size()));
+    model->edits().at("Edit1").setText(narrow(row.before));
+    model->edits().at("Edit1").setText(narrow(row.expected));
+    expectMatchesModel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edit1, TypingTest, ::testing::ValuesIn(kTypings),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(WindowTest, WholeCharactersPassTheFilterOneByOne)
+{
+    ValueField& field = *form->ohm2;
+    EXPECT_EQ(SendMessageW(field.window(), WM_UNICHAR, UNICODE_NOCHAR, 0), TRUE);
+    for (char32_t character : {U'8', U'x', U'\U0001F600', U'9'})
+        SendMessageW(field.window(), WM_UNICHAR, character, 0);
+    EXPECT_EQ(textOf(field.window()), L"89");
+}
+
+TEST_F(WindowTest, CtrlADoesNotSelectAll)
+{
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    type(field, L"47");
+    {
+        HeldKeys keys{VK_CONTROL};
+        SendMessageW(field.window(), WM_KEYDOWN, 'A', 1);
+        SendMessageW(field.window(), WM_CHAR, 0x01, 1);
+    }
+    type(field, L"5");
+    EXPECT_EQ(textOf(field.window()), L"475") << "the 5 lands at the cursor, no selection replaced";
+}
+
+// What the clipboard holds, what the field holds and its selection, and what a paste leaves.
+struct Paste {
+    const char* name;
+    std::optional<std::wstring> clipboard;
+    std::wstring before;
+    int start;
+    int end;
+    std::wstring expected;
+};
+void PrintTo(const Paste& row, std::ostream* out) { *out << row.name; }
+
+const Paste kPastes[] = {
+    {"LettersAndSignsGoInUnfiltered", L"4,7k", L"", 0, 0, L"4,7k"},
+    {"TwelveCharactersArriveCutToEight", L"123456789012", L"", 0, 0, L"12345678"},
+    {"EmojiAreCharactersNotUnits", L"😀😀😀😀😀😀😀", L"47", 2, 2, L"47😀😀😀😀😀😀"},
+    {"AFamilyOfEmojiIsOneCharacter", L"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧", L"123456", 6,
+     6, L"123456👨‍👩‍👧👨‍👩‍👧"},
+    {"TheTextEndsAtANul",
+     std::wstring(L"12\0"
+                  L"34",
+                  5),
+     L"", 0, 0, L"12"},
+    {"AnEmptyClipboardChangesNothing", std::nullopt, L"47", 0, 1, L"47"},
+    {"AnEmptyTextChangesNothing", L"", L"47", 0, 1, L"47"},
+    {"ItReplacesTheSelection", L"ab", L"1234", 1, 3, L"1ab4"},
+    {"NothingFitsAFullField", L"9", L"12345678", 8, 8, L"12345678"},
+};
+
+class PasteTest : public WindowTest, public ::testing::WithParamInterface<Paste> {};
+
+TEST_P(PasteTest, PutsInWhatFits)
+{
+    const Paste& row = GetParam();
+    ValueField& field = *form->Edit1;
+    SetWindowTextW(field.window(), row.before.c_str());
+    Edit_SetSel(field.window(), row.start, row.end);
+    setClipboard(row.clipboard);
+    SendMessageW(field.window(), WM_PASTE, 0, 0);
+    EXPECT_EQ(textOf(field.window()), row.expected);
+    if (row.expected == row.before) {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(field.window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, static_cast<DWORD>(row.start)) << "the selection stays";
+        EXPECT_EQ(end, static_cast<DWORD>(row.end));
+    }
+    model->edits().at("Edit1").setText(narrow(row.before));
+    model->edits().at("Edit1").setText(narrow(row.expected));
+    expectMatchesModel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edit1, PasteTest, ::testing::ValuesIn(kPastes),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Every road a paste can take into a field.
+enum class Road { PasteMessage, ShiftInsert, MenuItem, MiddleButton, AssistiveTechnology };
+
+class PasteRoadTest : public WindowTest, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(PasteRoadTest, CutsThePasteToWhatFits)
+{
+    ValueField& field = *form->ohm2;
+    clickTab(1);
+    SetFocus(field.window());
+    type(field, L"47");
+    setClipboard(L"😀😀😀😀😀😀😀😀");
+    switch (GetParam()) {
+    case Road::PasteMessage:
+        SendMessageW(field.window(), WM_PASTE, 0, 0);
+        break;
+    case Road::ShiftInsert: {
+        HeldKeys keys{VK_SHIFT};
+        SendMessageW(field.window(), WM_KEYDOWN, VK_INSERT, 1);
+        break;
+    }
+    case Road::MenuItem:
+        chooseFromMenu(field, L'y', [&] {
+            SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+            SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+        });
+        break;
+    case Road::MiddleButton:
+        SendMessageW(field.window(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 5));
+        SendMessageW(field.window(), WM_MBUTTONUP, 0, MAKELPARAM(5, 5));
+        break;
+    case Road::AssistiveTechnology:
+        EXPECT_TRUE(field.setAccessibleValue(L"47😀😀😀😀😀😀😀😀"));
+        break;
+    }
+    EXPECT_EQ(textOf(field.window()), L"47😀😀😀😀😀😀");
+    EXPECT_EQ(runsOf("Ohm2Change"), 3) << "47 typed, then the paste at once";
+}
+
+std::string roadName(const ::testing::TestParamInfo<Road>& test)
+{
+    constexpr std::array<const char*, 5> kNames{"PasteMessage", "ShiftInsert", "MenuItem", "MiddleButton",
+                                                "AssistiveTechnology"};
+    return kNames[static_cast<std::size_t>(test.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(ohm2, PasteRoadTest,
+                         ::testing::Values(Road::PasteMessage, Road::ShiftInsert, Road::MenuItem,
+                                           Road::MiddleButton, Road::AssistiveTechnology),
+                         roadName);
+
+TEST_F(WindowTest, APasteIsOneUndoStep)
+{
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    type(field, L"12");
+    setClipboard(L"34");
+    SendMessageW(field.window(), WM_PASTE, 0, 0);
+    ASSERT_EQ(textOf(field.window()), L"1234");
+    SendMessageW(field.window(), EM_UNDO, 0, 0);
+    EXPECT_EQ(textOf(field.window()), L"12");
+}
+
+TEST_F(WindowTest, AFieldTakesNoDrop)
+{
+    EXPECT_FALSE(GetWindowLongPtrW(form->Edit1->window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    EXPECT_EQ(GetPropW(form->Edit1->window(), L"OleDropTargetInterface"), nullptr);
+}
+
+// The menu as it stands open: its items' texts and whether each is enabled.
+struct OpenMenu {
+    std::vector<std::wstring> texts;
+    std::vector<bool> enabled;
+    int opened = 0;
+};
+OpenMenu* seen = nullptr;
+
+// Reads the open menu from inside its loop, and closes it.
+void CALLBACK readOpenMenu(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND window = FindWindowW(L"#32768", nullptr);
+    if (!window || !seen)
+        return;
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+    ++seen->opened;
+    seen->texts.clear();
+    seen->enabled.clear();
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = {};
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE;
+        item.dwTypeData = text;
+        item.cch = 64;
+        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
+        if (item.fType & MFT_SEPARATOR)
+            continue;
+        seen->texts.emplace_back(text);
+        seen->enabled.push_back(!(item.fState & MFS_DISABLED));
+    }
+    EndMenu();
+}
+
+enum class MenuKey { RightButton, ShiftF10, MenuKey };
+
+class MenuOpeningTest : public WindowTest, public ::testing::WithParamInterface<MenuKey> {};
+
+TEST_P(MenuOpeningTest, OpensTheTurkishMenuOnce)
+{
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    type(field, L"47");
+    Edit_SetSel(field.window(), 0, 1);
+    setClipboard(L"5");
+    OpenMenu menu;
+    seen = &menu;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, readOpenMenu);
+    switch (GetParam()) {
+    case MenuKey::RightButton:
+        SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+        SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+        break;
+    case MenuKey::ShiftF10: {
+        HeldKeys keys{VK_SHIFT};
+        SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
+        SendMessageW(field.window(), WM_SYSKEYUP, VK_F10, 1);
+        break;
+    }
+    case MenuKey::MenuKey:
+        SendMessageW(field.window(), WM_KEYDOWN, VK_APPS, 1);
+        SendMessageW(field.window(), WM_KEYUP, VK_APPS, 1);
+        break;
+    }
+    runPending();
+    KillTimer(nullptr, timer);
+    seen = nullptr;
+    EXPECT_EQ(menu.opened, 1);
+    EXPECT_EQ(menu.texts, (std::vector<std::wstring>{L"&Geri Al", L"&Kes\tShift+Del", L"K&opyala\tCtrl+Ins",
+                                                     L"&Yapıştır\tShift+Ins", L"&Sil", L"&Tümünü Seç"}));
+    EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, true}));
+    EXPECT_EQ(textOf(field.window()), L"47") << "opening the menu changes nothing";
+}
+
+std::string menuKeyName(const ::testing::TestParamInfo<MenuKey>& test)
+{
+    constexpr std::array<const char*, 3> kNames{"RightButton", "ShiftF10", "MenuKey"};
+    return kNames[static_cast<std::size_t>(test.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Edit1, MenuOpeningTest,
+                         ::testing::Values(MenuKey::RightButton, MenuKey::ShiftF10, MenuKey::MenuKey),
+                         menuKeyName);
+
+// Which items the menu enables in a state of the field, as the edit's own menu would.
+struct MenuState {
+    const char* name;
+    EditState state;
+    std::array<bool, 6> enabled; // undo, cut, copy, paste, delete, select all
+};
+void PrintTo(const MenuState& row, std::ostream* out) { *out << row.name; }
+
+const MenuState kMenuStates[] = {
+    {"EmptyField", {true, false, false, true, false}, {false, false, false, false, false, false}},
+    {"TextNothingSelected", {true, true, false, false, false}, {true, false, false, false, false, true}},
+    {"PartSelected", {true, false, true, false, true}, {false, true, true, true, true, true}},
+    {"AllSelected", {true, false, true, true, false}, {false, true, true, false, true, false}},
+    {"ReadOnly", {false, true, true, false, true}, {false, false, true, false, false, true}},
+};
+
+class MenuStateTest : public ::testing::TestWithParam<MenuState> {};
+
+TEST_P(MenuStateTest, EnablesWhatTheEditWould)
+{
+    const MenuState& row = GetParam();
+    const HMENU menu = createValueMenu(row.state);
+    std::vector<bool> enabled;
+    for (ValueCommand command : {ValueCommand::Undo, ValueCommand::Cut, ValueCommand::Copy,
+                                 ValueCommand::Paste, ValueCommand::Delete, ValueCommand::SelectAll})
+        enabled.push_back(!(GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) & MF_GRAYED));
+    DestroyMenu(menu);
+    EXPECT_EQ(enabled, std::vector<bool>(row.enabled.begin(), row.enabled.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ValueMenu, MenuStateTest, ::testing::ValuesIn(kMenuStates),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Each item does the edit's work, and its Paste takes the paste road.
+TEST_F(WindowTest, MenuItemsDoTheirWork)
+{
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    type(field, L"4712");
+    const auto choose = [&](wchar_t key) {
+        chooseFromMenu(field, key, [&] {
+            HeldKeys keys{VK_SHIFT};
+            SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
+        });
+        runPending();
+    };
+    choose(L't'); // Tümünü Seç
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(field.window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(end - start, 4u);
+    choose(L'k'); // Kes
+    EXPECT_EQ(textOf(field.window()), L"");
+    choose(L'g'); // Geri Al
+    EXPECT_EQ(textOf(field.window()), L"4712");
+    Edit_SetSel(field.window(), 0, 2);
+    choose(L's'); // Sil
+    EXPECT_EQ(textOf(field.window()), L"12");
+    Edit_SetSel(field.window(), 2, 2);
+    setClipboard(L"3456789");
+    choose(L'y'); // Yapıştır: what fits of it
+    EXPECT_EQ(textOf(field.window()), L"12345678");
+}
+
+} // namespace
+} // namespace win32::testing

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# zerelvo.exe under Wine, used as a person would, on an Xvfb and in a Wine prefix of its own:
+# look at the window, type a value, read the painted bands off a screenshot, paste, switch pages
+# by click and by Ctrl+Tab, choose tolerances, watch the title turn, visit the about page and
+# open the link, counted by a stand-in for the desktop's opener. Wine hands a web address to
+# winebrowser, which runs xdg-open from PATH. Without a window manager, a window takes keys
+# once it has been clicked.
+#   zerelvo_e2e_wine.sh SHARED_WINE_DIR WORK_DIR zerelvo.exe
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/../e2e/common.sh"
+own_session_bus 200 "$0" "$@"
+source "$here/../wine/wine_env.sh"
+source "$here/wine_window.sh"
+shared=$1 work=$2 program=$3
+
+rm -rf "$work"
+wine_use "$work"
+trap 'wine_stop; end_test' EXIT # end_test also removes $work
+wine_prefix_copy "$shared"
+mkdir "$work/bin"
+printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+openings() { if [[ -f $work/opened ]]; then wc -l <"$work/opened"; else echo 0; fi; }
+# Each opening asked for has started its opener once a later click has shown; they end soon.
+openers_done() { ! pgrep -f "$work/bin/xdg-open" >/dev/null; }
+
+# The X clipboard, owned by an xclip of our own for as long as it is needed.
+set_clipboard() { # text
+    stop_clipboard
+    printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+    clip_pid=$!
+    wait_until 5 "the clipboard holds '$1'" clipboard_holds "$1"
+}
+clipboard_holds() { [[ $(timeout 2 xclip -selection clipboard -o 2>/dev/null) == "$1" ]]; }
+stop_clipboard() {
+    [[ -n ${clip_pid:-} ]] && stop "$clip_pid"
+    clip_pid=
+}
+
+start_xvfb 1024 768
+xset r on
+xset r rate 250 30
+start_zerelvo "$program" PATH="$work/bin:$PATH"
+
+# What a person sees at start.
+[[ $WIDTH == 325 && $HEIGHT == 226 ]] || fail "client area ${WIDTH}x${HEIGHT}"
+# Centred: across exactly; down, the whole window with its title bar above the client area.
+((win_x - (1024 - 325) / 2 <= 1 && (1024 - 325) / 2 - win_x <= 1)) || fail "not centred across: x $win_x"
+((win_y >= (768 - 226) / 2 && win_y <= (768 - 226) / 2 + 30)) || fail "not centred down: y $win_y"
+pass "window 325x226 centred at $win_x,$win_y"
+# Each caption inside its tab, clear of the focus frame around the tab in front.
+wait_for_screen 10 "the tab caption 4 Renk" reads 5 4 54 17 60 '4Renk'
+wait_for_screen 5 "the tab caption 5 Renk" reads 65 4 54 17 60 '5Renk'
+wait_for_screen 5 "the tab caption Hakkında" reads 125 4 71 17 60 'Hakkında'
+pass "tab captions 4 Renk, 5 Renk, Hakkında"
+wait_for_screen 5 "the resistor's body, no band painted before any value" unpainted four
+pass "no band painted before any value"
+
+# Typing: the letter is swallowed; Enter and Escape do nothing; the read-back follows.
+click $W_VALUE_X $W_VALUE_Y
+xdotool type --delay 40 '4a7'
+xdotool key --delay 40 Return Escape
+wait_for_screen 5 "4a7 painted yellow, violet, black, gold" bands four FFFF00 A21A97 000000 C7C17A
+wait_for_screen 5 "the read-back of 47" reads "${W_READ_BACK[@]}" '*47ohm*'
+pass "4a7, Enter, Escape: yellow, violet, black, gold; reads back '$seen'"
+
+# Real keys: Delete deletes; Ctrl+A selects nothing, so the 5 lands at the cursor; Ctrl+V pastes
+# nothing.
+set_clipboard 99
+xdotool key --delay 40 Home Delete ctrl+a 5 ctrl+v
+wait_for_screen 5 "Home, Delete, Ctrl+A, 5, Ctrl+V leave 57" bands four 1AC606 A21A97 000000
+wait_for_screen 5 "the read-back of 57" reads "${W_READ_BACK[@]}" '*57ohm*'
+pass "Home, Delete, Ctrl+A, 5, Ctrl+V leave 57"
+
+# Shift+Insert pastes up to eight characters, not eight UTF-16 units: with 47 typed before
+# it, seven characters, read back as 4700000 ohm (a multiplier of 100000, green).
+for clip in '1😀😀😀😀' '😀😀😀😀😀' '4,7k'; do
+    set_clipboard "$clip"
+    click $W_TAB_FIVE $W_TAB_Y # the four-band field is emptied behind
+    click $W_TAB_FOUR $W_TAB_Y
+    wait_for_screen 5 "the four-band page emptied before pasting $clip" unpainted four
+    wait_for_screen 5 "the read-back emptied before pasting $clip" reads "${W_READ_BACK[@]}" '!(*[0-9]*)'
+    click $W_VALUE_X $W_VALUE_Y
+    xdotool key --delay 40 shift+Insert Home 4 7
+    if [[ $clip == 4,7k ]]; then
+        # Unfiltered: 474,7k, whose comma leaves the multiplier as 47 left it.
+        wait_for_screen 5 "474,7k pasted and typed: yellow, violet, yellow" bands four FFFF00 A21A97 FFFF00
+    else
+        wait_for_screen 5 "47 before the pasted $clip: yellow, violet, green" bands four FFFF00 A21A97 1AC606
+        wait_for_screen 5 "the read-back of 47 before $clip" reads "${W_READ_BACK[@]}" '*4700000ohm*'
+    fi
+    pass "Shift+Insert pasted $clip whole"
+done
+stop_clipboard
+
+# Tolerances. The wheel over the selector while the value field has the focus changes nothing.
+# Proof that the wheel has been handled: keys sent after it, which replace the value with 22,
+# have been handled too once they show.
+click $W_VALUE_X $W_VALUE_Y
+xdotool mousemove $((win_x + W_SELECTOR_X)) $((win_y + W_SELECTOR_Y)) click 5 click 5
+xdotool key --delay 40 ctrl+Home shift+End 2 2
+wait_for_screen 5 "22 typed after the wheel: red, red, black" bands four FF0000 FF0000 000000
+shows "${W_FOUR_BANDS[3]} $W_BAND_Y C7C17A" || fail "the wheel over the unfocused selector changed the tolerance: $seen"
+pass "the wheel over an unfocused selector leaves the tolerance gold"
+# By keyboard: Tab to the selector, Down: K, silver.
+xdotool key --delay 40 Tab Down
+wait_for_screen 5 "Down in the selector: the tolerance band silver" shows "${W_FOUR_BANDS[3]} $W_BAND_Y DDDDDD"
+pass "Tab, Down: the tolerance band silver"
+# By mouse: the list opens below the selector with eight of its nine rows in view; a click on
+# its first row chooses the item it shows, read off the screen, and paints that item's colour.
+declare -A tolerance_colour=([A]=C0C0C0 [B]=A21A97 [C]=0000FF [D]=1AC606 [F]=800000 [G]=FF0000
+    [J]=C7C17A [K]=DDDDDD [M]=E7E3EA)
+first_row_read() { reads 152 103 155 14 60 '[ABCDFGJKM]*Tolerans*'; }
+click $W_SELECTOR_X $W_SELECTOR_Y
+wait_for_screen 5 "the open list's first row" first_row_read
+row=$seen item=${seen:0:1}
+click $W_SELECTOR_X $((W_SELECTOR_Y + 18))
+wait_for_screen 5 "$item chosen by mouse: the tolerance band #${tolerance_colour[$item]}" \
+    shows "${W_FOUR_BANDS[3]} $W_BAND_Y ${tolerance_colour[$item]}"
+pass "a click on the list's first row, '$row': the tolerance band #${tolerance_colour[$item]}"
+
+# Ctrl+Tab from inside the value field turns to the five-band page, Ctrl+Shift+Tab back.
+click $W_VALUE_X $W_VALUE_Y
+xdotool key ctrl+Tab
+wait_for_screen 5 "the five-band page after Ctrl+Tab" unpainted five
+click $W_VALUE_X $W_VALUE_Y
+xdotool type --delay 40 '4700'
+wait_for_screen 5 "five-band 4700: yellow, violet, black, brown, gold" bands five FFFF00 A21A97 000000 800000 C7C17A
+wait_for_screen 5 "the five-band read-back of 4700" reads "${W_READ_BACK[@]}" '*4700ohm*'
+xdotool key ctrl+shift+Tab
+wait_for_screen 5 "Ctrl+Shift+Tab back to the emptied four-band page" unpainted four
+pass "Ctrl+Tab and Ctrl+Shift+Tab turn the pages from the value field"
+
+# The title turns by whole letters.
+before=$(xdotool getwindowname "$window")
+title_turned() {
+    local k
+    seen=$(xdotool getwindowname "$window")
+    for k in 1 2 3 4; do
+        [[ $seen == "${before:k}${before:0:k}" ]] && return 0
+    done
+    return 1
+}
+wait_until 3 "the title turns by whole letters from '$before'" title_turned
+pass "title turns: '$before' -> '$seen'"
+
+# The about page: the credit line and the computer's name as Wine gives it.
+name=$(wine cmd.exe /c 'echo %COMPUTERNAME%' 2>/dev/null | tr -d '\r\n ')
+click $W_TAB_ABOUT $W_TAB_Y
+wait_for_screen 5 "the credit line" reads "${W_CREDIT[@]}" '*Kelmorantiso,2026*'
+if ((${#name} <= 15)); then
+    wait_for_screen 5 "the computer's name $name" reads "${W_NAME[@]}" "*$name*"
+    pass "the about page: credit line, the computer's name '$seen'"
+fi
+
+# The link is blue.
+link_blue() { # some pixel of the link's text is deep blue
+    convert "$work/shot.png" -crop "150x16+$((win_x + 88))+$((win_y + 141))" +repage -depth 8 \
+        -format %c histogram:info:- | sed -n 's/^ *[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+        awk '$1 < 60 && $2 < 60 && $3 > 200 { found = 1 } END { exit !found }'
+}
+wait_for_screen 5 "the link drawn in blue" link_blue
+pass "the link is blue"
+
+# A double-click on the link opens the web page once; so does Enter held down after Tab.
+xdotool mousemove $((win_x + W_LINK_X)) $((win_y + W_LINK_Y)) click --repeat 2 --delay 80 1
+wait_until 10 "the link opens" test -s "$work/opened"
+click $W_TAB_FOUR $W_TAB_Y
+wait_for_screen 5 "the four-band page after the double-click" unpainted four
+wait_until 10 "the opener ends" openers_done
+[[ $(openings) == 1 && $(cat "$work/opened") == https://zerelvo.example/ ]] ||
+    fail "the double-click opened $(openings) times: $(cat "$work/opened")"
+pass "a double-click on the link opened $(cat "$work/opened") once"
+click $W_TAB_ABOUT $W_TAB_Y
+xdotool key Tab # from the tab strip to the link
+xdotool keydown Return
+sleep 1.5 # the hold itself: some 37 repeats of the server's
+xdotool keyup Return
+click $W_TAB_FOUR $W_TAB_Y
+wait_for_screen 5 "the four-band page after the held Enter" unpainted four
+wait_until 10 "the opener ends" openers_done
+[[ $(openings) == 2 ]] || fail "Enter held on the link opened it $(($(openings) - 1)) times"
+pass "Enter held on the link opened it once"
+# The server's repeats do reach the program: 1 held in the value field types it until the field
+# is full, 11111111 ohm, whose third band is blue (1 typed once leaves that band unpainted).
+click $W_VALUE_X $W_VALUE_Y
+xdotool keydown 1
+wait_for_screen 10 "the held 1 filling the field" shows "${W_FOUR_BANDS[2]} $W_BAND_Y 0000FF"
+xdotool keyup 1
+pass "1 held in the value field repeats: 11111111, third band blue"
+
+close_zerelvo
+echo "zerelvo.exe under Wine: all checks passed"

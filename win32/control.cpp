@@ -1,0 +1,133 @@
+#include "win32/control.h"
+
+#include "win32/text.h"
+
+#include <windowsx.h>
+
+namespace win32 {
+
+void Control::place()
+{
+    const RECT rect = context().scale.rect(m_description.rect);
+    SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Control::placeInParent() const
+{
+    RECT rect{};
+    GetWindowRect(window(), &rect);
+    MapWindowPoints(nullptr, GetParent(window()), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::wstring Control::accessibleDescription() const { return widen(m_description.description); }
+
+HFONT Control::font() const { return m_description.font ? m_context.font(*m_description.font) : nullptr; }
+
+std::optional<LRESULT> Control::drawnMessage(UINT message)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // laid with the rest in WM_PAINT
+    case WM_PAINT:
+        paintFromParent();
+        return 0;
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font());
+    default:
+        return std::nullopt;
+    }
+}
+
+void Control::paintFromParent()
+{
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window(), &paint);
+    RECT client{};
+    GetClientRect(window(), &client);
+    if (!IsRectEmpty(&client)) {
+        // Drawn aside and put on the screen at once: no flicker while the ground is laid first.
+        const HDC memory = CreateCompatibleDC(dc);
+        const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+        const HGDIOBJ old = SelectObject(memory, bitmap);
+        const RECT place = placeInParent();
+        SetViewportOrgEx(memory, -place.left, -place.top, nullptr);
+        if (auto* parent = dynamic_cast<Container*>(WindowObject::of(GetParent(window()))))
+            parent->compose(memory, place);
+        else
+            draw(memory, place);
+        SetViewportOrgEx(memory, 0, 0, nullptr);
+        BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+    }
+    EndPaint(window(), &paint);
+}
+
+void Control::invalidateInParent()
+{
+    const RECT place = placeInParent();
+    RedrawWindow(GetParent(window()), &place, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void Container::compose(HDC dc, const RECT& area)
+{
+    drawGround(dc, area);
+    // Children from the first made to the last, a later one over an earlier one.
+    for (HWND child = GetWindow(window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        auto* control = dynamic_cast<Control*>(WindowObject::of(child));
+        if (!control || !control->drawnByParent() || !(GetWindowStyle(child) & WS_VISIBLE))
+            continue;
+        const RECT place = control->placeInParent();
+        RECT overlap{};
+        if (IntersectRect(&overlap, &place, &area))
+            control->draw(dc, place);
+    }
+}
+
+void Container::paint()
+{
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window(), &paint);
+    drawGround(dc, paint.rcPaint);
+    EndPaint(window(), &paint);
+}
+
+std::optional<LRESULT> Container::reflect(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reflectToChild(message, wParam, lParam);
+}
+
+std::optional<LRESULT> reflectToChild(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (auto* child = dynamic_cast<Control*>(WindowObject::of(reinterpret_cast<HWND>(lParam)))) {
+            child->command(HIWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (auto* child = dynamic_cast<Control*>(WindowObject::of(header->hwndFrom)))
+            return child->notify(*header);
+        break;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:
+        if (auto* child = dynamic_cast<Control*>(WindowObject::of(reinterpret_cast<HWND>(lParam))))
+            if (const HBRUSH brush = child->colours(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace win32

@@ -1,0 +1,95 @@
+#pragma once
+// A control of the window description (form/window.h) as a window of the program, and what
+// the controls of one window share. Labels, pictures, band indicators and the link are drawn
+// as part of their parent's picture, so that they lie transparent over the frame and over each
+// other in the order of the description (a later control above an earlier one); each draws its
+// own area by asking its parent for the picture there.
+
+#include "form/polling.h"
+#include "form/window.h"
+#include "win32/picture_scaling.h"
+#include "win32/skin.h"
+#include "win32/window_object.h"
+
+#include <oleacc.h>
+
+#include <optional>
+
+namespace win32 {
+
+// What the controls of one window share: the resolution, the fonts, the pictures and the
+// monitor that hears every change of a control.
+struct Context {
+    HINSTANCE instance = nullptr;
+    Scale scale;
+    Fonts fonts;
+    form::ChangeMonitor monitor;
+    Image resistor;
+    Image signature;
+
+    HFONT font(const form::Font& font) { return fonts.font(font, scale.dpi); }
+};
+
+class Control : public WindowObject {
+public:
+    Control(const form::Control& description, Context& context)
+        : m_description(description)
+        , m_context(context)
+    {
+    }
+
+    const form::Control& description() const { return m_description; }
+
+    // Makes the window, hidden or shown as the control starts, in parent.
+    virtual void create(HWND parent) = 0;
+    // Places the window at the window's resolution.
+    virtual void place();
+    // The rectangle the control takes in its parent at the window's resolution.
+    RECT placeInParent() const;
+
+    // What a control's window tells its parent, handed back to the control.
+    virtual void command(UINT /*code*/) {}
+    virtual std::optional<LRESULT> notify(const NMHDR& /*header*/) { return std::nullopt; }
+    virtual HBRUSH colours(HDC /*dc*/) { return nullptr; }
+
+    // Drawn as part of the parent's picture; draw() paints the control into rect, its place in
+    // the parent.
+    virtual bool drawnByParent() const { return false; }
+    virtual void draw(HDC /*dc*/, const RECT& /*rect*/) {}
+
+    std::wstring accessibleDescription() const override;
+
+protected:
+    Context& context() const { return m_context; }
+    HFONT font() const;
+    // The messages of a control drawn by its parent: it paints its area from its parent's
+    // picture and lets a click through to what lies below. Nothing for other messages.
+    std::optional<LRESULT> drawnMessage(UINT message);
+    void paintFromParent();
+    // Has the control's area, and whatever lies over it, drawn anew.
+    void invalidateInParent();
+
+private:
+    const form::Control& m_description;
+    Context& m_context;
+};
+
+// A window that holds controls: a page or a frame. It hands its children's notifications back
+// to them and draws the controls drawn by it over its own ground.
+class Container : public Control {
+public:
+    using Control::Control;
+    // Draws the part area (in this window's coordinates) of the ground and the controls on it.
+    void compose(HDC dc, const RECT& area);
+
+protected:
+    virtual void drawGround(HDC dc, const RECT& area) = 0;
+    // The messages children send their parent, passed to the child; nothing for others.
+    std::optional<LRESULT> reflect(UINT message, WPARAM wParam, LPARAM lParam);
+    void paint();
+};
+
+// Hands a child's message to its object: WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*. For any parent.
+std::optional<LRESULT> reflectToChild(UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace win32

@@ -1,0 +1,177 @@
+#include "win32/drawn_controls.h"
+
+#include "band/colour_table.h"
+#include "win32/pictures.h"
+#include "win32/text.h"
+
+#include <windowsx.h>
+
+namespace win32 {
+namespace {
+
+constexpr DWORD kChildStyle = WS_CHILD | WS_CLIPSIBLINGS;
+
+void registerDrawn(HINSTANCE instance, const wchar_t* name)
+{
+    WindowObject::registerClass(instance, name, 0, LoadCursorW(nullptr, IDC_ARROW));
+}
+
+} // namespace
+
+Label::Label(const form::Control& description, Context& context)
+    : win32::Control(description, context)
+    , m_utf8(description.text)
+    , m_text(widen(description.text))
+    // A label sized to its text fits itself to the text it starts with.
+    , m_fitted(!description.fixedSize && !description.text.empty())
+{
+}
+
+void Label::registerClass(HINSTANCE instance) { registerDrawn(instance, kLabelClass); }
+
+void Label::create(HWND parent)
+{
+    createWindow(0, kLabelClass, m_text.c_str(), kChildStyle | WS_VISIBLE, {}, parent);
+}
+
+void Label::place()
+{
+    if (!m_fitted) {
+        win32::Control::place();
+        return;
+    }
+    const HDC dc = GetDC(window());
+    const SIZE size = textExtent(dc, m_text, font());
+    ReleaseDC(window(), dc);
+    const Scale& scale = context().scale;
+    SetWindowPos(window(), nullptr, scale(description().rect.left), scale(description().rect.top), size.cx,
+                 size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Label::setText(std::string_view text)
+{
+    if (text == m_utf8)
+        return;
+    invalidateInParent(); // where the old text stood
+    m_utf8 = text;
+    m_text = widen(text);
+    SetWindowTextW(window(), m_text.c_str());
+    if (!description().fixedSize) {
+        m_fitted = true;
+        place();
+    }
+    invalidateInParent();
+    context().monitor.changed();
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Label::draw(HDC dc, const RECT& rect)
+{
+    drawLabelText(dc, rect, m_text, font(), textColour(), description().align, description().fixedSize);
+}
+
+LRESULT Label::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (const std::optional<LRESULT> drawn = drawnMessage(message))
+        return *drawn;
+    return defaultHandle(message, wParam, lParam);
+}
+
+void Picture::registerClass(HINSTANCE instance) { registerDrawn(instance, kPictureClass); }
+
+Picture::~Picture()
+{
+    if (m_bitmap)
+        DeleteObject(m_bitmap);
+}
+
+void Picture::create(HWND parent)
+{
+    createWindow(0, kPictureClass, L"", kChildStyle | WS_VISIBLE, {}, parent);
+}
+
+void Picture::draw(HDC dc, const RECT& rect)
+{
+    const SIZE size{rect.right - rect.left, rect.bottom - rect.top};
+    if (!m_bitmap || size.cx != m_size.cx || size.cy != m_size.cy) {
+        Image image;
+        if (description().picture == form::Picture::Resistor) {
+            image = scaledSmoothly(context().resistor, size.cx, size.cy); // stretched to the control
+        } else {
+            // At its own size, times the screen's scale, cut to the control.
+            const Image& signature = context().signature;
+            const Scale& scale = context().scale;
+            image = cut(scaledSmoothly(signature, scale(signature.width), scale(signature.height)), size.cx,
+                        size.cy);
+        }
+        if (m_bitmap)
+            DeleteObject(m_bitmap);
+        m_bitmap = toBitmap(image);
+        m_size = size;
+    }
+    drawBitmap(dc, m_bitmap, rect.left, rect.top);
+}
+
+std::optional<std::wstring> Picture::accessibleName() const { return widen(description().accessibleName); }
+
+LRESULT Picture::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (const std::optional<LRESULT> drawn = drawnMessage(message))
+        return *drawn;
+    return defaultHandle(message, wParam, lParam);
+}
+
+Indicator::Indicator(const form::Control& description, Context& context)
+    : win32::Control(description, context)
+{
+}
+
+void Indicator::registerClass(HINSTANCE instance) { registerDrawn(instance, kIndicatorClass); }
+
+void Indicator::create(HWND parent) { createWindow(0, kIndicatorClass, L"", kChildStyle, {}, parent); }
+
+void Indicator::draw(HDC dc, const RECT& rect)
+{
+    SetDCBrushColor(dc, colourRef(m_colour));
+    FillRect(dc, &rect, GetStockBrush(DC_BRUSH));
+}
+
+std::optional<std::wstring> Indicator::accessibleName() const
+{
+    if (!(GetWindowStyle(window()) & WS_VISIBLE))
+        return std::wstring();
+    const band::BandColour* entry = band::entryByColour(m_colour);
+    return entry ? widen(entry->name) : std::wstring();
+}
+
+LRESULT Indicator::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (const std::optional<LRESULT> drawn = drawnMessage(message))
+        return *drawn;
+    return defaultHandle(message, wParam, lParam);
+}
+
+void Indicator::changed()
+{
+    invalidateInParent();
+    context().monitor.changed();
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Indicator::BandPanel::setColour(band::Colour colour)
+{
+    if (colour == m_indicator.m_colour)
+        return;
+    m_indicator.m_colour = colour;
+    m_indicator.changed();
+}
+
+void Indicator::BandPanel::setVisible(bool visible)
+{
+    if (visible == ((GetWindowStyle(m_indicator.window()) & WS_VISIBLE) != 0))
+        return;
+    ShowWindow(m_indicator.window(), visible ? SW_SHOWNA : SW_HIDE);
+    m_indicator.changed();
+}
+
+} // namespace win32

@@ -1,0 +1,115 @@
+#pragma once
+// The controls drawn as part of their parent's picture (win32/control.h): labels, pictures and
+// band indicators. None takes the focus or a click; a click goes to what lies below.
+
+#include "band/controls.h"
+#include "win32/control.h"
+
+namespace win32 {
+
+inline constexpr wchar_t kLabelClass[] = L"Zerelvo.Label";
+inline constexpr wchar_t kPictureClass[] = L"Zerelvo.Picture";
+inline constexpr wchar_t kIndicatorClass[] = L"Zerelvo.Indicator";
+
+// A label: plain text, never an access key, lines broken at line feeds. A label that is not of
+// fixed size fits itself to its text when the text changes.
+class Label : public Control {
+public:
+    Label(const form::Control& description, Context& context);
+    static void registerClass(HINSTANCE instance);
+    void create(HWND parent) override;
+    void place() override;
+
+    band::Label& control() { return m_control; }
+    std::wstring_view text() const { return m_text; }
+
+    bool drawnByParent() const override { return true; }
+    void draw(HDC dc, const RECT& rect) override;
+
+    long accessibleRole() const override { return ROLE_SYSTEM_STATICTEXT; }
+    std::optional<std::wstring> accessibleName() const override { return m_text; }
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void setText(std::string_view text);
+    virtual COLORREF textColour() const { return GetSysColor(COLOR_WINDOWTEXT); }
+
+private:
+    class BandLabel final : public band::Label {
+    public:
+        explicit BandLabel(win32::Label& label)
+            : m_label(label)
+        {
+        }
+        void setCaption(std::string_view caption) override { m_label.setText(caption); }
+
+    private:
+        win32::Label& m_label;
+    };
+
+    BandLabel m_control{*this};
+    std::string m_utf8;
+    std::wstring m_text;
+    bool m_fitted = false; // its size follows its text
+};
+
+class Picture final : public Control {
+public:
+    using Control::Control;
+    static void registerClass(HINSTANCE instance);
+    ~Picture() override;
+    void create(HWND parent) override;
+
+    bool drawnByParent() const override { return true; }
+    void draw(HDC dc, const RECT& rect) override;
+
+    long accessibleRole() const override { return ROLE_SYSTEM_GRAPHIC; }
+    std::optional<std::wstring> accessibleName() const override;
+
+private:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    HBITMAP m_bitmap = nullptr; // the picture as drawn, at the size of m_size
+    SIZE m_size{};
+};
+
+// A band indicator: a plain filled rectangle in exactly the band's colour; black and hidden
+// at start.
+class Indicator final : public Control {
+public:
+    Indicator(const form::Control& description, Context& context);
+    static void registerClass(HINSTANCE instance);
+    void create(HWND parent) override;
+
+    band::Panel& control() { return m_control; }
+    band::Colour colour() const { return m_colour; }
+
+    bool drawnByParent() const override { return true; }
+    void draw(HDC dc, const RECT& rect) override;
+
+    // Named by the colour it paints while the encoder shows it; a hidden one has no name.
+    long accessibleRole() const override { return ROLE_SYSTEM_GRAPHIC; }
+    std::optional<std::wstring> accessibleName() const override;
+
+private:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void changed();
+
+    class BandPanel final : public band::Panel {
+    public:
+        explicit BandPanel(Indicator& indicator)
+            : m_indicator(indicator)
+        {
+        }
+        void setColour(band::Colour colour) override;
+        void setVisible(bool visible) override;
+
+    private:
+        Indicator& m_indicator;
+    };
+
+    BandPanel m_control{*this};
+    band::Colour m_colour = band::kBlack;
+};
+
+} // namespace win32

@@ -1,0 +1,106 @@
+#include "win32/link.h"
+
+#include <windowsx.h>
+
+namespace win32 {
+
+void Link::registerClass(HINSTANCE instance)
+{
+    // Double clicks told apart, so that the second press of one opens nothing.
+    WindowObject::registerClass(instance, kLinkClass, CS_DBLCLKS, LoadCursorW(nullptr, IDC_HAND));
+}
+
+void Link::create(HWND parent)
+{
+    createWindow(0, kLinkClass, std::wstring(text()).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {},
+                 parent);
+}
+
+void Link::place()
+{
+    // Its text and room for the focus frame around it, centred about the described place.
+    const HDC dc = GetDC(window());
+    const SIZE size = textExtent(dc, text(), font());
+    ReleaseDC(window(), dc);
+    const Scale& scale = context().scale;
+    const RECT described = scale.rect(description().rect);
+    const int width = size.cx + 2 * scale(2);
+    const int left = described.left + (described.right - described.left - width) / 2;
+    SetWindowPos(window(), nullptr, left, described.top, width, described.bottom - described.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Link::draw(HDC dc, const RECT& rect)
+{
+    Label::draw(dc, rect);
+    if (GetFocus() == window()) {
+        // Always shown while it has the focus: only the keyboard gives it.
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, colours::kPage);
+        DrawFocusRect(dc, &rect);
+    }
+}
+
+void Link::activate()
+{
+    if (onClick)
+        onClick();
+}
+
+LRESULT Link::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_LBUTTONDOWN:
+        m_pressed = true;
+        SetCapture(window());
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        // Comes in place of the second press of a double click: no press of its own.
+        m_pressed = false;
+        SetCapture(window());
+        return 0;
+    case WM_LBUTTONUP:
+        onButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_CAPTURECHANGED:
+        m_pressed = false;
+        return 0;
+    case WM_KEYDOWN:
+        // Bit 30: the key was already down, a repeat of a held key.
+        onKeyDown(static_cast<UINT>(wParam), (lParam & (1 << 30)) != 0);
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        invalidateInParent(); // the focus frame
+        return 0;
+    default:
+        return Label::handle(message, wParam, lParam);
+    }
+}
+
+void Link::onButtonUp(POINT at)
+{
+    RECT client{};
+    GetClientRect(window(), &client);
+    const bool click = m_pressed && PtInRect(&client, at);
+    m_pressed = false;
+    if (GetCapture() == window())
+        ReleaseCapture();
+    if (click)
+        activate();
+}
+
+void Link::onKeyDown(UINT key, bool repeated)
+{
+    if (key != VK_RETURN && key != VK_SPACE)
+        return;
+    const bool modified =
+        GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0;
+    // As the key goes down, once: a key held down repeats its press, and the repeats open nothing.
+    if (!modified && !repeated)
+        activate();
+}
+
+} // namespace win32

@@ -1,0 +1,51 @@
+#include "win32/pictures.h"
+
+#include <cstring>
+
+namespace win32 {
+
+Image loadPicture(HINSTANCE instance, const wchar_t* name)
+{
+    const auto bitmap =
+        static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap)
+        return {};
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    Image image{info.bmWidth, info.bmHeight,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(info.bmWidth * info.bmHeight))};
+    // Read back in the form drawn: 32 bits, top row first, whatever the resource's depth.
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), info.bmWidth, -info.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    const HDC dc = GetDC(nullptr);
+    GetDIBits(dc, bitmap, 0, static_cast<UINT>(info.bmHeight), image.pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(bitmap);
+    return withTransparentGround(image);
+}
+
+HBITMAP toBitmap(const Image& image)
+{
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), image.width, -image.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits)
+        std::memcpy(bits, image.pixels.data(), image.pixels.size() * sizeof(std::uint32_t));
+    return bitmap;
+}
+
+void drawBitmap(HDC dc, HBITMAP bitmap, int x, int y)
+{
+    BITMAP info{};
+    if (!bitmap || !GetObjectW(bitmap, sizeof info, &info))
+        return;
+    const HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(source, bitmap);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, info.bmWidth, info.bmHeight, blend);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+} // namespace win32

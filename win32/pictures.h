@@ -1,0 +1,20 @@
+#pragma once
+// The pictures of the resources (RESISTOR, SIGNATURE in zerelvo.rc), their ground transparent,
+// ready to be drawn at the size the window asks for.
+
+#include "win32/picture_scaling.h"
+
+#include <windows.h>
+
+namespace win32 {
+
+// A bitmap resource of the program as an image; an empty image when there is none.
+Image loadPicture(HINSTANCE instance, const wchar_t* name);
+
+// An image as a 32-bit top-down DIB section that AlphaBlend draws; the caller deletes it.
+HBITMAP toBitmap(const Image& image);
+
+// Draws a bitmap made by toBitmap at (x, y), its transparent pixels leaving what is below.
+void drawBitmap(HDC dc, HBITMAP bitmap, int x, int y);
+
+} // namespace win32

@@ -1,0 +1,114 @@
+#include "win32/selector.h"
+
+#include "win32/text.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace win32 {
+
+Selector::Selector(const form::Control& description, Context& context, std::vector<std::string> items,
+                   int index)
+    : Control(description, context)
+    , m_items(std::move(items))
+    , m_firstIndex(index)
+{
+}
+
+void Selector::create(HWND parent)
+{
+    subclass(CreateWindowExW(0, WC_COMBOBOXW, L"",
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0,
+                             0, parent, nullptr, context().instance, nullptr));
+    for (const std::string& item : m_items)
+        ComboBox_AddString(window(), widen(item).c_str());
+    ComboBox_SetCurSel(window(), m_firstIndex);
+    changed();
+}
+
+void Selector::place()
+{
+    SetWindowFont(window(), font(), FALSE);
+    const RECT rect = context().scale.rect(description().rect);
+    const int height = rect.bottom - rect.top;
+    // Open, eight rows and the list's border: the height a drop-down list is given is the height
+    // of its field and its list together.
+    const int row = static_cast<int>(SendMessageW(window(), CB_GETITEMHEIGHT, 0, 0));
+    ComboBox_SetMinVisible(window(), form::kSelectorRows);
+    const auto put = [&] {
+        SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left,
+                     height + form::kSelectorRows * row + 2 * GetSystemMetrics(SM_CYBORDER),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    put();
+    // Closed, as high as described: the field is its item height and a frame around it, as
+    // thick as this theme has it. The item height asked for is not always the one read back,
+    // so the frame is found from the heights that come out. Set after the window's size: a
+    // change of size may set the field's height anew from the font.
+    auto item = static_cast<int>(SendMessageW(window(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT closed{};
+        GetWindowRect(window(), &closed);
+        const int excess = closed.bottom - closed.top - height;
+        if (excess == 0 || item - excess < 1)
+            break;
+        item -= excess;
+        SendMessageW(window(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item);
+    }
+}
+
+void Selector::changed()
+{
+    const int index = ComboBox_GetCurSel(window());
+    m_control.textChanged(index >= 0 && index < static_cast<int>(m_items.size())
+                              ? m_items[static_cast<std::size_t>(index)]
+                              : std::string(),
+                          context().monitor);
+}
+
+void Selector::command(UINT code)
+{
+    switch (code) {
+    case CBN_SELCHANGE:
+    case CBN_SELENDOK:
+    case CBN_SELENDCANCEL:
+    case CBN_CLOSEUP:
+        changed(); // a text equal to the one held is no change
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT Selector::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The wheel over a selector without the focus is the page's, not the tolerance's.
+    if (message == WM_MOUSEWHEEL && GetFocus() != window())
+        return DefWindowProcW(window(), message, wParam, lParam);
+    return defaultHandle(message, wParam, lParam);
+}
+
+std::optional<std::wstring> Selector::accessibleValue() const { return widen(m_control.text()); }
+
+void Selector::BandSelector::setText(std::string_view text)
+{
+    if (text == this->text())
+        return;
+    // A fixed list holds only its items: another text selects nothing.
+    const auto found = std::ranges::find(m_selector.m_items, text);
+    if (found == m_selector.m_items.end())
+        return;
+    ComboBox_SetCurSel(m_selector.window(), static_cast<int>(found - m_selector.m_items.begin()));
+    m_selector.changed();
+}
+
+std::string_view Selector::BandSelector::item(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_selector.m_items.size())
+        return {};
+    return m_selector.m_items[static_cast<std::size_t>(index)];
+}
+
+} // namespace win32

@@ -1,0 +1,51 @@
+#pragma once
+// The text side of an edit's or a selector's band control (band/controls.h): a UTF-8 copy of
+// the text, so reads cost nothing, and the change event. Every real change is told to the
+// monitor, which wakes the polling timers, before the change event runs.
+
+#include "band/controls.h"
+#include "form/polling.h"
+
+#include <functional>
+#include <string>
+
+namespace win32 {
+
+template <typename Interface>
+class TextControl : public Interface {
+public:
+    std::string_view text() const override { return m_text; }
+    std::function<void()> onChange;
+
+    // After a possible change of the text, by the user or the program: a text equal to the
+    // one held changes nothing and raises nothing.
+    void textChanged(std::string text, form::ChangeMonitor& monitor)
+    {
+        if (text == m_text)
+            return;
+        m_text = std::move(text);
+        monitor.changed();
+        if (onChange)
+            onChange();
+    }
+
+private:
+    std::string m_text;
+};
+
+// A hidden model field of the window: the band value it holds, as text, for the read-back.
+// Nobody sees it, so it is no window at all: nothing draws it, no focus reaches it, and
+// assistive technology neither finds it nor hears of its changes.
+class ModelField final : public TextControl<band::Edit> {
+public:
+    explicit ModelField(form::ChangeMonitor& monitor)
+        : m_monitor(monitor)
+    {
+    }
+    void setText(std::string_view text) override { textChanged(std::string(text), m_monitor); }
+
+private:
+    form::ChangeMonitor& m_monitor;
+};
+
+} // namespace win32

@@ -1,0 +1,77 @@
+#pragma once
+// A value field: the system's EDIT control, holding at most form::kValueMaxCharacters
+// characters, never part of one, whichever road its text comes by (form/value_rules.h):
+// - each character typed, or composed by a dead key or an input method, is offered to
+//   onKeyPress first, which may swallow it (the window's key filter lets digits and backspace
+//   through); Ctrl with a letter, Alt and the Windows key type nothing, and the edit's own
+//   Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing;
+// - keys that type nothing (arrows, Home, End, Delete, Ctrl+Insert, Shift+Delete) edit and
+//   move as in any edit;
+// - a paste (Shift+Insert, the menu, the middle button) and a write by assistive technology
+//   go in unfiltered, cut at a NUL and to what fits, in one undo step;
+// - it takes no drop: nothing made it a drop target.
+// Its menu is the program's own, in Turkish (win32/value_menu.h).
+
+#include "band/controls.h"
+#include "win32/control.h"
+#include "win32/text_control.h"
+
+#include <functional>
+
+namespace win32 {
+
+class ValueField final : public Control {
+public:
+    using Control::Control;
+    void create(HWND parent) override;
+    void place() override;
+
+    band::Edit& control() { return m_control; }
+    std::function<void()>& onChange() { return m_control.onChange; }
+    // Sees each typed character first; setting it to 0 makes the field ignore it.
+    std::function<void(char32_t&)> onKeyPress;
+
+    // The paste road: the clipboard's text, cut to what fits, in one undo step.
+    void paste();
+    // Puts text in place of the characters from start to end (UTF-16 offsets) by the paste road.
+    void replace(int start, int end, std::wstring_view text);
+    // The field's menu at a point of the screen.
+    void showMenu(POINT at);
+
+    long accessibleRole() const override { return ROLE_SYSTEM_TEXT; }
+    std::optional<std::wstring> accessibleName() const override { return prompt; }
+    std::optional<std::wstring> accessibleValue() const override;
+    bool setAccessibleValue(std::wstring_view value) override;
+
+    // The text of the label that names the field.
+    std::wstring prompt;
+
+private:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void command(UINT code) override;
+    bool onKeyDown(UINT key);
+    void onCharacter(wchar_t unit);
+    void type(std::u32string_view typed);
+    void insertTyped(char32_t character);
+    // Where the menu opens from the keyboard: below the text cursor.
+    POINT menuPlace() const;
+    // The text before and after the selection.
+    std::pair<std::wstring, std::wstring> aroundSelection() const;
+
+    class BandEdit final : public TextControl<band::Edit> {
+    public:
+        explicit BandEdit(ValueField& field)
+            : m_field(field)
+        {
+        }
+        void setText(std::string_view text) override;
+
+    private:
+        ValueField& m_field;
+    };
+
+    BandEdit m_control{*this};
+    wchar_t m_highSurrogate = 0; // the first half of a character typed in two messages
+};
+
+} // namespace win32

@@ -1,0 +1,143 @@
+#include "win32/window_object.h"
+
+#include "win32/accessibility.h"
+#include "win32/text.h"
+
+#include <commctrl.h>
+
+namespace win32 {
+namespace {
+
+// The property that ties a window to its object, for our classes and subclassed controls alike.
+constexpr wchar_t kObjectProperty[] = L"Zerelvo.Object";
+constexpr UINT_PTR kSubclassId = 1;
+
+ErrorReporter& installedReporter()
+{
+    static ErrorReporter reporter;
+    return reporter;
+}
+
+} // namespace
+
+WindowObject::~WindowObject()
+{
+    if (m_window)
+        DestroyWindow(m_window);
+}
+
+WindowObject* WindowObject::of(HWND window)
+{
+    return window ? static_cast<WindowObject*>(GetPropW(window, kObjectProperty)) : nullptr;
+}
+
+void WindowObject::registerClass(HINSTANCE instance, const wchar_t* name, UINT style, HCURSOR cursor,
+                                 HBRUSH background, HICON icon, HICON smallIcon)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = style;
+    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hIconSm = smallIcon;
+    windowClass.hCursor = cursor;
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass); // a second registration of the same class fails, harmlessly
+}
+
+HWND WindowObject::createWindow(DWORD exStyle, const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                                const RECT& rect, HWND parent, HINSTANCE instance)
+{
+    if (!instance)
+        instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    return CreateWindowExW(exStyle, windowClass, text, style, rect.left, rect.top, rect.right - rect.left,
+                           rect.bottom - rect.top, parent, nullptr, instance, this);
+}
+
+void WindowObject::subclass(HWND window)
+{
+    attach(window);
+    m_subclassed = true;
+    SetWindowSubclass(window, subclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void WindowObject::attach(HWND window)
+{
+    m_window = window;
+    SetPropW(window, kObjectProperty, this);
+}
+
+void WindowObject::detach()
+{
+    RemovePropW(m_window, kObjectProperty);
+    m_window = nullptr;
+}
+
+LRESULT WindowObject::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return defaultHandle(message, wParam, lParam);
+}
+
+LRESULT WindowObject::defaultHandle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_subclassed ? DefSubclassProc(m_window, message, wParam, lParam)
+                        : DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+LRESULT WindowObject::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    guardedWork([&] {
+        if (message == WM_GETOBJECT) {
+            if (const std::optional<LRESULT> answer = answerGetObject(*this, wParam, lParam)) {
+                result = *answer;
+                return;
+            }
+        }
+        result = handle(message, wParam, lParam);
+    });
+    return result;
+}
+
+LRESULT CALLBACK WindowObject::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WindowObject* object = of(window);
+    if (message == WM_NCCREATE) {
+        object = static_cast<WindowObject*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        if (object)
+            object->attach(window);
+    }
+    if (!object)
+        return DefWindowProcW(window, message, wParam, lParam);
+    const LRESULT result = object->dispatch(message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+        object->detach();
+    return result;
+}
+
+LRESULT CALLBACK WindowObject::subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                                 UINT_PTR, DWORD_PTR data)
+{
+    auto* object = reinterpret_cast<WindowObject*>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, subclassProcedure, kSubclassId);
+        object->detach();
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    return object->dispatch(message, wParam, lParam);
+}
+
+void reportError(std::string_view sentence, std::string_view technical)
+{
+    if (installedReporter()) {
+        installedReporter()(sentence, technical);
+        return;
+    }
+    OutputDebugStringW((widen(sentence) + L" (" + widen(technical) + L")\n").c_str());
+}
+
+void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(reporter); }
+
+} // namespace win32

@@ -1,0 +1,91 @@
+#pragma once
+// One C++ object behind each window of the program. The window procedure of the program's own
+// window classes, and the subclass procedure of the system controls it uses (EDIT, COMBOBOX,
+// the tab control), find the object from the window and hand it the message; each class cracks
+// its messages in handle(). Every message's work runs inside the handlers' guard
+// (form/errors.h): an error that escapes is shown in the error box and the program goes on.
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace win32 {
+
+class WindowObject {
+public:
+    WindowObject() = default;
+    WindowObject(const WindowObject&) = delete;
+    WindowObject& operator=(const WindowObject&) = delete;
+    // Destroys the window if it is still there.
+    virtual ~WindowObject();
+
+    HWND window() const { return m_window; }
+    // The object of a window of the program; nullptr for any other window.
+    static WindowObject* of(HWND window);
+
+    // What assistive technology hears of the window (win32/accessibility.h). Nothing means
+    // what Windows' own object for the window says; an empty name is no name.
+    virtual long accessibleRole() const { return 0; }
+    virtual std::optional<std::wstring> accessibleName() const { return std::nullopt; }
+    virtual std::wstring accessibleDescription() const { return {}; }
+    virtual std::optional<std::wstring> accessibleValue() const { return std::nullopt; }
+    // A value written by assistive technology; false: not writable here.
+    virtual bool setAccessibleValue(std::wstring_view) { return false; }
+    virtual long accessibleState() const { return 0; } // added to the standard object's state
+    virtual std::wstring defaultAction() const { return {}; }
+    virtual void doDefaultAction() {}
+    // The window object (OBJID_WINDOW) answers with these too, not only the client object.
+    virtual bool describesWindowObject() const { return false; }
+
+    // The program's window classes: one procedure for all, each object cracking its own.
+    static void registerClass(HINSTANCE instance, const wchar_t* name, UINT style, HCURSOR cursor,
+                              HBRUSH background = nullptr, HICON icon = nullptr, HICON smallIcon = nullptr);
+
+protected:
+    // A window of one of the program's classes, with this object behind it; of the parent's
+    // module unless one is given.
+    HWND createWindow(DWORD exStyle, const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                      const RECT& rect, HWND parent, HINSTANCE instance = nullptr);
+    // A system control made by the caller, from now on with this object behind it.
+    void subclass(HWND window);
+
+    virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // What the window does with a message without us: the class's own procedure.
+    LRESULT defaultHandle(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                              UINT_PTR id, DWORD_PTR data);
+    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    void attach(HWND window);
+    void detach();
+
+    HWND m_window = nullptr;
+    bool m_subclassed = false;
+};
+
+// Shows an error that escaped a handler: in the error box of whoever set the reporter,
+// otherwise in the debugger's output.
+void reportError(std::string_view sentence, std::string_view technical);
+using ErrorReporter = std::function<void(std::string_view sentence, std::string_view technical)>;
+void setErrorReporter(ErrorReporter reporter);
+
+// Runs work inside the handlers' guard; an error that escapes it is reported.
+template <typename Work>
+void guardedWork(Work&& work) noexcept;
+
+} // namespace win32
+
+#include "form/errors.h"
+
+template <typename Work>
+void win32::guardedWork(Work&& work) noexcept
+{
+    form::guarded(work, [](std::string_view sentence, std::string_view technical) {
+        reportError(sentence, technical);
+    });
+}
