@@ -85,17 +85,11 @@ QColor toQColor(band::Colour colour)
 
 ModelField::ModelField(QObject* parent, ChangeMonitor& monitor)
     : QObject(parent)
-    , m_control(monitor)
+    , m_field(monitor)
 {
 }
 
-QString ModelField::text() const { return fromUtf8(m_control.text()); }
-
-void ModelField::Control::setText(std::string_view text)
-{
-    if (text != this->text())
-        textChanged(std::string(text), m_monitor);
-}
+QString ModelField::text() const { return fromUtf8(m_field.text()); }
 
 ValueEdit::ValueEdit(QWidget* parent, ChangeMonitor& monitor)
     : QLineEdit(parent)

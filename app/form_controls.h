@@ -8,6 +8,7 @@
 #include "app/message_timer.h"
 #include "band/controls.h"
 #include "form/polling.h"
+#include "form/text_control.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -23,27 +24,7 @@ namespace app {
 
 QColor toQColor(band::Colour colour);
 
-// The text side of an edit's or a selector's band control: a UTF-8 copy of the widget's text,
-// so reads cost nothing, and the change event.
-template <typename Interface>
-class TextControl : public Interface {
-public:
-    std::string_view text() const override { return m_text; }
-    std::function<void()> onChange;
-
-    // After every change of the widget's text, by the user or the program: keeps the copy,
-    // tells the monitor, raises the change event.
-    void textChanged(std::string text, ChangeMonitor& monitor)
-    {
-        m_text = std::move(text);
-        monitor.changed();
-        if (onChange)
-            onChange();
-    }
-
-private:
-    std::string m_text;
-};
+using form::TextControl;
 
 // A hidden model field: the band value it holds, as text, for the read-back. Nobody sees it,
 // so it is no widget: nothing draws it, no focus reaches it, and assistive technology neither
@@ -51,23 +32,11 @@ private:
 class ModelField final : public QObject {
 public:
     ModelField(QObject* parent, ChangeMonitor& monitor);
-    band::Edit& control() { return m_control; }
-    std::function<void()>& onChange() { return m_control.onChange; }
+    band::Edit& control() { return m_field; }
     QString text() const;
 
 private:
-    class Control final : public TextControl<band::Edit> {
-    public:
-        explicit Control(ChangeMonitor& monitor)
-            : m_monitor(monitor)
-        {
-        }
-        void setText(std::string_view text) override;
-
-    private:
-        ChangeMonitor& m_monitor;
-    };
-    Control m_control;
+    form::ModelField m_field;
 };
 
 // A value field. It holds at most form::kValueMaxCharacters characters, and never part of

@@ -87,7 +87,7 @@ Control* TForm1::control(std::string_view name) const
     return found == m_byName.end() ? nullptr : found->second;
 }
 
-const ModelField* TForm1::modelField(std::string_view name) const
+const form::ModelField* TForm1::modelField(std::string_view name) const
 {
     const auto found = m_modelFields.find(name);
     return found == m_modelFields.end() ? nullptr : found->second.get();

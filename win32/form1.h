@@ -6,6 +6,7 @@
 // table (form/wiring.h), and shows an error that escapes a handler.
 
 #include "form/handlers.h"
+#include "form/text_control.h"
 #include "win32/containers.h"
 #include "win32/control.h"
 #include "win32/drawn_controls.h"
@@ -14,7 +15,6 @@
 #include "win32/message_timer.h"
 #include "win32/selector.h"
 #include "win32/services.h"
-#include "win32/text_control.h"
 #include "win32/value_field.h"
 
 #include <array>
@@ -91,13 +91,13 @@ public:
     Label* Label17;
 
     // Model fields: hidden; no windows at all (win32/text_control.h).
-    ModelField* bant1;
-    ModelField* bant2;
-    ModelField* bant3;
-    ModelField* Edit3;
-    ModelField* Edit4;
-    ModelField* Edit5;
-    ModelField* Edit6;
+    form::ModelField* bant1;
+    form::ModelField* bant2;
+    form::ModelField* bant3;
+    form::ModelField* Edit3;
+    form::ModelField* Edit4;
+    form::ModelField* Edit5;
+    form::ModelField* Edit6;
 
     MessageTimer* Timer1; // 1 ms: re-applies the four-band tolerance band while a value is present
     MessageTimer* Timer2; // 1 ms: four-band read-back
@@ -118,7 +118,7 @@ public:
     // is no control window).
     Control* control(std::string_view name) const;
     // The model field of that name; nullptr when there is none.
-    const ModelField* modelField(std::string_view name) const;
+    const form::ModelField* modelField(std::string_view name) const;
     const Context& context() const { return m_context; }
     bool errorBoxOpen() const { return m_errorBox && m_errorBox->isOpen(); }
 
@@ -165,7 +165,7 @@ private:
     form::Services m_services;
     std::vector<std::unique_ptr<Control>> m_controls; // in the description's order
     std::map<std::string_view, Control*, std::less<>> m_byName;
-    std::map<std::string_view, std::unique_ptr<ModelField>, std::less<>> m_modelFields;
+    std::map<std::string_view, std::unique_ptr<form::ModelField>, std::less<>> m_modelFields;
     std::map<std::string_view, std::unique_ptr<MessageTimer>, std::less<>> m_timers;
     std::optional<form::Handlers> m_handlers;         // made once the controls stand
     std::array<std::function<void()>, 3> m_pageShown; // the pages' show events, by tab index

@@ -43,7 +43,7 @@ void TForm1::createControls()
 {
     for (const form::Control& c : form::controls()) {
         if (c.kind == form::Kind::ModelField) {
-            m_modelFields.emplace(c.name, std::make_unique<ModelField>(m_context.monitor));
+            m_modelFields.emplace(c.name, std::make_unique<form::ModelField>(m_context.monitor));
             continue;
         }
         std::unique_ptr<Control> made = makeControl(c, m_context);

@@ -4,8 +4,8 @@
 // only while the selector has the focus; otherwise it goes on to the page.
 
 #include "band/controls.h"
+#include "form/text_control.h"
 #include "win32/control.h"
-#include "win32/text_control.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ private:
     void command(UINT code) override;
     void changed();
 
-    class BandSelector final : public TextControl<band::Selector> {
+    class BandSelector final : public form::TextControl<band::Selector> {
     public:
         explicit BandSelector(win32::Selector& selector)
             : m_selector(selector)

@@ -13,8 +13,8 @@
 // Its menu is the program's own, in Turkish (win32/value_menu.h).
 
 #include "band/controls.h"
+#include "form/text_control.h"
 #include "win32/control.h"
-#include "win32/text_control.h"
 
 #include <functional>
 
@@ -58,7 +58,7 @@ private:
     // The text before and after the selection.
     std::pair<std::wstring, std::wstring> aroundSelection() const;
 
-    class BandEdit final : public TextControl<band::Edit> {
+    class BandEdit final : public form::TextControl<band::Edit> {
     public:
         explicit BandEdit(ValueField& field)
             : m_field(field)

@@ -124,7 +124,7 @@ void WindowTest::expectMatchesModel() const
     }
     for (const auto& [name, edit] : model->edits()) {
         SCOPED_TRACE(name);
-        if (const ModelField* field = form->modelField(name)) {
+        if (const form::ModelField* field = form->modelField(name)) {
             EXPECT_EQ(field->text(), edit.text());
         } else {
             const Control* made = form->control(name);

@@ -1,5 +1,5 @@
 #pragma once
-// The text side of an edit's or a selector's band control (band/controls.h): a UTF-8 copy of
+// The text side of a front end's edit or selector band control (band/controls.h): a UTF-8 copy of
 // the text, so reads cost nothing, and the change event. Every real change is told to the
 // monitor, which wakes the polling timers, before the change event runs.
 
@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace win32 {
+namespace form {
 
 template <typename Interface>
 class TextControl : public Interface {
@@ -19,7 +19,7 @@ public:
 
     // After a possible change of the text, by the user or the program: a text equal to the
     // one held changes nothing and raises nothing.
-    void textChanged(std::string text, form::ChangeMonitor& monitor)
+    void textChanged(std::string text, ChangeMonitor& monitor)
     {
         if (text == m_text)
             return;
@@ -38,14 +38,14 @@ private:
 // assistive technology neither finds it nor hears of its changes.
 class ModelField final : public TextControl<band::Edit> {
 public:
-    explicit ModelField(form::ChangeMonitor& monitor)
+    explicit ModelField(ChangeMonitor& monitor)
         : m_monitor(monitor)
     {
     }
     void setText(std::string_view text) override { textChanged(std::string(text), m_monitor); }
 
 private:
-    form::ChangeMonitor& m_monitor;
+    ChangeMonitor& m_monitor;
 };
 
-} // namespace win32
+} // namespace form
