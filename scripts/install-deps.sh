@@ -9,7 +9,7 @@ test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libcl
                libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace binutils
                dbus dbus-daemon dbus-bin dbus-x11
                qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-               unicode-data)
+               unicode-data procps man-db)
 # The package review, and the window on Wayland under a headless weston.
 test_packages+=(lintian weston qt6-wayland)
 # The locales the tests run under besides C.UTF-8 (Turkish, and others the number format meets).
