@@ -21,6 +21,9 @@ source "$(dirname "$0")/../tests/e2e/common.sh"
 own_session_bus 1800 "$0" "$@"
 
 work=$(mktemp -d)
+# The programs' runtime folder, as a desktop session gives them one.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 cleanup() {
     pkill -P $$ 2>/dev/null || true
     end_test # the Xvfb, background jobs and the scratch folder
