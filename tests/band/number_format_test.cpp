@@ -66,7 +66,8 @@ TEST(NumberFormat, AgreesWithFifteenDigitRoundingOverManyValues)
 // Locales by the C runtime's own names: glibc's, and the Windows C runtime's (msvcrt knows
 // language_country.codepage).
 #ifdef _WIN32
-constexpr const char* kLocales[] = {"C", "Turkish_Turkey.1254", "German_Germany.1252", "English_United States.1252"};
+constexpr const char* kLocales[] = {"C", "Turkish_Turkey.1254", "German_Germany.1252",
+                                    "English_United States.1252"};
 #else
 constexpr const char* kLocales[] = {"C", "C.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"};
 #endif

@@ -261,7 +261,8 @@ bool Soak::agree()
     }
     for (auto& [name, expected] : m_model.edits()) {
         const bool shown = form::find(name)->kind == form::Kind::ValueField;
-        const QString text = shown ? widget<app::ValueEdit>(name)->text() : widget<app::ModelField>(name)->text();
+        const QString text =
+            shown ? widget<app::ValueEdit>(name)->text() : widget<app::ModelField>(name)->text();
         ok &= expect(text.toStdString() == expected.text(), name + " differs");
     }
     for (const auto& [name, expected] : m_model.timers())
