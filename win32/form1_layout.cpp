@@ -73,69 +73,13 @@ void TForm1::createControls()
         m_timers.emplace(t.name, std::make_unique<MessageTimer>(window(), ++id, t.intervalMs,
                                                                 t.polls ? &m_context.monitor : nullptr));
 
-#define FIELD(name) name = require<std::remove_pointer_t<decltype(name)>>(#name)
-    FIELD(bsSkinPageControl1);
-    FIELD(bsSkinTabSheet1);
-    FIELD(bsSkinTabSheet2);
-    FIELD(bsSkinTabSheet3);
-    FIELD(bsSkinGroupBox1);
-    FIELD(bsSkinStdLabel1);
-    FIELD(bsSkinStdLabel2);
-    FIELD(Edit1);
-    FIELD(ComboBox1);
-    FIELD(bsSkinGroupBox2);
-    FIELD(Image2);
-    FIELD(ohhm);
-    FIELD(bsSkinStdLabel3);
-    FIELD(renk1);
-    FIELD(renk2);
-    FIELD(renk3);
-    FIELD(renk4);
-    FIELD(Panel4);
-    FIELD(Panel3);
-    FIELD(Panel2);
-    FIELD(Panel1);
-    FIELD(bsSkinGroupBox4);
-    FIELD(bsSkinStdLabel4);
-    FIELD(bsSkinStdLabel5);
-    FIELD(ohm2);
-    FIELD(Combobox2);
-    FIELD(bsSkinGroupBox5);
-    FIELD(bsSkinStdLabel7);
-    FIELD(label9);
-    FIELD(label10);
-    FIELD(label11);
-    FIELD(label12);
-    FIELD(label14);
-    FIELD(Image1);
-    FIELD(label13);
-    FIELD(Panel9);
-    FIELD(Panel8);
-    FIELD(Panel7);
-    FIELD(Panel6);
-    FIELD(Panel5);
-    FIELD(Label15);
-    FIELD(Label16);
-    FIELD(Image3);
-    FIELD(Label1);
-    FIELD(bsSkinGroupBox3);
-    FIELD(Label17);
-#undef FIELD
-#define FIELD(name) name = m_modelFields.at(#name).get()
-    FIELD(bant1);
-    FIELD(bant2);
-    FIELD(bant3);
-    FIELD(Edit3);
-    FIELD(Edit4);
-    FIELD(Edit5);
-    FIELD(Edit6);
-#undef FIELD
-#define FIELD(name) name = m_timers.at(#name).get()
-    FIELD(Timer1);
-    FIELD(Timer2);
-    FIELD(Timer3);
-    FIELD(Timer4);
-#undef FIELD
+#define FORM_CONTROL(name) name = require<std::remove_pointer_t<decltype(name)>>(#name);
+#define FORM_MODEL_FIELD(name) name = m_modelFields.at(#name).get();
+#define FORM_TIMER(name) name = m_timers.at(#name).get();
+#include "form/window_fields.inc" // every field, by its name in the description
+#undef FORM_CONTROL
+#undef FORM_MODEL_FIELD
+#undef FORM_TIMER
 
     // The window opens on the four-band page.
     ShowWindow(bsSkinTabSheet1->window(), SW_SHOW);

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace form {
 namespace {
@@ -293,6 +294,26 @@ TEST(WindowDescription, TimersAndFixedTexts)
     EXPECT_EQ(kApplicationTitle, "Zerelvo v1.1");
     EXPECT_EQ(kClientWidth, 325);
     EXPECT_EQ(kClientHeight, 226);
+}
+
+// The front ends fill their fields from this list; a control or timer it misses would leave a
+// field unset in both.
+TEST(WindowDescription, TheFieldListNamesEveryControlAndTimer)
+{
+    std::vector<std::string> listed;
+#define FORM_CONTROL(name) listed.push_back("control " #name);
+#define FORM_MODEL_FIELD(name) listed.push_back("model field " #name);
+#define FORM_TIMER(name) listed.push_back("timer " #name);
+#include "form/window_fields.inc"
+#undef FORM_CONTROL
+#undef FORM_MODEL_FIELD
+#undef FORM_TIMER
+    std::vector<std::string> described;
+    for (const Control& c : controls())
+        described.push_back((c.kind == ModelField ? "model field " : "control ") + std::string(c.name));
+    for (const TimerSpec& t : timers())
+        described.push_back("timer " + std::string(t.name));
+    EXPECT_EQ(listed, described);
 }
 
 } // namespace
