@@ -211,6 +211,23 @@ window_drawn() {
     ((seen > 16))
 }
 
+# The window's title turns by one whole letter or a few, never by part of one ("ç" is two
+# bytes): within 3 s it reads as the title before it, turned by 1 to 4 letters.
+title_turns_by_whole_letters() {
+    local before
+    before=$(xdotool getwindowname "$window")
+    wait_until 3 "the title turns by whole letters from '$before'" title_turned "$before"
+    pass "title turns: '$before' -> '$seen'"
+}
+title_turned() { # title before
+    local k
+    seen=$(xdotool getwindowname "$window")
+    for k in 1 2 3 4; do
+        [[ $seen == "${1:k}${1:0:k}" ]] && return 0
+    done
+    return 1
+}
+
 # The accessibility bus of a desktop with a screen reader on: at-spi-bus-launcher on our
 # session bus, its IsEnabled switched on before the program starts, as a screen reader does
 # as it starts. Ends with the test like every background job.

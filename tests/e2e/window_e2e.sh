@@ -65,17 +65,7 @@ wait_for_screen 5 "the four-band page, its value emptied: no band painted" shows
 pass "back on the four-band page: its value was emptied, no band painted"
 
 # The title scrolls by whole letters.
-before=$(xdotool getwindowname "$window")
-title_turned() {
-    local k
-    seen=$(xdotool getwindowname "$window")
-    for k in 1 2 3 4; do
-        [[ $seen == "${before:k}${before:0:k}" ]] && return 0
-    done
-    return 1
-}
-wait_until 3 "the title turns by whole letters from '$before'" title_turned
-pass "title turns: '$before' -> '$seen'"
+title_turns_by_whole_letters
 
 # Shift+Insert pastes up to eight characters, not eight UTF-16 units (an emoji takes two).
 # Whatever pasted, "47" typed before it gives seven characters: yellow, violet and green (a

@@ -133,17 +133,7 @@ wait_for_screen 5 "Ctrl+Shift+Tab back to the emptied four-band page" unpainted 
 pass "Ctrl+Tab and Ctrl+Shift+Tab turn the pages from the value field"
 
 # The title turns by whole letters.
-before=$(xdotool getwindowname "$window")
-title_turned() {
-    local k
-    seen=$(xdotool getwindowname "$window")
-    for k in 1 2 3 4; do
-        [[ $seen == "${before:k}${before:0:k}" ]] && return 0
-    done
-    return 1
-}
-wait_until 3 "the title turns by whole letters from '$before'" title_turned
-pass "title turns: '$before' -> '$seen'"
+title_turns_by_whole_letters
 
 # The about page: the credit line and the computer's name as Wine gives it.
 name=$(wine cmd.exe /c 'echo %COMPUTERNAME%' 2>/dev/null | tr -d '\r\n ')
