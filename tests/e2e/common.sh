@@ -69,10 +69,10 @@ ended() { # pid
     state=$(ps -o stat= -p "$1") || return 0
     [[ $state == Z* ]]
 }
-# Waits up to 10 s for the program ($app_pid) to end, failing with `what` if it does not;
-# $status is its exit status.
-await_exit() { # what
-    wait_until 10 "$1" ended "$app_pid"
+# Waits up to SECONDS (10 unless given) for the program ($app_pid) to end, failing with `what`
+# if it does not; $status is its exit status.
+await_exit() { # what [seconds]
+    wait_until "${2:-10}" "$1" ended "$app_pid"
     status=0
     wait "$app_pid" || status=$?
     app_pid=
@@ -282,6 +282,10 @@ clipboard_from() { # file
     xclip -selection clipboard -quiet -i "$1" >/dev/null 2>&1 &
     clip_pid=$!
     wait_until 10 "the clipboard holds ${1##*/}" clipboard_holds "$1"
+}
+clipboard_text() { # text
+    printf '%s' "$1" >"$work/clipboard"
+    clipboard_from "$work/clipboard"
 }
 clipboard_holds() { timeout 5 xclip -selection clipboard -o 2>/dev/null | cmp -s - "$1"; }
 stop_clipboard() {

@@ -71,8 +71,7 @@ title_turns_by_whole_letters
 # Whatever pasted, "47" typed before it gives seven characters: yellow, violet and green (a
 # multiplier of 100000), read back as 4700000 ohm. Cut at eight units, the field would be full.
 for clip in '1😀😀😀😀' '😀😀😀😀😀'; do
-    printf '%s' "$clip" >"$work/clip"
-    clipboard_from "$work/clip"
+    clipboard_text "$clip"
     click $TAB_FIVE $TAB_Y # the four-band field is emptied behind
     click $TAB_FOUR $TAB_Y
     # Emptied, read-back included (no digit left there), so that what follows cannot be the

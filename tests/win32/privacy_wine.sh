@@ -16,9 +16,8 @@ rm -rf "$work"
 wine_use "$work"
 trap 'wine_stop; end_test' EXIT # end_test also removes $work
 wine_prefix_copy "$shared"
-mkdir "$work/bin" "$work/state"
-printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+mkdir "$work/state"
+stand_in_opener
 start_xvfb 1024 768
 
 # The prefix's files with their checksums, the registry as text: Wine keeps the registry in
@@ -44,21 +43,19 @@ wine_stop
 snapshot before
 
 # A session of use: typing, a paste, every page, the computer's name, the link, and closing.
-start_zerelvo "$program" PATH="$work/bin:$PATH"
+start_zerelvo "$program"
 click $W_VALUE_X $W_VALUE_Y
 xdotool type --delay 40 '47'
-printf '%s' '470' | xclip -selection clipboard -quiet >/dev/null 2>&1 &
-clip_pid=$!
-wait_until 5 "the clipboard holds 470" eval '[[ $(timeout 2 xclip -selection clipboard -o 2>/dev/null) == 470 ]]'
+clipboard_text 470
 click $W_TAB_FIVE $W_TAB_Y
 click $W_VALUE_X $W_VALUE_Y
 xdotool key shift+Insert
 wait_for_screen 5 "470 pasted on the five-band page" bands five FFFF00 A21A97 000000
-stop "$clip_pid"
+stop_clipboard
 click $W_TAB_ABOUT $W_TAB_Y
 click $W_LINK_X $W_LINK_Y
 wait_until 10 "the link opens" test -s "$work/opened"
-wait_until 10 "the opener ends" eval '! pgrep -f "$work/bin/xdg-open" >/dev/null'
+wait_until 10 "the opener ends" opener_done
 close_zerelvo
 wine_stop
 snapshot after

@@ -8,6 +8,7 @@ here=$(dirname "$0")
 source "$here/../e2e/common.sh"
 own_session_bus 120 "$0" "$@"
 source "$here/../wine/wine_env.sh"
+source "$here/wine_window.sh"
 shared=$1 work=$2 program=$3
 
 rm -rf "$work"
@@ -16,26 +17,11 @@ trap 'wine_stop; end_test' EXIT # end_test also removes $work
 wine_prefix_copy "$shared"
 start_xvfb 1024 768 # its socket folder in $TMPDIR, inside $work
 
-wine "$program" &
-app_pid=$!
 # Wine maps a managed top-level window's client area as the X window.
-# Its caption turns; whichever way it stands, one of its two "Bant" is whole.
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Bant' | head -1) ||
-    fail "no window captioned Zerelvo 4 Bant ve 5 Bant için ... appeared"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_zerelvo "$program"
 [[ $WIDTH == 325 && $HEIGHT == 226 ]] || fail "client area ${WIDTH} x ${HEIGHT}, not 325 x 226"
 # The class icon reaches the desktop: 16 and 32 pixel images (the window manager's icon).
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 [[ $icons == *"Icon (16 x 16)"* && $icons == *"Icon (32 x 32)"* ]] || fail "window icons: $icons"
-
-xdotool key --window "$window" alt+F4
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 10 s after Alt+F4"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-((status == 0)) || fail "the program ended with status $status"
+close_zerelvo
 echo "window shown and closed"

@@ -46,12 +46,6 @@ start_zerelvo() { # program [VAR=value...]
 # status 0.
 close_zerelvo() {
     xdotool key --window "$window" alt+F4
-    local deadline=$((SECONDS + 15)) status=0
-    while kill -0 "$app_pid" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "the program still runs 15 s after Alt+F4"
-        sleep 0.1
-    done
-    wait "$app_pid" || status=$?
-    app_pid=
+    await_exit "the program ends after Alt+F4" 15
     ((status == 0)) || fail "the program ended with status $status"
 }

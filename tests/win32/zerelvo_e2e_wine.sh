@@ -18,30 +18,13 @@ rm -rf "$work"
 wine_use "$work"
 trap 'wine_stop; end_test' EXIT # end_test also removes $work
 wine_prefix_copy "$shared"
-mkdir "$work/bin"
-printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+stand_in_opener
 openings() { if [[ -f $work/opened ]]; then wc -l <"$work/opened"; else echo 0; fi; }
-# Each opening asked for has started its opener once a later click has shown; they end soon.
-openers_done() { ! pgrep -f "$work/bin/xdg-open" >/dev/null; }
-
-# The X clipboard, owned by an xclip of our own for as long as it is needed.
-set_clipboard() { # text
-    stop_clipboard
-    printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
-    clip_pid=$!
-    wait_until 5 "the clipboard holds '$1'" clipboard_holds "$1"
-}
-clipboard_holds() { [[ $(timeout 2 xclip -selection clipboard -o 2>/dev/null) == "$1" ]]; }
-stop_clipboard() {
-    [[ -n ${clip_pid:-} ]] && stop "$clip_pid"
-    clip_pid=
-}
 
 start_xvfb 1024 768
 xset r on
 xset r rate 250 30
-start_zerelvo "$program" PATH="$work/bin:$PATH"
+start_zerelvo "$program"
 
 # What a person sees at start.
 [[ $WIDTH == 325 && $HEIGHT == 226 ]] || fail "client area ${WIDTH}x${HEIGHT}"
@@ -67,7 +50,7 @@ pass "4a7, Enter, Escape: yellow, violet, black, gold; reads back '$seen'"
 
 # Real keys: Delete deletes; Ctrl+A selects nothing, so the 5 lands at the cursor; Ctrl+V pastes
 # nothing.
-set_clipboard 99
+clipboard_text 99
 xdotool key --delay 40 Home Delete ctrl+a 5 ctrl+v
 wait_for_screen 5 "Home, Delete, Ctrl+A, 5, Ctrl+V leave 57" bands four 1AC606 A21A97 000000
 wait_for_screen 5 "the read-back of 57" reads "${W_READ_BACK[@]}" '*57ohm*'
@@ -76,7 +59,7 @@ pass "Home, Delete, Ctrl+A, 5, Ctrl+V leave 57"
 # Shift+Insert pastes up to eight characters, not eight UTF-16 units: with 47 typed before
 # it, seven characters, read back as 4700000 ohm (a multiplier of 100000, green).
 for clip in '1😀😀😀😀' '😀😀😀😀😀' '4,7k'; do
-    set_clipboard "$clip"
+    clipboard_text "$clip"
     click $W_TAB_FIVE $W_TAB_Y # the four-band field is emptied behind
     click $W_TAB_FOUR $W_TAB_Y
     wait_for_screen 5 "the four-band page emptied before pasting $clip" unpainted four
@@ -158,7 +141,7 @@ xdotool mousemove $((win_x + W_LINK_X)) $((win_y + W_LINK_Y)) click --repeat 2 -
 wait_until 10 "the link opens" test -s "$work/opened"
 click $W_TAB_FOUR $W_TAB_Y
 wait_for_screen 5 "the four-band page after the double-click" unpainted four
-wait_until 10 "the opener ends" openers_done
+wait_until 10 "the opener ends" opener_done
 [[ $(openings) == 1 && $(cat "$work/opened") == https://zerelvo.example/ ]] ||
     fail "the double-click opened $(openings) times: $(cat "$work/opened")"
 pass "a double-click on the link opened $(cat "$work/opened") once"
@@ -169,7 +152,7 @@ sleep 1.5 # the hold itself: some 37 repeats of the server's
 xdotool keyup Return
 click $W_TAB_FOUR $W_TAB_Y
 wait_for_screen 5 "the four-band page after the held Enter" unpainted four
-wait_until 10 "the opener ends" openers_done
+wait_until 10 "the opener ends" opener_done
 [[ $(openings) == 2 ]] || fail "Enter held on the link opened it $(($(openings) - 1)) times"
 pass "Enter held on the link opened it once"
 # The server's repeats do reach the program: 1 held in the value field types it until the field
