@@ -15,6 +15,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 namespace {
@@ -22,7 +23,6 @@ namespace {
 using form::Key;
 using form::KeyPress;
 using form::Keystroke;
-using form::kValueMaxCharacters;
 
 // The key filter's view of a Qt key press; text must outlive the result.
 KeyPress keyPressOf(const QKeyEvent& event, const std::u32string& text)
@@ -52,11 +52,9 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The head of a pasted or dropped text that can matter: a value field never takes more than a
-// few characters, and this many UTF-16 units hold them with room to spare, so a paste of
-// megabytes is never copied whole.
-constexpr qsizetype kPasteHead = 4096;
-// Half a character (a lone surrogate) arrives as the replacement character.
+constexpr auto kPasteHead = static_cast<qsizetype>(form::kPasteHeadUnits);
+// The head of a pasted or dropped text, in UTF-8. Half a character (a lone surrogate) arrives
+// as the replacement character.
 std::string pasteHead(const QString& text)
 {
     return QString::fromStdU32String(text.left(kPasteHead).toStdU32String()).toStdString();
@@ -169,25 +167,31 @@ void ValueEdit::pasteFrom(QClipboard::Mode mode)
         return;
     // An empty clipboard changes nothing, not even the selection, as in a Windows edit control.
     const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.isEmpty())
-        return;
+    if (!pasted.isEmpty())
+        pasteText(pasteHead(pasted));
+}
+
+void ValueEdit::pasteText(std::string_view head)
+{
     // One undo step of its own, as the toolkit's paste makes: replacing a selection ends the
     // step before by itself.
     if (!hasSelectedText())
         endUndoStep();
-    if (insertPasted(pasted))
+    if (insertFitting(head))
         endUndoStep();
 }
 
-bool ValueEdit::insertPasted(const QString& pasted)
+std::string_view ValueEdit::fittingAt(int start, int end, std::string_view head) const
 {
     const QString all = text();
+    return form::fittingPaste(all.left(start).toStdString(), head, all.mid(end).toStdString());
+}
+
+bool ValueEdit::insertFitting(std::string_view head)
+{
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : start;
-    const std::string before = all.left(start).toStdString();
-    const std::string after = all.mid(end).toStdString();
-    const std::string head = pasteHead(pasted);
-    const std::string_view fitting = form::fittingPaste(before, head, after);
+    const std::string_view fitting = fittingAt(start, end, head);
     if (fitting.empty())
         return false;
     insert(fromUtf8(fitting));
@@ -205,19 +209,22 @@ void ValueEdit::replaceText(int start, int end, const QString& text)
         del(); // a deletion: nothing to fit
         return;
     }
-    if (!insertPasted(text))
+    if (!insertFitting(pasteHead(text)))
         deselect();
 }
 
-ValueEdit::DropFit ValueEdit::dropFit(const QDropEvent& event, std::string& fitting)
+ValueEdit::Dragged ValueEdit::dragged(const QMimeData& data)
 {
-    const QString dropped = event.mimeData()->text();
-    const int at = cursorPositionAt(event.position().toPoint());
-    const std::string head = pasteHead(dropped);
-    fitting = form::fittingPaste(text().left(at).toStdString(), head, text().mid(at).toStdString());
+    const QString text = data.text();
+    return {pasteHead(text), text.size() <= kPasteHead};
+}
+
+ValueEdit::DropFit ValueEdit::dropFit(int at, const Dragged& dragged) const
+{
+    const std::string_view fitting = fittingAt(at, at, dragged.head);
     if (fitting.empty())
         return DropFit::Nothing;
-    return fitting.size() == head.size() && dropped.size() <= kPasteHead ? DropFit::Whole : DropFit::Part;
+    return fitting.size() == dragged.head.size() && dragged.whole ? DropFit::Whole : DropFit::Part;
 }
 
 void ValueEdit::judgeDrop(QDragMoveEvent* event)
@@ -225,10 +232,9 @@ void ValueEdit::judgeDrop(QDragMoveEvent* event)
     // While the text is over the field, the source learns what a drop would do: the toolkit's
     // copy or move when all of it fits, a copy when only part of it does (the source must
     // keep its text), nothing when none does. A source may go by this alone.
-    if (!event->isAccepted() || event->source() == this)
+    if (!event->isAccepted() || event->source() == this || !m_dragged)
         return;
-    std::string fitting;
-    switch (dropFit(*event, fitting)) {
+    switch (dropFit(cursorPositionAt(event->position().toPoint()), *m_dragged)) {
     case DropFit::Whole:
         return;
     case DropFit::Part:
@@ -244,6 +250,11 @@ void ValueEdit::judgeDrop(QDragMoveEvent* event)
 void ValueEdit::dragEnterEvent(QDragEnterEvent* event)
 {
     QLineEdit::dragEnterEvent(event);
+    // Fetched once: a drag from another program hands its text over anew each time it is
+    // asked, and the mouse moves many times.
+    m_dragged.reset();
+    if (event->isAccepted() && event->source() != this)
+        m_dragged = dragged(*event->mimeData());
     judgeDrop(event);
 }
 
@@ -253,15 +264,23 @@ void ValueEdit::dragMoveEvent(QDragMoveEvent* event)
     judgeDrop(event);
 }
 
+void ValueEdit::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_dragged.reset();
+    QLineEdit::dragLeaveEvent(event);
+}
+
 void ValueEdit::dropEvent(QDropEvent* event)
 {
+    std::optional<Dragged> entered = std::exchange(m_dragged, std::nullopt);
     // Text moved within the field keeps its count: the toolkit's own road.
     if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
         QLineEdit::dropEvent(event);
         return;
     }
-    std::string fitting;
-    switch (dropFit(*event, fitting)) {
+    const Dragged text = entered ? std::move(*entered) : dragged(*event->mimeData());
+    const int at = cursorPositionAt(event->position().toPoint());
+    switch (dropFit(at, text)) {
     case DropFit::Whole:
         QLineEdit::dropEvent(event); // copied or moved, as the source asks
         return;
@@ -274,12 +293,9 @@ void ValueEdit::dropEvent(QDropEvent* event)
         break;
     }
     // A copy, so that a source that honours a move keeps its text.
-    const int at = cursorPositionAt(event->position().toPoint());
     deselect();
     setCursorPosition(at);
-    endUndoStep();
-    insert(fromUtf8(fitting));
-    endUndoStep();
+    pasteText(text.head);
     setFocus(Qt::MouseFocusReason);
     event->setDropAction(Qt::CopyAction);
     event->accept();

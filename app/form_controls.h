@@ -17,8 +17,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class QMimeData;
 
 namespace app {
 
@@ -70,6 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -85,17 +90,30 @@ private:
         ValueEdit& m_edit;
     };
 
+    // What a drop from another control would bring: the head of its text (UTF-8), and
+    // whether that head is all of it.
+    struct Dragged {
+        std::string head;
+        bool whole = true;
+    };
+    static Dragged dragged(const QMimeData& data);
     enum class DropFit { Whole, Part, Nothing };
-    // How much of a drop's text would go in at its place; fitting gets that part.
-    DropFit dropFit(const QDropEvent& event, std::string& fitting);
+    // How much of the dragged text would go in at the UTF-16 offset at.
+    DropFit dropFit(int at, const Dragged& dragged) const;
     void judgeDrop(QDragMoveEvent* event);
     void type(std::u32string_view typed);
     void pasteFrom(QClipboard::Mode mode);
-    // Puts the fitting part of pasted in place of the selection; false when none of it fits.
-    bool insertPasted(const QString& pasted);
+    // The paste road for a text's head: what fits in place of the selection, in one undo step.
+    void pasteText(std::string_view head);
+    // The part of head that fits in place of the characters from start to end (UTF-16
+    // offsets); a view into head.
+    std::string_view fittingAt(int start, int end, std::string_view head) const;
+    // Puts the fitting part of head in place of the selection; false when none of it fits.
+    bool insertFitting(std::string_view head);
     void endUndoStep();
 
     Control m_control{*this};
+    std::optional<Dragged> m_dragged; // while a drag from elsewhere is over the field
 };
 
 // A fixed drop-down list: its text is always one of its items. The mouse wheel changes the

@@ -17,6 +17,11 @@ namespace form {
 // few more of those.)
 inline constexpr std::size_t kValueMaxCharacters = 8;
 
+// The head of a pasted or dropped text that can matter, in UTF-16 units: a value field never
+// takes more than a few characters, and this many hold them with room to spare, so that a
+// paste of megabytes is never copied whole.
+inline constexpr std::size_t kPasteHeadUnits = 4096;
+
 // The keys that the rules below tell apart; every other key is Other.
 enum class Key { Backspace, Delete, Tab, Other };
 

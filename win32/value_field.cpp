@@ -11,11 +11,6 @@
 namespace win32 {
 namespace {
 
-// The head of a pasted text that can matter: a value field never takes more than a few
-// characters, and this many UTF-16 units hold them with room to spare, so a paste of megabytes
-// is never copied whole.
-constexpr std::size_t kPasteHead = 4096;
-
 bool down(int key) { return GetKeyState(key) < 0; }
 
 // The clipboard's text up to its first NUL, as the edit control ends a paste there; empty
@@ -27,7 +22,7 @@ std::wstring clipboardText(HWND owner)
         return text;
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            const std::size_t most = std::min(GlobalSize(data) / sizeof(wchar_t), kPasteHead);
+            const std::size_t most = std::min(GlobalSize(data) / sizeof(wchar_t), form::kPasteHeadUnits);
             text.assign(units, wcsnlen(units, most));
             GlobalUnlock(data);
         }
