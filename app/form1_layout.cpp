@@ -81,10 +81,6 @@ void TForm1::createControls()
 
     std::map<std::string_view, QWidget*> made{{std::string_view(), this}};
     for (const form::Control& c : form::controls()) {
-        if (c.kind == form::Kind::ModelField) {
-            (new ModelField(this, m))->setObjectName(text(c.name));
-            continue;
-        }
         QWidget* parent = made.at(c.parent);
         QWidget* widget = nullptr;
         switch (c.kind) {
@@ -139,8 +135,9 @@ void TForm1::createControls()
             widget = new BandIndicator(parent, m);
             widget->hide();
             break;
-        case form::Kind::ModelField:
-            break;
+        case form::Kind::ModelField: // no widget: no place, no look, not on screen
+            (new ModelField(this, m))->setObjectName(text(c.name));
+            continue;
         }
         widget->setObjectName(text(c.name));
         if (c.kind != form::Kind::Page)

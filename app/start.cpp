@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <cstdio>

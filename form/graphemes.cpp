@@ -3,7 +3,6 @@
 #include "band/characters.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <tuple>
 #include <utility>

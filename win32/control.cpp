@@ -117,13 +117,6 @@ std::optional<LRESULT> reflectToChild(UINT message, WPARAM wParam, LPARAM lParam
             return child->notify(*header);
         break;
     }
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSTATIC:
-        if (auto* child = dynamic_cast<Control*>(WindowObject::of(reinterpret_cast<HWND>(lParam))))
-            if (const HBRUSH brush = child->colours(reinterpret_cast<HDC>(wParam)))
-                return reinterpret_cast<LRESULT>(brush);
-        break;
     default:
         break;
     }

@@ -50,7 +50,6 @@ public:
     // What a control's window tells its parent, handed back to the control.
     virtual void command(UINT /*code*/) {}
     virtual std::optional<LRESULT> notify(const NMHDR& /*header*/) { return std::nullopt; }
-    virtual HBRUSH colours(HDC /*dc*/) { return nullptr; }
 
     // Drawn as part of the parent's picture; draw() paints the control into rect, its place in
     // the parent.

@@ -104,9 +104,6 @@ public:
     MessageTimer* Timer3; // 500 ms: caption marquee
     MessageTimer* Timer4; // 1 ms: five-band read-back
 
-    // The event handlers (Edit1Change, Timer3Timer, bsSkinTabSheet3Show ...) over this window.
-    form::Handlers& handlers() { return *m_handlers; }
-
     // Shows the window centred on the desktop's work area, the four-band page in front.
     void show(int command = SW_SHOWNORMAL);
     // The window-wide keys, before their message goes to its window: Tab and Shift+Tab move

@@ -61,11 +61,7 @@ void Selector::place()
 
 void Selector::changed()
 {
-    const int index = ComboBox_GetCurSel(window());
-    m_control.textChanged(index >= 0 && index < static_cast<int>(m_items.size())
-                              ? m_items[static_cast<std::size_t>(index)]
-                              : std::string(),
-                          context().monitor);
+    m_control.textChanged(std::string(m_control.item(ComboBox_GetCurSel(window()))), context().monitor);
 }
 
 void Selector::command(UINT code)

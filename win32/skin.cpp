@@ -1,7 +1,5 @@
 #include "win32/skin.h"
 
-#include "win32/text.h"
-
 #include <windowsx.h>
 
 #include <algorithm>

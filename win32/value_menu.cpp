@@ -1,7 +1,5 @@
 #include "win32/value_menu.h"
 
-#include "win32/text.h"
-
 #include <windowsx.h>
 
 namespace win32 {

@@ -29,7 +29,7 @@ find_window
 
 # Band places on the four-band page: first digit, second digit, multiplier.
 bands() { shows "203 163 $1" "221 163 $2" "231 163 $3"; }
-readonly BROWN=800000 RED=FF0000 ORANGE=FF8000 YELLOW=FFFF00 VIOLET=A21A97 BLUE=0000FF BLACK=000000
+readonly BROWN=800000 RED=FF0000 YELLOW=FFFF00 VIOLET=A21A97 BLUE=0000FF BLACK=000000
 
 # Composed characters: "¹" (dead circumflex, 1), "½" (Compose, 1, 2) and "é" (dead acute, e)
 # are swallowed as typed letters are; the 0 after them makes 470, whose multiplier is brown.

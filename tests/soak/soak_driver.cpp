@@ -342,7 +342,7 @@ int main(int argc, char** argv)
     }
     // Past the warm-up, caches are full: a leak of 1.3 KiB a step shows over the 800 steps after
     // it in a run of 1000, and a leak half that size over twice as many.
-    if (warmRss > 0 && endRss - warmRss > 1024) {
+    if (endRss - warmRss > 1024) {
         std::fprintf(stderr, "soak: FAIL: memory grew by %ld KiB\n", endRss - warmRss);
         return 1;
     }
