@@ -16,9 +16,7 @@ read_window() { timeout 30 /usr/bin/python3 "$here/atspi_read.py" "$1" || fail "
 start_xvfb 1024 768
 start_a11y_bus
 
-LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
-app_pid=$!
-find_window
+start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
 
 read_window start
 title_at_start=$(xdotool getwindowname "$window")

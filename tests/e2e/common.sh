@@ -193,6 +193,22 @@ reads() { # x y w h threshold pattern
     [[ $seen == $6 ]]
 }
 
+# The histogram has a line a colour, "COUNT: (R,G,B) #RRGGBB NAME", where NAME is a colour's
+# name ("blue") or srgb(R,G,B): the triple after the count is read, whichever it is.
+shows_blue() { # x y w h (window-relative): some pixel there is deep blue, as the link's text
+    convert "$work/shot.png" -crop "$3x$4+$((win_x + $1))+$((win_y + $2))" +repage -depth 8 \
+        -format %c histogram:info:- | sed -n 's/^ *[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+        awk '$1 < 60 && $2 < 60 && $3 > 200 { found = 1 } END { exit !found }'
+}
+
+# Starts the program under test (the command), its output in $work/app.log, and waits for its
+# window as find_window does; app_pid is its process.
+start_program() { # command...
+    "$@" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    find_window
+}
+
 # Waits for the program's window, mapped and drawn; sets window, win_x, win_y, WIDTH, HEIGHT.
 find_window() {
     wait_until 20 "the window appears" find_mapped_window

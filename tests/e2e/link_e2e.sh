@@ -16,17 +16,10 @@ start_xvfb 1024 768
 xset r on
 xset r rate 250 30
 xset q | grep -q 'auto repeat: *on' || fail "the X server's key repeat is off"
-LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
-app_pid=$!
-find_window
+start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
 
 crop() { # x y w h (window-relative) -> a fingerprint of that part of the last shot
     convert "$work/shot.png" -crop "$3x$4+$((win_x + $1))+$((win_y + $2))" +repage -depth 8 rgb:- | md5sum
-}
-shows_blue() { # x y w h (window-relative): some pixel there is deep blue, as the link's text
-    convert "$work/shot.png" -crop "$3x$4+$((win_x + $1))+$((win_y + $2))" +repage -depth 8 \
-        -format %c histogram:info:- | sed -n 's/.*rgba\{0,1\}(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-        awk '$1 < 60 && $2 < 60 && $3 > 200 { found = 1 } END { exit !found }'
 }
 
 # The about page; the tab strip holds the focus from the start, and Tab from it goes to the

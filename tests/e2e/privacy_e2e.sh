@@ -13,10 +13,8 @@ start_xvfb 1024 768
 # The home, the XDG folders and the temporary folder are the test's own (begin_test), so every
 # file the program keeps lands in a known place; only the cache and the runtime folder may
 # take one.
-strace -f -qq -e trace=open,openat,openat2,creat,socket,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat \
-    -o "$work/trace" env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
-app_pid=$!
-find_window
+start_program strace -f -qq -e trace=open,openat,openat2,creat,socket,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat \
+    -o "$work/trace" env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
 
 # A few seconds of use: type, switch pages, open the about page (which asks for the
 # computer's name), come back; each step is seen on the screen before the next.

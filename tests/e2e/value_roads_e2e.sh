@@ -23,9 +23,7 @@ for keysym in dead_circumflex dead_acute Multi_key; do
     grep -qw "$keysym" <<<"$keymap" || fail "$keysym is not in the keymap"
 done
 start_a11y_bus
-LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
-app_pid=$!
-find_window
+start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
 
 # Band places on the four-band page: first digit, second digit, multiplier.
 bands() { shows "203 163 $1" "221 163 $2" "231 163 $3"; }

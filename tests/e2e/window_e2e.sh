@@ -13,9 +13,7 @@ screen_h=768
 
 stand_in_opener
 start_xvfb "$screen_w" "$screen_h"
-LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
-app_pid=$!
-find_window
+start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
 
 # The result frame stands at (13, 102), the picture at (160, 129), 145 x 73; the band
 # indicators' centres at x 203, 221, 231, (242,) 263 and y 163 hold for both band pages.

@@ -23,9 +23,7 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 wait_until 10 "openbox running" wm_running
 
-LC_ALL=$program_locale QT_QPA_PLATFORM=xcb "$zerelvo" >"$work/app.log" 2>&1 &
-app_pid=$!
-find_window
+start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
 actions() { xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null; }
 managed() { actions | grep -q _NET_WM_ACTION_CLOSE; }
 wait_until 10 "openbox managing the window" managed

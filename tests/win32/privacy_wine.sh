@@ -12,10 +12,7 @@ source "$here/../wine/wine_env.sh"
 source "$here/wine_window.sh"
 shared=$1 work=$2 program=$3 bare=$4
 
-rm -rf "$work"
-wine_use "$work"
-trap 'wine_stop; end_test' EXIT # end_test also removes $work
-wine_prefix_copy "$shared"
+wine_begin_test "$shared"
 mkdir "$work/state"
 stand_in_opener
 start_xvfb 1024 768

@@ -10,10 +10,7 @@ source "$here/../wine/wine_env.sh"
 shared=$1 work=$2 program=$3 dpi=$4
 shift 4
 
-rm -rf "$work"
-wine_use "$work"
-trap 'wine_stop; end_test' EXIT # end_test also removes $work
-wine_prefix_copy "$shared"
+wine_begin_test "$shared"
 # The screen's resolution as the display settings of Windows write it. Windows that Wine draws
 # itself, frame and all, rather than leaving them to a window manager: without one, Wine waits
 # two seconds for the one that is not there each time a managed window goes away.

@@ -11,10 +11,7 @@ source "$here/../wine/wine_env.sh"
 source "$here/wine_window.sh"
 shared=$1 work=$2 program=$3
 
-rm -rf "$work"
-wine_use "$work"
-trap 'wine_stop; end_test' EXIT # end_test also removes $work
-wine_prefix_copy "$shared"
+wine_begin_test "$shared"
 start_xvfb 1024 768 # its socket folder in $TMPDIR, inside $work
 
 # Wine maps a managed top-level window's client area as the X window.

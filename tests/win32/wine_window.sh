@@ -37,9 +37,7 @@ bands() { # four|five colour...: the bands painted in these colours, in order
 start_zerelvo() { # program [VAR=value...]
     local program=$1
     shift
-    env "$@" wine "$program" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    find_window
+    start_program env "$@" wine "$program"
 }
 
 # Closes the window as a person does, with Alt+F4, and waits for the program to end with

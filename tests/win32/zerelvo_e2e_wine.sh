@@ -14,12 +14,8 @@ source "$here/../wine/wine_env.sh"
 source "$here/wine_window.sh"
 shared=$1 work=$2 program=$3
 
-rm -rf "$work"
-wine_use "$work"
-trap 'wine_stop; end_test' EXIT # end_test also removes $work
-wine_prefix_copy "$shared"
+wine_begin_test "$shared"
 stand_in_opener
-openings() { if [[ -f $work/opened ]]; then wc -l <"$work/opened"; else echo 0; fi; }
 
 start_xvfb 1024 768
 xset r on
@@ -128,12 +124,7 @@ if ((${#name} <= 15)); then
 fi
 
 # The link is blue.
-link_blue() { # some pixel of the link's text is deep blue
-    convert "$work/shot.png" -crop "150x16+$((win_x + 88))+$((win_y + 141))" +repage -depth 8 \
-        -format %c histogram:info:- | sed -n 's/^ *[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-        awk '$1 < 60 && $2 < 60 && $3 > 200 { found = 1 } END { exit !found }'
-}
-wait_for_screen 5 "the link drawn in blue" link_blue
+wait_for_screen 5 "the link drawn in blue" shows_blue 88 141 150 16
 pass "the link is blue"
 
 # A double-click on the link opens the web page once; so does Enter held down after Tab.
@@ -141,10 +132,10 @@ xdotool mousemove $((win_x + W_LINK_X)) $((win_y + W_LINK_Y)) click --repeat 2 -
 wait_until 10 "the link opens" test -s "$work/opened"
 click $W_TAB_FOUR $W_TAB_Y
 wait_for_screen 5 "the four-band page after the double-click" unpainted four
-wait_until 10 "the opener ends" opener_done
-[[ $(openings) == 1 && $(cat "$work/opened") == https://zerelvo.example/ ]] ||
-    fail "the double-click opened $(openings) times: $(cat "$work/opened")"
-pass "a double-click on the link opened $(cat "$work/opened") once"
+opened_once "the double-click on the link"
+[[ $opened == https://zerelvo.example/ ]] || fail "the double-click opened '$opened'"
+pass "a double-click on the link opened $opened once"
+rm "$work/opened"
 click $W_TAB_ABOUT $W_TAB_Y
 xdotool key Tab # from the tab strip to the link
 xdotool keydown Return
@@ -152,8 +143,7 @@ sleep 1.5 # the hold itself: some 37 repeats of the server's
 xdotool keyup Return
 click $W_TAB_FOUR $W_TAB_Y
 wait_for_screen 5 "the four-band page after the held Enter" unpainted four
-wait_until 10 "the opener ends" opener_done
-[[ $(openings) == 2 ]] || fail "Enter held on the link opened it $(($(openings) - 1)) times"
+opened_once "Enter held on the link"
 pass "Enter held on the link opened it once"
 # The server's repeats do reach the program: 1 held in the value field types it until the field
 # is full, 11111111 ohm, whose third band is blue (1 typed once leaves that band unpainted).

@@ -58,6 +58,16 @@ wine_prefix_copy() { # SOURCE_DIR
     ) 9>>"$1/lock"
 }
 
+# The start of a test with a window (after tests/e2e/common.sh): the work folder $work made
+# anew, a copy of SHARED_DIR's prefix in it, and at the end its wineserver stopped and the
+# folder gone (end_test removes $work).
+wine_begin_test() { # SHARED_DIR
+    rm -rf "$work"
+    wine_use "$work"
+    trap 'wine_stop; end_test' EXIT
+    wine_prefix_copy "$1"
+}
+
 # Ends the prefix's wineserver and every program in it, and waits until they are gone.
 wine_stop() {
     wineserver -k 2>/dev/null || true
