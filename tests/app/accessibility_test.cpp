@@ -21,6 +21,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <functional>
+
 using app::TForm1;
 
 namespace {
@@ -510,10 +512,7 @@ void AccessibilityTest::valueMenuWorks()
     typeInto(form.Edit1, typed.toLatin1().constData());
     for (const QString& step : steps.split(u',')) {
         std::unique_ptr<QMenu> menu(app::createValueMenu(*form.Edit1));
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions())
-            if (QString(action->text()).remove(u'&') == step)
-                chosen = action;
+        QAction* chosen = menuAction(*menu, step);
         QVERIFY2(chosen && chosen->isEnabled(), qPrintable(step));
         chosen->trigger();
     }

@@ -229,10 +229,7 @@ void chooseFromContextMenu(QLineEdit* field, const QString& entry)
     QApplication::sendEvent(field, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QAction* chosen = nullptr;
-    for (QAction* action : menu->actions())
-        if (QString(action->text()).remove(u'&') == entry)
-            chosen = action;
+    QAction* chosen = menuAction(*menu, entry);
     QVERIFY2(chosen, qPrintable(entry));
     chosen->trigger();
     menu->close();

@@ -4,18 +4,17 @@
 #include "app/application.h"
 #include "app/form1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
-#include <chrono>
 #include <clocale>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,4 +103,13 @@ inline void initApplication()
         app::prepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         done = true;
     }
+}
+
+// The item of a menu that shows this text, its access key's "&" aside; nullptr when none does.
+inline QAction* menuAction(const QMenu& menu, const QString& shown)
+{
+    for (QAction* action : menu.actions())
+        if (QString(action->text()).remove(u'&') == shown)
+            return action;
+    return nullptr;
 }
