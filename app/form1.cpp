@@ -87,18 +87,15 @@ std::function<void()>& TForm1::eventOf(std::string_view control, form::Event eve
 
 void TForm1::bindEvents()
 {
-    for (const form::Binding& b : form::bindings())
-        eventOf(b.control, b.event) = [this, &b] {
+    form::bindHandlers(
+        *m_handlers,
+        [this](std::string_view control, form::Event event) -> auto& { return eventOf(control, event); },
+        [this](std::string_view control) -> auto& { return child<ValueEdit>(control)->onKeyPress; },
+        [this](std::string_view control, std::string_view handler, const auto& work) {
             if (onHandlerRun)
-                onHandlerRun(b.control, b.handlerName);
-            guarded([&] { ((*m_handlers).*b.handler)(); });
-        };
-    for (std::string_view control : form::kKeyPressFields)
-        child<ValueEdit>(control)->onKeyPress = [this, control](char32_t& key) {
-            if (onHandlerRun)
-                onHandlerRun(control, "Edit1KeyPress");
-            guarded([&] { m_handlers->Edit1KeyPress(key); });
-        };
+                onHandlerRun(control, handler);
+            guarded(work);
+        });
 
     // A page's show event: at every switch of pages, by mouse or keyboard, for the page that
     // comes to the front. A click on the tab already in front switches nothing.

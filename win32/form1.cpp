@@ -145,21 +145,18 @@ std::function<void()>& TForm1::eventOf(std::string_view control, form::Event eve
 
 void TForm1::bindEvents()
 {
-    for (const form::Binding& b : form::bindings())
-        eventOf(b.control, b.event) = [this, &b] {
+    form::bindHandlers(
+        *m_handlers,
+        [this](std::string_view control, form::Event event) -> auto& { return eventOf(control, event); },
+        [this](std::string_view control) -> auto& { return require<ValueField>(control)->onKeyPress; },
+        [this](std::string_view control, std::string_view handler, const auto& work) {
             // Nothing runs at closing.
             if (!m_alive)
                 return;
             if (onHandlerRun)
-                onHandlerRun(b.control, b.handlerName);
-            guardedWork([&] { ((*m_handlers).*b.handler)(); });
-        };
-    for (std::string_view control : form::kKeyPressFields)
-        require<ValueField>(control)->onKeyPress = [this, control](char32_t& key) {
-            if (onHandlerRun)
-                onHandlerRun(control, "Edit1KeyPress");
-            guardedWork([&] { m_handlers->Edit1KeyPress(key); });
-        };
+                onHandlerRun(control, handler);
+            guardedWork(work);
+        });
     // A page's show event: at every change of the page in front, by mouse or keyboard, for the
     // page that comes to the front. A click on the tab already in front changes nothing.
     bsSkinPageControl1->onSelected = [this] { pageSelected(); };
