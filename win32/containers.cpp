@@ -86,21 +86,6 @@ void Page::place()
 
 std::optional<std::wstring> Page::accessibleName() const { return widen(description().text); }
 
-LRESULT Page::handle(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (const std::optional<LRESULT> reflected = reflect(message, wParam, lParam))
-        return *reflected;
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1; // the ground is laid in WM_PAINT
-    case WM_PAINT:
-        paint();
-        return 0;
-    default:
-        return defaultHandle(message, wParam, lParam);
-    }
-}
-
 void Page::drawGround(HDC dc, const RECT& area)
 {
     SetDCBrushColor(dc, colours::kPage);
@@ -119,23 +104,6 @@ void Frame::create(HWND parent)
 }
 
 std::optional<std::wstring> Frame::accessibleName() const { return widen(description().text); }
-
-LRESULT Frame::handle(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (const std::optional<LRESULT> reflected = reflect(message, wParam, lParam))
-        return *reflected;
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(font());
-    default:
-        return defaultHandle(message, wParam, lParam);
-    }
-}
 
 void Frame::drawGround(HDC dc, const RECT& area)
 {

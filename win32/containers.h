@@ -51,7 +51,6 @@ public:
     std::optional<std::wstring> accessibleName() const override;
 
 private:
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void drawGround(HDC dc, const RECT& area) override;
 };
 
@@ -65,7 +64,6 @@ public:
     std::optional<std::wstring> accessibleName() const override;
 
 private:
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void drawGround(HDC dc, const RECT& area) override;
 };
 

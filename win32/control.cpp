@@ -25,21 +25,24 @@ std::wstring Control::accessibleDescription() const { return widen(m_description
 
 HFONT Control::font() const { return m_description.font ? m_context.font(*m_description.font) : nullptr; }
 
-std::optional<LRESULT> Control::drawnMessage(UINT message)
+LRESULT Control::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1; // laid with the rest in WM_PAINT
-    case WM_PAINT:
-        paintFromParent();
-        return 0;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(font());
-    default:
-        return std::nullopt;
+    if (drawnByParent()) {
+        switch (message) {
+        case WM_ERASEBKGND:
+            return 1; // laid with the rest in WM_PAINT
+        case WM_PAINT:
+            paintFromParent();
+            return 0;
+        case WM_NCHITTEST:
+            return HTTRANSPARENT;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font());
+        default:
+            break;
+        }
     }
+    return defaultHandle(message, wParam, lParam);
 }
 
 void Control::paintFromParent()
@@ -97,9 +100,21 @@ void Container::paint()
     EndPaint(window(), &paint);
 }
 
-std::optional<LRESULT> Container::reflect(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Container::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return reflectToChild(message, wParam, lParam);
+    if (const std::optional<LRESULT> reflected = reflectToChild(message, wParam, lParam))
+        return *reflected;
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // the ground is laid in WM_PAINT
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font()); // a page has none
+    default:
+        return defaultHandle(message, wParam, lParam);
+    }
 }
 
 std::optional<LRESULT> reflectToChild(UINT message, WPARAM wParam, LPARAM lParam)

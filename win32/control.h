@@ -59,11 +59,12 @@ public:
     std::wstring accessibleDescription() const override;
 
 protected:
+    // A control drawn by its parent paints its area from its parent's picture and lets a click
+    // through to what lies below; other messages, and every message of other controls, go to
+    // the window class's own procedure.
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     Context& context() const { return m_context; }
     HFONT font() const;
-    // The messages of a control drawn by its parent: it paints its area from its parent's
-    // picture and lets a click through to what lies below. Nothing for other messages.
-    std::optional<LRESULT> drawnMessage(UINT message);
     void paintFromParent();
     // Has the control's area, and whatever lies over it, drawn anew.
     void invalidateInParent();
@@ -82,9 +83,10 @@ public:
     void compose(HDC dc, const RECT& area);
 
 protected:
+    // The messages children send their parent go back to the child; the ground and the controls
+    // drawn by the container are painted in WM_PAINT.
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     virtual void drawGround(HDC dc, const RECT& area) = 0;
-    // The messages children send their parent, passed to the child; nothing for others.
-    std::optional<LRESULT> reflect(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
 };
 

@@ -70,13 +70,6 @@ void Label::draw(HDC dc, const RECT& rect)
     drawLabelText(dc, rect, m_text, font(), textColour(), description().align, description().fixedSize);
 }
 
-LRESULT Label::handle(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (const std::optional<LRESULT> drawn = drawnMessage(message))
-        return *drawn;
-    return defaultHandle(message, wParam, lParam);
-}
-
 void Picture::registerClass(HINSTANCE instance) { registerDrawn(instance, kPictureClass); }
 
 Picture::~Picture()
@@ -114,13 +107,6 @@ void Picture::draw(HDC dc, const RECT& rect)
 
 std::optional<std::wstring> Picture::accessibleName() const { return widen(description().accessibleName); }
 
-LRESULT Picture::handle(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (const std::optional<LRESULT> drawn = drawnMessage(message))
-        return *drawn;
-    return defaultHandle(message, wParam, lParam);
-}
-
 Indicator::Indicator(const form::Control& description, Context& context)
     : win32::Control(description, context)
 {
@@ -142,13 +128,6 @@ std::optional<std::wstring> Indicator::accessibleName() const
         return std::wstring();
     const band::BandColour* entry = band::entryByColour(m_colour);
     return entry ? widen(entry->name) : std::wstring();
-}
-
-LRESULT Indicator::handle(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (const std::optional<LRESULT> drawn = drawnMessage(message))
-        return *drawn;
-    return defaultHandle(message, wParam, lParam);
 }
 
 void Indicator::changed()

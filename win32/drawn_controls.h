@@ -30,7 +30,6 @@ public:
     std::optional<std::wstring> accessibleName() const override { return m_text; }
 
 protected:
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void setText(std::string_view text);
     virtual COLORREF textColour() const { return GetSysColor(COLOR_WINDOWTEXT); }
 
@@ -67,8 +66,6 @@ public:
     std::optional<std::wstring> accessibleName() const override;
 
 private:
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
-
     HBITMAP m_bitmap = nullptr; // the picture as drawn, at the size of m_size
     SIZE m_size{};
 };
@@ -92,7 +89,6 @@ public:
     std::optional<std::wstring> accessibleName() const override;
 
 private:
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void changed();
 
     class BandPanel final : public band::Panel {
