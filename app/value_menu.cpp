@@ -1,6 +1,7 @@
 #include "app/value_menu.h"
 
 #include "app/form_controls.h"
+#include "form/value_menu.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,34 +25,69 @@ void showKey(QAction* action, QKeyCombination key)
     action->setShortcutVisibleInContextMenu(true);
 }
 
+QKeyCombination keyOf(form::MenuKey key)
+{
+    switch (key) {
+    case form::MenuKey::ShiftDelete:
+        return Qt::SHIFT | Qt::Key_Delete;
+    case form::MenuKey::CtrlInsert:
+        return Qt::CTRL | Qt::Key_Insert;
+    case form::MenuKey::ShiftInsert:
+        return Qt::SHIFT | Qt::Key_Insert;
+    case form::MenuKey::None:
+        break;
+    }
+    return {};
+}
+
+// Does an item's work as the line edit's own item does; Yapıştır takes the field's paste road.
+void doEdit(ValueEdit& field, form::EditCommand command)
+{
+    switch (command) {
+    case form::EditCommand::Undo:
+        field.undo();
+        break;
+    case form::EditCommand::Cut:
+        field.cut();
+        break;
+    case form::EditCommand::Copy:
+        field.copy();
+        break;
+    case form::EditCommand::Paste:
+        field.pasteClipboard();
+        break;
+    case form::EditCommand::Delete:
+        field.del();
+        break;
+    case form::EditCommand::SelectAll:
+        field.selectAll();
+        break;
+    }
+}
+
 } // namespace
 
 QMenu* createValueMenu(ValueEdit& field)
 {
     auto* menu = new QMenu(&field);
     menu->setObjectName(QStringLiteral("valueMenu"));
-    const bool writable = !field.isReadOnly();
-    const bool selected = field.hasSelectedText();
-    const bool allSelected = field.text().isEmpty() || field.selectedText().size() == field.text().size();
-
-    // Access keys: G, K, O, Y, S, T; no two items share one.
-    QAction* undo = menu->addAction(QString::fromUtf8("&Geri Al"), &field, &QLineEdit::undo);
-    undo->setEnabled(writable && field.isUndoAvailable());
-    menu->addSeparator();
-    QAction* cut = menu->addAction(QString::fromUtf8("&Kes"), &field, &QLineEdit::cut);
-    showKey(cut, Qt::SHIFT | Qt::Key_Delete);
-    cut->setEnabled(writable && selected);
-    QAction* copy = menu->addAction(QString::fromUtf8("K&opyala"), &field, &QLineEdit::copy);
-    showKey(copy, Qt::CTRL | Qt::Key_Insert);
-    copy->setEnabled(selected);
-    QAction* paste = menu->addAction(QString::fromUtf8("&Yapıştır"), &field, &ValueEdit::pasteClipboard);
-    showKey(paste, Qt::SHIFT | Qt::Key_Insert);
-    paste->setEnabled(writable && !QGuiApplication::clipboard()->text().isEmpty());
-    QAction* erase = menu->addAction(QString::fromUtf8("&Sil"), &field, &QLineEdit::del);
-    erase->setEnabled(writable && selected);
-    menu->addSeparator();
-    QAction* all = menu->addAction(QString::fromUtf8("&Tümünü Seç"), &field, &QLineEdit::selectAll);
-    all->setEnabled(!allSelected);
+    form::EditState state;
+    state.writable = !field.isReadOnly();
+    state.canUndo = field.isUndoAvailable();
+    state.selected = field.hasSelectedText();
+    state.allSelected = field.text().isEmpty() || field.selectedText().size() == field.text().size();
+    state.clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
+    for (const form::MenuItem& item : form::valueMenu()) {
+        if (item.separatorBefore)
+            menu->addSeparator();
+        QAction* action =
+            menu->addAction(QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
+        QObject::connect(action, &QAction::triggered, &field,
+                         [&field, command = item.command] { doEdit(field, command); });
+        if (item.key != form::MenuKey::None)
+            showKey(action, keyOf(item.key));
+        action->setEnabled(form::enabled(item.command, state));
+    }
     return menu;
 }
 

@@ -1,5 +1,7 @@
 #include "win32/value_menu.h"
 
+#include "win32/text.h"
+
 #include <windowsx.h>
 
 namespace win32 {
@@ -19,23 +21,36 @@ EditState editState(HWND edit)
     return state;
 }
 
+namespace {
+
+// The key after the tab, as Windows' own menus name it.
+const wchar_t* keyText(form::MenuKey key)
+{
+    switch (key) {
+    case form::MenuKey::ShiftDelete:
+        return L"\tShift+Del";
+    case form::MenuKey::CtrlInsert:
+        return L"\tCtrl+Ins";
+    case form::MenuKey::ShiftInsert:
+        return L"\tShift+Ins";
+    case form::MenuKey::None:
+        break;
+    }
+    return L"";
+}
+
+} // namespace
+
 HMENU createValueMenu(const EditState& state)
 {
     const HMENU menu = CreatePopupMenu();
-    const auto add = [menu](ValueCommand command, const wchar_t* text, bool enabled) {
-        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), static_cast<UINT_PTR>(command),
-                    text);
-    };
-    // Access keys G, K, O, Y, S, T; no two items share one. The keys after the tab are the
-    // field's own for the same work.
-    add(ValueCommand::Undo, L"&Geri Al", state.writable && state.canUndo);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    add(ValueCommand::Cut, L"&Kes\tShift+Del", state.writable && state.selected);
-    add(ValueCommand::Copy, L"K&opyala\tCtrl+Ins", state.selected);
-    add(ValueCommand::Paste, L"&Yapıştır\tShift+Ins", state.writable && state.clipboardText);
-    add(ValueCommand::Delete, L"&Sil", state.writable && state.selected);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    add(ValueCommand::SelectAll, L"&Tümünü Seç", !state.allSelected);
+    for (const form::MenuItem& item : form::valueMenu()) {
+        if (item.separatorBefore)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        const std::wstring text = widen(item.text) + keyText(item.key);
+        AppendMenuW(menu, MF_STRING | (form::enabled(item.command, state) ? MF_ENABLED : MF_GRAYED),
+                    static_cast<UINT_PTR>(item.command), text.c_str());
+    }
     return menu;
 }
 

@@ -1,21 +1,15 @@
 #pragma once
-// The value field's menu: the program's own, in Turkish with access keys, as the system's own
-// edit menu speaks the system's language. Each item is enabled as the edit's own would be.
+// The value field's menu (form/value_menu.h) as a Win32 popup menu, each item's number its
+// command.
+
+#include "form/value_menu.h"
 
 #include <windows.h>
 
 namespace win32 {
 
-enum class ValueCommand : UINT { Undo = 1, Cut, Copy, Paste, Delete, SelectAll };
-
-// What the menu's items depend on.
-struct EditState {
-    bool writable = true;
-    bool canUndo = false;
-    bool selected = false;      // some text is selected
-    bool allSelected = false;   // the whole text is, or there is none
-    bool clipboardText = false; // the clipboard holds text
-};
+using ValueCommand = form::EditCommand;
+using form::EditState;
 
 EditState editState(HWND edit);
 
