@@ -24,18 +24,33 @@ const QStringList kDroppedOptions = {
     QStringLiteral("style"),           QStringLiteral("stylesheet"),
 };
 const QString kDroppedFlag = QStringLiteral("reverse");
+// The program's own options.
+const QStringList kHelpNames = {QStringLiteral("h"), QStringLiteral("help")};
+const QStringList kVersionNames = {QStringLiteral("v"), QStringLiteral("version")};
 
 QString refusal(const QString& what) { return QStringLiteral("%1: %2%3").arg(kProgram, what, kHint); }
+
+// An option argument's name as the user spelt it ("--help" of "--help=1") and bare ("help").
+struct OptionName {
+    QString spelt;
+    QString bare;
+};
+OptionName optionName(const QString& argument)
+{
+    OptionName name{argument.section(QLatin1Char('='), 0, 0), {}};
+    name.bare = name.spelt;
+    while (name.bare.startsWith(QLatin1Char('-')))
+        name.bare.remove(0, 1);
+    return name;
+}
 
 // The argument as the user spelt it, for an option the parser reports by its bare name.
 QString spelling(const QStringList& arguments, const QString& name)
 {
     for (const QString& argument : arguments.mid(1)) {
-        QString bare = argument.section(QLatin1Char('='), 0, 0);
-        while (bare.startsWith(QLatin1Char('-')))
-            bare.remove(0, 1);
-        if (argument.startsWith(QLatin1Char('-')) && bare == name)
-            return argument.section(QLatin1Char('='), 0, 0);
+        const OptionName option = optionName(argument);
+        if (argument.startsWith(QLatin1Char('-')) && option.bare == name)
+            return option.spelt;
     }
     return name;
 }
@@ -49,22 +64,18 @@ struct Misuse {
 };
 Misuse misusedOption(const QStringList& arguments)
 {
-    const QStringList flags = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
-                               QStringLiteral("version"), kDroppedFlag};
+    const QStringList flags = kHelpNames + kVersionNames + QStringList{kDroppedFlag};
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (!argument.startsWith(QLatin1Char('-')))
             continue;
-        const QString spelt = argument.section(QLatin1Char('='), 0, 0);
-        QString bare = spelt;
-        while (bare.startsWith(QLatin1Char('-')))
-            bare.remove(0, 1);
+        const OptionName option = optionName(argument);
         const bool withValue = argument.contains(QLatin1Char('='));
-        if (flags.contains(bare) && withValue)
-            return {spelt, true};
-        if ((kForwardedOptions.contains(bare) || kDroppedOptions.contains(bare)) && !withValue &&
-            i + 1 == arguments.size())
-            return {spelt, false};
+        if (flags.contains(option.bare) && withValue)
+            return {option.spelt, true};
+        if ((kForwardedOptions.contains(option.bare) || kDroppedOptions.contains(option.bare)) &&
+            !withValue && i + 1 == arguments.size())
+            return {option.spelt, false};
     }
     return {};
 }
@@ -76,8 +87,8 @@ CommandLine readCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform, -reverse); so are -h and -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(kHelpNames);
+    const QCommandLineOption version(kVersionNames);
     parser.addOption(help);
     parser.addOption(version);
     for (const QString& name : kForwardedOptions + kDroppedOptions)
