@@ -50,18 +50,18 @@ Break propertyOf(char32_t c)
     return range->property;
 }
 
-// The first code point of text and its length in bytes; bytes that are not well-formed UTF-8
-// stand for a control character, which stands alone.
-std::pair<char32_t, std::size_t> firstCodePoint(std::string_view text)
+// The break property of text's first code point and its length in bytes; a byte that is not
+// well-formed UTF-8 stands for a control character, which stands alone.
+std::pair<Break, std::size_t> firstProperty(std::string_view text)
 {
     const std::size_t length = band::firstCharacterLength(text);
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     if (length == 1)
-        return {byte(0) < 0x80 ? char32_t(byte(0)) : char32_t(0xFFFF'FFFF), 1};
+        return {byte(0) < 0x80 ? propertyOf(byte(0)) : Break::Control, 1};
     char32_t c = byte(0) & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i)
         c = (c << 6) | (byte(i) & 0x3F);
-    return {c, length};
+    return {propertyOf(c), length};
 }
 
 // Walks a text cluster by cluster.
@@ -77,15 +77,14 @@ public:
     {
         if (m_text.empty())
             return 0;
-        auto [c, length] = firstCodePoint(m_text);
-        Break previous = c == 0xFFFF'FFFF ? Break::Control : propertyOf(c);
+        auto [previous, length] = firstProperty(m_text);
         bool pictographic = previous == Break::Extended_Pictographic; // ExtPict Extend* so far
         bool pictographicZwj = false;                                 // ExtPict Extend* ZWJ
         int regional = previous == Break::Regional_Indicator ? 1 : 0; // indicators in a row
         std::size_t taken = length;
         while (taken < m_text.size()) {
-            std::tie(c, length) = firstCodePoint(m_text.substr(taken));
-            const Break current = c == 0xFFFF'FFFF ? Break::Control : propertyOf(c);
+            Break current = Break::Other;
+            std::tie(current, length) = firstProperty(m_text.substr(taken));
             if (!joins(previous, current, pictographicZwj, regional))
                 break;
             pictographicZwj = previous != Break::ZWJ && current == Break::ZWJ && pictographic;
