@@ -74,6 +74,9 @@ private:
     Context& m_context;
 };
 
+// Whether the key was down as the message being handled was sent.
+inline bool keyDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
 // A window that holds controls: a page or a frame. It hands its children's notifications back
 // to them and draws the controls drawn by it over its own ground.
 class Container : public Control {

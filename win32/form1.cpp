@@ -18,8 +18,6 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 constexpr DWORD kExStyle = 0;
 constexpr UINT kShowErrorMessage = WM_APP + 1;
 
-bool down(int key) { return GetKeyState(key) < 0; }
-
 // The whole window's rectangle for the client area of the description at dpi.
 SIZE frameSize(UINT dpi)
 {
@@ -227,16 +225,16 @@ bool TForm1::preTranslate(const MSG& message)
         return false;
     form::KeyPress press;
     press.key = form::Key::Tab;
-    press.ctrl = down(VK_CONTROL);
-    press.alt = down(VK_MENU);
-    press.meta = down(VK_LWIN) || down(VK_RWIN);
+    press.ctrl = keyDown(VK_CONTROL);
+    press.alt = keyDown(VK_MENU);
+    press.meta = keyDown(VK_LWIN) || keyDown(VK_RWIN);
     if (press.alt || press.meta)
         return false; // the system's
     guardedWork([&] {
         if (form::turnsPage(press))
-            turnPage(down(VK_SHIFT) ? -1 : 1);
+            turnPage(keyDown(VK_SHIFT) ? -1 : 1);
         else
-            moveFocus(down(VK_SHIFT) ? -1 : 1);
+            moveFocus(keyDown(VK_SHIFT) ? -1 : 1);
     });
     return true;
 }

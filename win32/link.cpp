@@ -96,8 +96,7 @@ void Link::onKeyDown(UINT key, bool repeated)
 {
     if (key != VK_RETURN && key != VK_SPACE)
         return;
-    const bool modified =
-        GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0;
+    const bool modified = keyDown(VK_CONTROL) || keyDown(VK_MENU) || keyDown(VK_SHIFT);
     // As the key goes down, once: a key held down repeats its press, and the repeats open nothing.
     if (!modified && !repeated)
         activate();

@@ -17,10 +17,7 @@ std::optional<std::string> computerName(ComputerNameQuery query)
         return std::nullopt;
     // Up to the terminating zero; the size written back is not used.
     const std::string_view ansi(buffer.data(), strnlen(buffer.data(), buffer.size()));
-    const int units = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), units);
-    return narrow(wide);
+    return narrow(widen(ansi, CP_ACP));
 }
 
 void openInShell(HWND owner, std::string_view url)

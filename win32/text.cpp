@@ -14,15 +14,23 @@ int checkedLength(std::size_t size)
 
 } // namespace
 
-std::wstring widen(std::string_view utf8)
+std::wstring widen(std::string_view utf8, UINT codePage)
 {
     if (utf8.empty())
         return {};
     const int length = checkedLength(utf8.size());
-    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+    const int units = MultiByteToWideChar(codePage, 0, utf8.data(), length, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), units);
+    MultiByteToWideChar(codePage, 0, utf8.data(), length, wide.data(), units);
     return wide;
+}
+
+std::wstring utf16(char32_t character)
+{
+    if (character < 0x10000)
+        return std::wstring(1, static_cast<wchar_t>(character));
+    const char32_t offset = character - 0x10000;
+    return {static_cast<wchar_t>(0xD800 + (offset >> 10)), static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
 }
 
 std::string narrow(std::wstring_view utf16)

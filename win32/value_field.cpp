@@ -11,8 +11,6 @@
 namespace win32 {
 namespace {
 
-bool down(int key) { return GetKeyState(key) < 0; }
-
 // The clipboard's text up to its first NUL, as the edit control ends a paste there; empty
 // when the clipboard holds no text.
 std::wstring clipboardText(HWND owner)
@@ -29,14 +27,6 @@ std::wstring clipboardText(HWND owner)
     }
     CloseClipboard();
     return text;
-}
-
-std::wstring asUtf16(char32_t character)
-{
-    if (character < 0x10000)
-        return std::wstring(1, static_cast<wchar_t>(character));
-    const char32_t offset = character - 0x10000;
-    return {static_cast<wchar_t>(0xD800 + (offset >> 10)), static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
 }
 
 } // namespace
@@ -104,7 +94,7 @@ LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
             showMenu(menuPlace());
             return 0;
         }
-        if (wParam == VK_F10 && down(VK_SHIFT))
+        if (wParam == VK_F10 && keyDown(VK_SHIFT))
             return 0;
         break;
     case WM_CONTEXTMENU:
@@ -121,9 +111,9 @@ LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool ValueField::onKeyDown(UINT key)
 {
-    const bool ctrl = down(VK_CONTROL);
-    const bool shift = down(VK_SHIFT);
-    const bool alt = down(VK_MENU);
+    const bool ctrl = keyDown(VK_CONTROL);
+    const bool shift = keyDown(VK_SHIFT);
+    const bool alt = keyDown(VK_MENU);
     if (key == VK_F10 && shift && !ctrl && !alt) {
         showMenu(menuPlace());
         return true;
@@ -153,8 +143,8 @@ void ValueField::onCharacter(wchar_t unit)
     }
     m_highSurrogate = 0;
 
-    const bool ctrl = down(VK_CONTROL);
-    const bool alt = down(VK_MENU);
+    const bool ctrl = keyDown(VK_CONTROL);
+    const bool alt = keyDown(VK_MENU);
     form::KeyPress press;
     // Ctrl+Backspace types DEL; Ctrl+H types a backspace, as Backspace does.
     press.key = character == 0x7F    ? form::Key::Backspace
@@ -163,7 +153,7 @@ void ValueField::onCharacter(wchar_t unit)
     // AltGr is Ctrl and Alt together: what it types is typed as it is.
     press.ctrl = ctrl && !alt;
     press.alt = alt && !ctrl;
-    press.meta = down(VK_LWIN) || down(VK_RWIN);
+    press.meta = keyDown(VK_LWIN) || keyDown(VK_RWIN);
     const std::u32string text(1, character);
     press.text = text;
     type(form::keystroke(press).typed);
@@ -178,7 +168,7 @@ void ValueField::type(std::u32string_view typed)
     for (char32_t character : passed) {
         if (character != U'\b') {
             insertTyped(character);
-        } else if (!down(VK_CONTROL)) {
+        } else if (!keyDown(VK_CONTROL)) {
             defaultHandle(WM_CHAR, VK_BACK, 1); // the edit's own backspace
         } else {
             // Ctrl+H: the edit ignores a backspace while Ctrl is down.
@@ -201,7 +191,7 @@ void ValueField::type(std::u32string_view typed)
 void ValueField::insertTyped(char32_t character)
 {
     const auto [before, after] = aroundSelection();
-    const std::wstring typed = asUtf16(character);
+    const std::wstring typed = utf16(character);
     if (!form::fits(narrow(before + typed + after)))
         return; // a character past the limit is refused
     if (typed.size() == 1)
