@@ -44,12 +44,9 @@ install(FILES ${gz_dir}/zerelvo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${gz_dir}/tr/zerelvo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/tr/man1)
 install(FILES ${packaging_dir}/copyright ${gz_dir}/changelog.gz DESTINATION ${doc_dir})
 
+include(packaging/identity.cmake)
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME zerelvo)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Zerelvo")
 set(CPACK_PACKAGE_CONTACT "Kelmorantiso <kelmorantiso@zerelvo.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Colour bands of a resistor from its resistance")
 # Wrapped by hand: the package tools show each line as it is.
 set(CPACK_PACKAGE_DESCRIPTION "Type a resistance in ohms on the four-band or the five-band page and pick
 a tolerance: Zerelvo paints the colour bands over a resistor, names each colour
@@ -64,7 +61,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
 # Without it the window still opens on a Wayland desktop, through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-set(CPACK_STRIP_FILES ON)
 # Every file and folder in the package carries the build's time stamp (CPack reads
 # SOURCE_DATE_EPOCH), the one of cmake/reproducible.cmake unless cpack's caller sets another.
 configure_file(packaging/cpack_project_config.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)

@@ -2,12 +2,8 @@
 # users into Program Files, with a Start-menu entry and an entry under Apps & features, and an
 # uninstaller that takes all of it away again. zerelvo.exe is the whole program: its icon,
 # pictures and manifest are inside it, and it needs no DLL beside it.
+include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
 set(CPACK_GENERATOR ZIP NSIS)
-set(CPACK_PACKAGE_NAME zerelvo)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR Zerelvo)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Colour bands of a resistor from its resistance")
-set(CPACK_STRIP_FILES ON)
 
 # Program Files\Zerelvo\zerelvo.exe; the installer keeps its own settings under
 # HKLM\Software\Zerelvo\Zerelvo and the uninstall entry under ...\Uninstall\Zerelvo.
