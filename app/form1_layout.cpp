@@ -80,7 +80,7 @@ void TForm1::createControls()
     setFont(qtFont(form::kWindowFont));
 
     std::map<std::string_view, QWidget*> made{{std::string_view(), this}};
-    for (const form::Control& c : form::controls()) {
+    for (const form::Entry& c : form::controls()) {
         QWidget* parent = made.at(c.parent);
         QWidget* widget = nullptr;
         switch (c.kind) {
@@ -158,7 +158,7 @@ void TForm1::createControls()
         made[c.name] = widget;
     }
     // The prompts name their fields, once both stand.
-    for (const form::Control& c : form::controls())
+    for (const form::Entry& c : form::controls())
         if (!c.labelFor.empty())
             static_cast<QLabel*>(made.at(c.name))->setBuddy(made.at(c.labelFor));
 

@@ -67,21 +67,4 @@ private:
     band::Label& m_Label17;
 };
 
-// Hooks every event of the binding table, and the key presses of kKeyPressFields, up to its
-// handler. The front end gives the slot of a control's event (eventOf(control, event)), the
-// slot of a value field's key press (keyPressOf(control)), and how a handler runs
-// (run(control, handlerName, work): traced for tests, inside the error guard).
-template <typename EventOf, typename KeyPressOf, typename Run>
-void bindHandlers(Handlers& handlers, EventOf eventOf, KeyPressOf keyPressOf, Run run)
-{
-    for (const Binding& b : bindings())
-        eventOf(b.control, b.event) = [&handlers, &b, run] {
-            run(b.control, b.handlerName, [&] { (handlers.*b.handler)(); });
-        };
-    for (std::string_view control : kKeyPressFields)
-        keyPressOf(control) = [&handlers, control, run](char32_t& key) {
-            run(control, "Edit1KeyPress", [&] { handlers.Edit1KeyPress(key); });
-        };
-}
-
 } // namespace form

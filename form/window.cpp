@@ -20,8 +20,8 @@ constexpr std::string_view kNotice = "Zerelvo, bir direncin değerinden renk ban
                                      "Yeni sürümler ve sorularınız için aşağıdaki adresi ziyaret ediniz:";
 
 // The shapes that recur.
-constexpr Control prompt(std::string_view name, std::string_view parent, Rect rect, std::string_view text,
-                         std::string_view field)
+constexpr Entry prompt(std::string_view name, std::string_view parent, Rect rect, std::string_view text,
+                       std::string_view field)
 {
     return {.name = name,
             .kind = Kind::Label,
@@ -31,7 +31,7 @@ constexpr Control prompt(std::string_view name, std::string_view parent, Rect re
             .font = &kLabelFont,
             .labelFor = field};
 }
-constexpr Control bandName(std::string_view name, std::string_view parent, Rect rect, std::string_view place)
+constexpr Entry bandName(std::string_view name, std::string_view parent, Rect rect, std::string_view place)
 {
     return {.name = name,
             .kind = Kind::Label,
@@ -40,7 +40,7 @@ constexpr Control bandName(std::string_view name, std::string_view parent, Rect 
             .font = &kLabelFont,
             .description = place};
 }
-constexpr Control readBack(std::string_view name, std::string_view parent, Rect rect)
+constexpr Entry readBack(std::string_view name, std::string_view parent, Rect rect)
 {
     return {.name = name,
             .kind = Kind::Label,
@@ -51,7 +51,7 @@ constexpr Control readBack(std::string_view name, std::string_view parent, Rect 
             .fixedSize = true,
             .description = kReadBack};
 }
-constexpr Control indicator(std::string_view name, std::string_view parent, Rect rect, std::string_view band)
+constexpr Entry indicator(std::string_view name, std::string_view parent, Rect rect, std::string_view band)
 {
     return {.name = name,
             .kind = Kind::Indicator,
@@ -60,7 +60,7 @@ constexpr Control indicator(std::string_view name, std::string_view parent, Rect
             .fixedSize = true,
             .description = band};
 }
-constexpr Control resistor(std::string_view name, std::string_view parent)
+constexpr Entry resistor(std::string_view name, std::string_view parent)
 {
     return {.name = name,
             .kind = Kind::Picture,
@@ -70,7 +70,7 @@ constexpr Control resistor(std::string_view name, std::string_view parent)
             .picture = Picture::Resistor,
             .accessibleName = kResistor};
 }
-constexpr Control frame(std::string_view name, std::string_view parent, Rect rect, std::string_view title)
+constexpr Entry frame(std::string_view name, std::string_view parent, Rect rect, std::string_view title)
 {
     return {.name = name,
             .kind = Kind::Frame,
@@ -80,21 +80,21 @@ constexpr Control frame(std::string_view name, std::string_view parent, Rect rec
             .font = &kFrameFont,
             .fixedSize = true};
 }
-constexpr Control field(std::string_view name, Kind kind, std::string_view parent, Rect rect)
+constexpr Entry field(std::string_view name, Kind kind, std::string_view parent, Rect rect)
 {
     return {
         .name = name, .kind = kind, .parent = parent, .rect = rect, .font = &kFieldFont, .fixedSize = true};
 }
-constexpr Control modelField(std::string_view name, Rect rect)
+constexpr Entry modelField(std::string_view name, Rect rect)
 {
     return {.name = name, .kind = Kind::ModelField, .rect = rect, .fixedSize = true};
 }
-constexpr Control page(std::string_view name, std::string_view caption)
+constexpr Entry page(std::string_view name, std::string_view caption)
 {
     return {.name = name, .kind = Kind::Page, .parent = kPageControl, .text = caption};
 }
 
-constexpr auto kControls = std::to_array<Control>({
+constexpr auto kControls = std::to_array<Entry>({
     {.name = kPageControl,
      .kind = Kind::PageControl,
      .rect = {0, 0, 325, 226},
@@ -228,11 +228,11 @@ int characterPixels(const Font& font)
     return font.height < 0 ? -font.height : static_cast<int>(std::lround(font.height / kArialCellEm));
 }
 
-std::span<const Control> controls() { return kControls; }
+std::span<const Entry> controls() { return kControls; }
 
-const Control* find(std::string_view name)
+const Entry* find(std::string_view name)
 {
-    const auto found = std::ranges::find(kControls, name, &Control::name);
+    const auto found = std::ranges::find(kControls, name, &Entry::name);
     return found == kControls.end() ? nullptr : &*found;
 }
 

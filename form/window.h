@@ -76,7 +76,8 @@ enum class Picture {
     Signature, // unscaled from its top left corner, cut to the control
 };
 
-struct Control {
+// One entry of the window description: a control with its place, text, font and first state.
+struct Entry {
     std::string_view name = {};
     Kind kind = Kind::Label;
     std::string_view parent = {}; // empty: the window itself
@@ -94,9 +95,9 @@ struct Control {
 };
 
 // Every control, in creation order.
-std::span<const Control> controls();
+std::span<const Entry> controls();
 // The control of that name; nullptr when there is none.
-const Control* find(std::string_view name);
+const Entry* find(std::string_view name);
 
 struct TimerSpec {
     std::string_view name;
@@ -114,10 +115,6 @@ inline constexpr std::string_view kWindowName = "Form1";
 inline constexpr std::string_view kPageControl = "bsSkinPageControl1";
 inline constexpr int kClientWidth = 325;
 inline constexpr int kClientHeight = 226;
-// The height of the tab strip where no skin decides it.
-inline constexpr int kTabHeight = 20;
-// The height of a frame's caption strip.
-inline constexpr int kFrameStripHeight = 22;
 // An open tolerance list shows this many rows and scrolls.
 inline constexpr int kSelectorRows = 8;
 

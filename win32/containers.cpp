@@ -24,7 +24,7 @@ void PageControl::place()
 {
     SetWindowFont(window(), font(), FALSE);
     // Tabs as low as the description has them; their width follows their captions.
-    TabCtrl_SetItemSize(window(), 0, context().scale(form::kTabHeight));
+    TabCtrl_SetItemSize(window(), 0, context().scale(form::skin::kTabHeight));
     Control::place();
 }
 

@@ -32,13 +32,13 @@ struct Context {
 
 class Control : public WindowObject {
 public:
-    Control(const form::Control& description, Context& context)
+    Control(const form::Entry& description, Context& context)
         : m_description(description)
         , m_context(context)
     {
     }
 
-    const form::Control& description() const { return m_description; }
+    const form::Entry& description() const { return m_description; }
 
     // Makes the window, hidden or shown as the control starts, in parent.
     virtual void create(HWND parent) = 0;
@@ -70,7 +70,7 @@ protected:
     void invalidateInParent();
 
 private:
-    const form::Control& m_description;
+    const form::Entry& m_description;
     Context& m_context;
 };
 

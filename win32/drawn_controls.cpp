@@ -18,7 +18,7 @@ void registerDrawn(HINSTANCE instance, const wchar_t* name)
 
 } // namespace
 
-Label::Label(const form::Control& description, Context& context)
+Label::Label(const form::Entry& description, Context& context)
     : win32::Control(description, context)
     , m_utf8(description.text)
     , m_text(widen(description.text))
@@ -107,7 +107,7 @@ void Picture::draw(HDC dc, const RECT& rect)
 
 std::optional<std::wstring> Picture::accessibleName() const { return widen(description().accessibleName); }
 
-Indicator::Indicator(const form::Control& description, Context& context)
+Indicator::Indicator(const form::Entry& description, Context& context)
     : win32::Control(description, context)
 {
 }

@@ -15,7 +15,7 @@ inline constexpr wchar_t kIndicatorClass[] = L"Zerelvo.Indicator";
 // fixed size fits itself to its text when the text changes.
 class Label : public Control {
 public:
-    Label(const form::Control& description, Context& context);
+    Label(const form::Entry& description, Context& context);
     static void registerClass(HINSTANCE instance);
     void create(HWND parent) override;
     void place() override;
@@ -74,7 +74,7 @@ private:
 // at start.
 class Indicator final : public Control {
 public:
-    Indicator(const form::Control& description, Context& context);
+    Indicator(const form::Entry& description, Context& context);
     static void registerClass(HINSTANCE instance);
     void create(HWND parent) override;
 

@@ -186,7 +186,7 @@ void TForm1::turnPage(int step)
 std::vector<HWND> TForm1::focusOrder() const
 {
     std::vector<HWND> order;
-    for (const form::Control& c : form::controls()) {
+    for (const form::Entry& c : form::controls()) {
         if (c.kind != form::Kind::PageControl && c.kind != form::Kind::ValueField &&
             c.kind != form::Kind::Selector && c.kind != form::Kind::Link)
             continue;

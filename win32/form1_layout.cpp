@@ -10,7 +10,7 @@
 namespace win32 {
 namespace {
 
-std::unique_ptr<Control> makeControl(const form::Control& c, Context& context)
+std::unique_ptr<Control> makeControl(const form::Entry& c, Context& context)
 {
     switch (c.kind) {
     case form::Kind::PageControl:
@@ -41,7 +41,7 @@ std::unique_ptr<Control> makeControl(const form::Control& c, Context& context)
 
 void TForm1::createControls()
 {
-    for (const form::Control& c : form::controls()) {
+    for (const form::Entry& c : form::controls()) {
         if (c.kind == form::Kind::ModelField) {
             m_modelFields.emplace(c.name, std::make_unique<form::ModelField>(m_context.monitor));
             continue;
@@ -57,7 +57,7 @@ void TForm1::createControls()
         m_controls.push_back(std::move(made));
     }
     // The prompts name their fields, once both stand.
-    for (const form::Control& c : form::controls()) {
+    for (const form::Entry& c : form::controls()) {
         if (c.labelFor.empty())
             continue;
         const std::wstring prompt(require<Label>(c.name)->text());

@@ -9,7 +9,7 @@
 
 namespace win32 {
 
-Selector::Selector(const form::Control& description, Context& context, std::vector<std::string> items,
+Selector::Selector(const form::Entry& description, Context& context, std::vector<std::string> items,
                    int index)
     : Control(description, context)
     , m_items(std::move(items))

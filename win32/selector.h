@@ -14,7 +14,7 @@ namespace win32 {
 
 class Selector final : public Control {
 public:
-    Selector(const form::Control& description, Context& context, std::vector<std::string> items, int index);
+    Selector(const form::Entry& description, Context& context, std::vector<std::string> items, int index);
     void create(HWND parent) override;
     void place() override;
 

@@ -90,7 +90,7 @@ void drawFrame(HDC dc, const RECT& rect, std::wstring_view title, HFONT font, fo
     FillRect(dc, &rect, GetStockBrush(DC_BRUSH));
 
     // The strip darkens downwards, from the lightened accent to the accent.
-    const RECT strip{rect.left, rect.top, rect.right, rect.top + scale(form::kFrameStripHeight)};
+    const RECT strip{rect.left, rect.top, rect.right, rect.top + scale(form::skin::kStripHeight)};
     std::array<TRIVERTEX, 2> corners{vertex(strip.left, strip.top, lighter(colours::kAccent)),
                                      vertex(strip.right, strip.bottom, colours::kAccent)};
     GRADIENT_RECT gradient{0, 1};
@@ -107,7 +107,7 @@ void drawFrame(HDC dc, const RECT& rect, std::wstring_view title, HFONT font, fo
     for (const RECT& edge : edges)
         FillRect(dc, &edge, brush);
 
-    RECT caption{strip.left + scale(6), strip.top, strip.right - scale(6), strip.bottom};
+    RECT caption{strip.left + scale(form::skin::kTitleMargin), strip.top, strip.right - scale(6), strip.bottom};
     const HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colours::kCaption);

@@ -4,6 +4,7 @@
 // fonts of the window description at the window's resolution.
 
 #include "band/colour_table.h"
+#include "form/skin.h"
 #include "form/window.h"
 
 #include <windows.h>

@@ -11,59 +11,83 @@ namespace {
 template <typename Map, typename... Args>
 auto& made(Map& map, std::string_view name, Args&&... args)
 {
-    auto found = map.find(name);
-    if (found == map.end())
-        found = map.try_emplace(std::string(name), std::forward<Args>(args)...).first;
-    return found->second;
-}
-
-std::string eventKey(std::string_view control, Event event)
-{
-    return std::string(control) + ' ' + std::to_string(static_cast<int>(event));
+    return map.try_emplace(std::string(name), std::forward<Args>(args)...).first->second;
 }
 
 } // namespace
 
 ModelWindow::ModelWindow(Services services)
     : title(kCaption)
-    , m_handlers(*this, *this, std::move(services))
+    , m_host(*this, std::move(services), *this)
 {
-    for (const Binding& b : bindings()) {
-        std::function<void()> run = [this, handler = b.handler] { (m_handlers.*handler)(); };
-        if (b.event == Event::Change) {
-            if (auto edit = m_edits.find(b.control); edit != m_edits.end())
-                edit->second.onChange = run;
-            else
-                m_selectors.at(std::string(b.control)).onChange = run;
-        } else {
-            m_events[eventKey(b.control, b.event)] = run;
+    for (const Entry& entry : controls()) {
+        switch (entry.kind) {
+        case Kind::ValueField:
+            m_host.addKeyPress(entry.name, made(m_keyPresses, entry.name));
+            [[fallthrough]];
+        case Kind::ModelField: {
+            band::ModelEdit& edit = made(m_edits, entry.name);
+            m_host.add(entry.name, edit, &edit.onChange);
+            break;
+        }
+        case Kind::Selector: {
+            auto& selector =
+                made(m_selectors, entry.name, band::toleranceItems(), band::kDefaultToleranceIndex);
+            m_host.add(entry.name, selector, selector.onChange);
+            break;
+        }
+        case Kind::Label:
+            m_host.add(entry.name, made(m_labels, entry.name));
+            break;
+        case Kind::Indicator:
+            m_host.add(entry.name, made(m_panels, entry.name));
+            break;
+        case Kind::Link:
+            m_host.addClick(entry.name, made(m_events, entry.name));
+            break;
+        case Kind::PageControl:
+        case Kind::Page:
+        case Kind::Frame:
+        case Kind::Picture:
+            break;
         }
     }
+    for (const TimerSpec& spec : form::timers())
+        m_host.add(spec.name, made(m_timers, spec.name, true), made(m_events, spec.name));
+    m_host.start();
 }
 
-band::Edit& ModelWindow::edit(std::string_view name) { return made(m_edits, name); }
-
-band::Selector& ModelWindow::selector(std::string_view name)
+void ModelWindow::log(std::string_view line) noexcept
 {
-    return made(m_selectors, name, band::toleranceItems(), band::kDefaultToleranceIndex);
+    try {
+        logged.emplace_back(line);
+    } catch (...) {
+        // A test's record; nothing to tell it with.
+    }
 }
-
-band::Label& ModelWindow::label(std::string_view name) { return made(m_labels, name); }
-
-band::Panel& ModelWindow::panel(std::string_view name) { return made(m_panels, name); }
-
-band::Timer& ModelWindow::timer(std::string_view name) { return made(m_timers, name, true); }
 
 void ModelWindow::tickPolling()
 {
     for (const TimerSpec& spec : form::timers()) {
         // The handlers switch only the timers they ask for; the others run for good.
-        const auto timer = m_timers.find(spec.name);
-        if (spec.polls && (timer == m_timers.end() || timer->second.enabled()))
-            m_events.at(eventKey(spec.name, Event::Timer))();
+        if (spec.polls && m_timers.find(spec.name)->second.enabled())
+            m_events.find(spec.name)->second();
     }
 }
 
-void ModelWindow::show(std::string_view page) { m_events.at(eventKey(page, Event::Show))(); }
+void ModelWindow::show(std::string_view page)
+{
+    m_host.pageSelected(tabOf(page).value());
+    if (!m_shown) {
+        m_shown = true;
+        m_host.windowShown();
+    }
+}
+
+char32_t ModelWindow::keyPress(std::string_view field, char32_t key)
+{
+    m_keyPresses.at(std::string(field))(key);
+    return key;
+}
 
 } // namespace form

@@ -48,7 +48,7 @@ private Q_SLOTS:
 void FormLayoutTest::controls()
 {
     TForm1 form; // as created, before it is first shown
-    for (const form::Control& c : form::controls()) {
+    for (const form::Entry& c : form::controls()) {
         const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
         if (c.kind == form::Kind::ModelField) {
             // Nobody sees a model field: it is no widget (modelFieldsAreNoWidgets).

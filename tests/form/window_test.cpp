@@ -107,7 +107,7 @@ TEST(WindowDescription, HoldsEveryControlInCreationOrder)
     const auto described = controls();
     ASSERT_EQ(described.size(), std::size(kExpected));
     for (std::size_t i = 0; i < described.size(); ++i) {
-        const Control& c = described[i];
+        const Entry& c = described[i];
         const Expected& e = kExpected[i];
         SCOPED_TRACE(e.name);
         EXPECT_EQ(c.name, e.name);
@@ -150,11 +150,11 @@ TEST(WindowDescription, FontsAsDesigned)
 TEST(WindowDescription, ParentsComeFirstAndNamesOnce)
 {
     std::set<std::string_view> seen;
-    for (const Control& c : controls()) {
+    for (const Entry& c : controls()) {
         EXPECT_TRUE(c.parent.empty() || seen.contains(c.parent)) << c.name << " before its parent";
         EXPECT_TRUE(seen.insert(c.name).second) << c.name << " twice";
     }
-    for (const Control& c : controls()) {
+    for (const Entry& c : controls()) {
         if (!c.labelFor.empty()) {
             EXPECT_TRUE(seen.contains(c.labelFor)) << c.name << " names " << c.labelFor;
         }
@@ -166,7 +166,7 @@ TEST(WindowDescription, IndicatorsStandOverThePictureAboveIt)
     // Later siblings lie above earlier ones: every indicator comes after its page's picture.
     for (const char* frame : {"bsSkinGroupBox2", "bsSkinGroupBox5"}) {
         bool pictureSeen = false;
-        for (const Control& c : controls()) {
+        for (const Entry& c : controls()) {
             if (c.parent != frame)
                 continue;
             pictureSeen |= c.kind == Kind::Picture;
@@ -237,7 +237,7 @@ TEST(WindowDescription, EveryControlTheHandlersNeedIsThereOfItsKind)
     // read-backs, the credit line and the computer's name.
     EXPECT_EQ(controls.asked.size(), 33u);
     for (const auto& [name, kind] : controls.asked) {
-        const Control* c = find(name);
+        const Entry* c = find(name);
         ASSERT_TRUE(c) << name;
         EXPECT_EQ(c->kind, kind) << name;
     }
@@ -253,7 +253,7 @@ TEST(WindowDescription, TheBindingTableNamesControlsOfTheRightKind)
             EXPECT_TRUE(isTimer(b.control));
             continue;
         }
-        const Control* c = find(b.control);
+        const Entry* c = find(b.control);
         ASSERT_TRUE(c);
         switch (b.event) {
         case Event::Change:
@@ -273,7 +273,7 @@ TEST(WindowDescription, TheBindingTableNamesControlsOfTheRightKind)
         EXPECT_EQ(find(field)->kind, Kind::ValueField);
     // Every page, every timer and both value fields and selectors have their handler.
     std::size_t pages = 0;
-    for (const Control& c : controls())
+    for (const Entry& c : controls())
         pages += c.kind == Kind::Page;
     EXPECT_EQ(std::ranges::count(bindings(), Event::Show, &Binding::event), static_cast<long>(pages));
     EXPECT_EQ(std::ranges::count(bindings(), Event::Timer, &Binding::event),
@@ -309,7 +309,7 @@ TEST(WindowDescription, TheFieldListNamesEveryControlAndTimer)
 #undef FORM_MODEL_FIELD
 #undef FORM_TIMER
     std::vector<std::string> described;
-    for (const Control& c : controls())
+    for (const Entry& c : controls())
         described.push_back((c.kind == ModelField ? "model field " : "control ") + std::string(c.name));
     for (const TimerSpec& t : timers())
         described.push_back("timer " + std::string(t.name));

@@ -110,7 +110,7 @@ long roleOf(form::Kind kind)
 // The prompt that names a field.
 std::optional<std::wstring> promptOf(std::string_view field)
 {
-    for (const form::Control& c : form::controls())
+    for (const form::Entry& c : form::controls())
         if (c.labelFor == field)
             return widen(c.text);
     return std::nullopt;
@@ -146,7 +146,7 @@ void collect(IAccessible& parent, std::set<HWND>& windows, int depth = 0)
 
 TEST_F(WindowTest, EveryControlIsHeardAsItShows)
 {
-    for (const form::Control& c : form::controls()) {
+    for (const form::Entry& c : form::controls()) {
         SCOPED_TRACE(std::string(c.name));
         Control* made = form->control(c.name);
         if (!made)
@@ -226,14 +226,14 @@ TEST_F(WindowTest, TheTreeHoldsTheControlsAndNoModelField)
     collect(*root, found);
     root->Release();
     std::set<HWND> described;
-    for (const form::Control& c : form::controls())
+    for (const form::Entry& c : form::controls())
         if (Control* made = form->control(c.name))
             described.insert(made->window());
     EXPECT_EQ(found, described);
     // Nothing in it says what a model field holds.
     for (HWND window : found) {
         const Heard heard = hear(window);
-        for (const form::Control& c : form::controls()) {
+        for (const form::Entry& c : form::controls()) {
             if (c.kind == form::Kind::ModelField) {
                 EXPECT_NE(heard.name, widen(c.name));
             }

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "band/tolerance.h"
+#include "form/skin.h"
 #include "form/window.h"
 #include "win32/text.h"
 
@@ -87,7 +88,7 @@ protected:
 void BuiltWindowTest::expectBuiltAsDescribed()
 {
     const Scale scale = form->context().scale;
-    for (const form::Control& c : form::controls()) {
+    for (const form::Entry& c : form::controls()) {
         SCOPED_TRACE(std::string(c.name));
         Control* made = form->control(c.name);
         if (c.kind == form::Kind::ModelField) {
@@ -238,7 +239,7 @@ TEST_F(WindowTest, ShowsWhatTheFourBandPageShowHandlerWrote)
 TEST_F(WindowTest, HoldsNoWindowBeyondTheDescription)
 {
     std::set<HWND> described;
-    for (const form::Control& c : form::controls())
+    for (const form::Entry& c : form::controls())
         if (Control* made = form->control(c.name))
             described.insert(made->window());
     std::set<HWND> found;
@@ -299,7 +300,7 @@ TEST_F(WindowTest, NoTextIsCut)
                needed.bottom - needed.top <= room.bottom - room.top;
     };
     const Scale scale = form->context().scale;
-    for (const form::Control& c : form::controls()) {
+    for (const form::Entry& c : form::controls()) {
         SCOPED_TRACE(std::string(c.name));
         Control* made = form->control(c.name);
         if (!made)
@@ -310,7 +311,7 @@ TEST_F(WindowTest, NoTextIsCut)
             EXPECT_TRUE(fits(made->window(), textOf(made->window()), client, c.fixedSize));
         }
         if (c.kind == form::Kind::Frame) {
-            const RECT strip{0, 0, client.right - 2 * scale(6), scale(form::kFrameStripHeight)};
+            const RECT strip{0, 0, client.right - 2 * scale(form::skin::kTitleMargin), scale(form::skin::kStripHeight)};
             EXPECT_TRUE(fits(made->window(), textOf(made->window()), strip, false));
         }
     }

@@ -99,7 +99,7 @@ void WindowTest::runPending()
     }
 }
 
-std::string WindowTest::modelText(const form::Control& label) const
+std::string WindowTest::modelText(const form::Entry& label) const
 {
     const auto found = model->labels().find(label.name);
     if (found != model->labels().end() && found->second.writes() > 0)

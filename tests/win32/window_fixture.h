@@ -54,7 +54,7 @@ protected:
     void expectMatchesModel() const;
     // What a label of the description shows now, by the model: the model's text once a
     // handler has written it, the description's before.
-    std::string modelText(const form::Control& label) const;
+    std::string modelText(const form::Entry& label) const;
 
     // Types characters into a value field as WM_CHAR, one UTF-16 unit a message.
     void type(ValueField& field, std::wstring_view units);

@@ -1,0 +1,51 @@
+// The skin's rules that a front end paints with: the strip's lightened accent, and the
+// transparent ground of a picture.
+
+#include "form/skin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace form::skin {
+namespace {
+
+TEST(Skin, LighterIsAQuarterBrighterRoundedAndAtMostFull)
+{
+    EXPECT_EQ(kStripTop, band::rgb(0x36, 0x7e, 0xb8));
+    EXPECT_EQ(lighter(band::rgb(0, 1, 2)), band::rgb(0, 1, 3));
+    EXPECT_EQ(lighter(band::rgb(203, 204, 255)), band::rgb(254, 255, 255));
+}
+
+TEST(Skin, APicturesGroundIsTheColourOfItsBottomLeftPixel)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        std::vector<std::uint32_t> pixels, expected;
+    };
+    const Case cases[] = {
+        {"ground left out, the rest opaque",
+         2,
+         2,
+         {0x00112233, 0x00FFFFFF, 0x00FFFFFF, 0x00445566},
+         {0xFF112233, 0x00000000, 0x00000000, 0xFF445566}},
+        {"alpha already there is no part of the colour",
+         2,
+         1,
+         {0x80FFFFFF, 0x00FFFFFF},
+         {0x00000000, 0x00000000}},
+        {"too few pixels for the size: left alone", 2, 2, {1, 2, 3}, {1, 2, 3}},
+        {"no size: left alone", 0, 0, {7}, {7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint32_t> pixels = c.pixels;
+        clearGround(pixels, c.width, c.height);
+        EXPECT_EQ(pixels, c.expected);
+    }
+}
+
+} // namespace
+} // namespace form::skin
