@@ -43,6 +43,8 @@ public:
 class Panel {
 public:
     virtual ~Panel() = default;
+    // The colour it paints, kept while it is hidden; black at start.
+    virtual Colour colour() const = 0;
     virtual void setColour(Colour colour) = 0;
     virtual void setVisible(bool visible) = 0;
 };

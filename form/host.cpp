@@ -166,6 +166,37 @@ void Host::start()
     }
 }
 
+std::vector<band::Colour> Host::shownColours(const SettableBand& band)
+{
+    std::vector<band::Colour> colours;
+    for (const SettableBand& b : settableBands(band.valueField))
+        colours.push_back(panel(b.indicator).colour());
+    return colours;
+}
+
+std::vector<BandItem> Host::bandMenu(std::string_view indicator)
+{
+    const SettableBand* band = settableBand(indicator);
+    return band ? bandItems(*band, shownColours(*band)) : std::vector<BandItem>{};
+}
+
+void Host::chooseBand(std::string_view indicator, const band::BandColour& colour)
+{
+    run([&] {
+        const SettableBand* band = settableBand(indicator);
+        if (!band)
+            return;
+        const std::optional<BandChoice> choice = bandChoice(*band, colour, shownColours(*band));
+        if (!choice)
+            return;
+        // Through the control's own change, as if the user had typed or chosen it.
+        if (choice->control == band->selector)
+            selector(choice->control).setText(choice->text);
+        else
+            edit(choice->control).setText(choice->text);
+    });
+}
+
 void Host::windowShown()
 {
     if (m_shown)

@@ -8,6 +8,7 @@
 // guards every handler (form/errors.h).
 
 #include "band/controls.h"
+#include "form/band_menu.h"
 #include "form/errors.h"
 #include "form/handlers.h"
 #include "form/window.h"
@@ -74,6 +75,13 @@ public:
     // when the page in front changed.
     bool pageSelected(int index);
     int pageInFront() const { return m_pageInFront; }
+    // The menu of the band whose indicator this is, as its page shows it now (form/band_menu.h);
+    // empty for a name that is no settable band.
+    std::vector<BandItem> bandMenu(std::string_view indicator);
+    // The user chose this colour for that band: written to its page's value field or selector,
+    // whose change runs the rest. A colour that is not enabled changes nothing.
+    void chooseBand(std::string_view indicator, const band::BandColour& colour);
+
     // The window closed: no handler runs any more.
     void windowClosed() { m_open = false; }
 
@@ -94,6 +102,8 @@ private:
     Slots& slots(std::string_view name);
     const Slots& found(std::string_view name) const;
     std::function<void()>& eventOf(std::string_view control, Event event);
+    // The colours the indicators of a band's page show now, in band order.
+    std::vector<band::Colour> shownColours(const SettableBand& band);
 
     // Controls: the controls added, by their names.
     band::Edit& edit(std::string_view name) override;

@@ -123,10 +123,10 @@ constexpr auto kControls = std::to_array<Entry>({
     bandName("renk2", "bsSkinGroupBox2", {60, 52, 5, 13}, "2.Renk"),
     bandName("renk3", "bsSkinGroupBox2", {60, 65, 5, 13}, "3.Renk"),
     bandName("renk4", "bsSkinGroupBox2", {60, 79, 5, 13}, "4.Renk"),
-    indicator("Panel4", "bsSkinGroupBox2", {247, 45, 8, 32}, "4. bant"),
-    indicator("Panel3", "bsSkinGroupBox2", {216, 48, 7, 26}, "3. bant"),
-    indicator("Panel2", "bsSkinGroupBox2", {206, 48, 7, 26}, "2. bant"),
-    indicator("Panel1", "bsSkinGroupBox2", {188, 45, 7, 32}, "1. bant"),
+    indicator("Panel4", "bsSkinGroupBox2", {247, 45, 8, 32}, "4.Renk"),
+    indicator("Panel3", "bsSkinGroupBox2", {216, 48, 7, 26}, "3.Renk"),
+    indicator("Panel2", "bsSkinGroupBox2", {206, 48, 7, 26}, "2.Renk"),
+    indicator("Panel1", "bsSkinGroupBox2", {188, 45, 7, 32}, "1.Renk"),
 
     // Five-band page.
     frame("bsSkinGroupBox4", "bsSkinTabSheet2", {6, 8, 310, 187}, kValuesFrame),
@@ -148,11 +148,11 @@ constexpr auto kControls = std::to_array<Entry>({
     bandName("label14", "bsSkinGroupBox5", {59, 84, 5, 13}, "5.Renk"),
     resistor("Image1", "bsSkinGroupBox5"),
     readBack("label13", "bsSkinGroupBox5", {161, 82, 121, 13}),
-    indicator("Panel9", "bsSkinGroupBox5", {247, 45, 7, 32}, "5. bant"),
-    indicator("Panel8", "bsSkinGroupBox5", {227, 48, 7, 26}, "4. bant"),
-    indicator("Panel7", "bsSkinGroupBox5", {216, 48, 7, 26}, "3. bant"),
-    indicator("Panel6", "bsSkinGroupBox5", {206, 48, 7, 26}, "2. bant"),
-    indicator("Panel5", "bsSkinGroupBox5", {190, 45, 7, 32}, "1. bant"),
+    indicator("Panel9", "bsSkinGroupBox5", {247, 45, 7, 32}, "5.Renk"),
+    indicator("Panel8", "bsSkinGroupBox5", {227, 48, 7, 26}, "4.Renk"),
+    indicator("Panel7", "bsSkinGroupBox5", {216, 48, 7, 26}, "3.Renk"),
+    indicator("Panel6", "bsSkinGroupBox5", {206, 48, 7, 26}, "2.Renk"),
+    indicator("Panel5", "bsSkinGroupBox5", {190, 45, 7, 32}, "1.Renk"),
 
     // About page.
     {.name = "Label15",

@@ -63,7 +63,7 @@ public:
     void setColour(Colour colour) override;
     void setVisible(bool visible) override;
 
-    Colour colour() const { return m_colour; }
+    Colour colour() const override { return m_colour; }
     bool visible() const { return m_visible; }
     int writes() const { return m_writes; }
 

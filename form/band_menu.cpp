@@ -1,0 +1,200 @@
+#include "form/band_menu.h"
+
+#include "band/band_code.h"
+#include "band/tolerance.h"
+#include "form/value_rules.h"
+#include "form/window.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace form {
+namespace {
+
+constexpr std::array<SettableBand, 9> kBands{{
+    {"Panel1", "Edit1", "ComboBox1", BandRole::Digit},
+    {"Panel2", "Edit1", "ComboBox1", BandRole::Digit},
+    {"Panel3", "Edit1", "ComboBox1", BandRole::Multiplier},
+    {"Panel4", "Edit1", "ComboBox1", BandRole::Tolerance},
+    {"Panel5", "ohm2", "Combobox2", BandRole::Digit},
+    {"Panel6", "ohm2", "Combobox2", BandRole::Digit},
+    {"Panel7", "ohm2", "Combobox2", BandRole::Digit},
+    {"Panel8", "ohm2", "Combobox2", BandRole::Multiplier},
+    {"Panel9", "ohm2", "Combobox2", BandRole::Tolerance},
+}};
+
+// Each colour's name with its access key: unique within every menu a colour appears in (the
+// digits; either page's multipliers; the tolerances).
+struct Marked {
+    std::string_view name;
+    std::string_view text;
+};
+constexpr std::array<Marked, 13> kMarked{{
+    {"Siyah", "&Siyah"},
+    {"Kahverengi", "&Kahverengi"},
+    {"Kırmızı", "Kı&rmızı"},
+    {"Turuncu", "&Turuncu"},
+    {"Sarı", "S&arı"},
+    {"Yeşil", "&Yeşil"},
+    {"Mavi", "&Mavi"},
+    {"Mor", "M&or"},
+    {"Gri", "&Gri"},
+    {"Beyaz", "&Beyaz"},
+    {"Altın", "A&ltın"},
+    {"Gümüş", "G&ümüş"},
+    {"- (Renksiz)", "- (R&enksiz)"},
+}};
+
+std::string_view markedText(const band::BandColour& colour)
+{
+    const auto found =
+        std::find_if(kMarked.begin(), kMarked.end(), [&](const Marked& m) { return m.name == colour.name; });
+    return found == kMarked.end() ? colour.name : found->text;
+}
+
+// The page of a band: its bands in order, and the band's place among them.
+struct PageOf {
+    std::span<const SettableBand> bands;
+    std::size_t at;
+};
+PageOf pageOf(const SettableBand& band)
+{
+    const std::span<const SettableBand> bands = settableBands(band.valueField);
+    return {bands, static_cast<std::size_t>(&band - bands.data())};
+}
+
+// The code the page's bands show, with band `at` showing colour instead; nothing when a digit
+// or multiplier band shows a colour that is none for its role.
+template <std::size_t N>
+std::optional<band::Code<N>> codeWith(std::span<const band::Colour> shown, std::size_t at,
+                                      const band::BandColour& colour)
+{
+    band::Code<N> code;
+    for (std::size_t i = 0; i <= N; ++i) {
+        const band::BandColour* entry = i == at ? &colour : band::entryByColour(shown[i]);
+        if (!entry)
+            return std::nullopt;
+        if (i < N) {
+            if (!entry->digit)
+                return std::nullopt;
+            code.digits[i] = *entry->digit;
+        } else {
+            const std::optional<int> power = band::powerOf(*entry);
+            if (!power)
+                return std::nullopt;
+            code.power = *power;
+        }
+    }
+    return code;
+}
+
+// The value whose code is the page's code with colour on band `at`.
+std::optional<std::string> valueWith(std::span<const band::Colour> shown, std::size_t digitBands,
+                                     std::size_t at, const band::BandColour& colour)
+{
+    if (shown.size() <= digitBands)
+        return std::nullopt;
+    if (digitBands == 2) {
+        const auto code = codeWith<2>(shown, at, colour);
+        return code ? band::valueText(*code, kValueMaxCharacters) : std::nullopt;
+    }
+    const auto code = codeWith<3>(shown, at, colour);
+    return code ? band::valueText(*code, kValueMaxCharacters) : std::nullopt;
+}
+
+std::size_t digitBandsOf(std::span<const SettableBand> bands)
+{
+    return static_cast<std::size_t>(std::count_if(
+        bands.begin(), bands.end(), [](const SettableBand& b) { return b.role == BandRole::Digit; }));
+}
+
+// The colours a band offers, in menu order.
+std::vector<const band::BandColour*> coloursOf(const SettableBand& band, std::size_t digitBands)
+{
+    std::vector<const band::BandColour*> colours;
+    switch (band.role) {
+    case BandRole::Digit:
+        for (int d = 0; d <= 9; ++d)
+            colours.push_back(&band::digitEntry(d));
+        break;
+    case BandRole::Multiplier:
+        // In the colour table's order, as the digits: black up to blue, then gold and silver.
+        for (const band::BandColour& entry : band::colourTable()) {
+            const std::optional<int> power = band::powerOf(entry);
+            if (power && *power >= 1 - static_cast<int>(digitBands))
+                colours.push_back(&entry);
+        }
+        break;
+    case BandRole::Tolerance:
+        for (const band::ToleranceItem& item : band::toleranceList())
+            colours.push_back(band::entryByName(item.colourName));
+        break;
+    }
+    return colours;
+}
+
+} // namespace
+
+std::span<const SettableBand> settableBands() { return kBands; }
+
+std::span<const SettableBand> settableBands(std::string_view valueField)
+{
+    const auto first = std::find_if(kBands.begin(), kBands.end(),
+                                    [&](const SettableBand& b) { return b.valueField == valueField; });
+    const auto last =
+        std::find_if(first, kBands.end(), [&](const SettableBand& b) { return b.valueField != valueField; });
+    return {first, last};
+}
+
+const SettableBand* settableBand(std::string_view indicator)
+{
+    const auto found = std::find_if(kBands.begin(), kBands.end(),
+                                    [&](const SettableBand& b) { return b.indicator == indicator; });
+    return found == kBands.end() ? nullptr : &*found;
+}
+
+std::string_view place(const SettableBand& band)
+{
+    const Entry* entry = find(band.indicator);
+    return entry ? entry->description : std::string_view();
+}
+
+std::string submenuText(const SettableBand& band) { return "&" + std::string(place(band)); }
+
+std::vector<BandItem> bandItems(const SettableBand& band, std::span<const band::Colour> shown)
+{
+    const PageOf page = pageOf(band);
+    const std::size_t digitBands = digitBandsOf(page.bands);
+    std::vector<BandItem> items;
+    for (const band::BandColour* colour : coloursOf(band, digitBands)) {
+        BandItem item{colour, markedText(*colour)};
+        item.checked = page.at < shown.size() && shown[page.at] == colour->colour;
+        if (band.role != BandRole::Tolerance)
+            item.enabled = valueWith(shown, digitBands, page.at, *colour).has_value();
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::optional<BandChoice> bandChoice(const SettableBand& band, const band::BandColour& colour,
+                                     std::span<const band::Colour> shown)
+{
+    if (band.role == BandRole::Tolerance) {
+        for (const band::ToleranceItem& item : band::toleranceList())
+            if (item.colourName == colour.name)
+                return BandChoice{band.selector, std::string(item.text)};
+        return std::nullopt;
+    }
+    const PageOf page = pageOf(band);
+    const std::size_t digitBands = digitBandsOf(page.bands);
+    const std::vector<const band::BandColour*> offered = coloursOf(band, digitBands);
+    if (std::find(offered.begin(), offered.end(), &colour) == offered.end())
+        return std::nullopt;
+    std::optional<std::string> value = valueWith(shown, digitBands, page.at, colour);
+    if (!value)
+        return std::nullopt;
+    return BandChoice{band.valueField, std::move(*value)};
+}
+
+} // namespace form

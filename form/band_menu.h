@@ -1,0 +1,66 @@
+#pragma once
+// The bands of the resistor picture that the user can set, answering the other question: from
+// colours to value. Clicking a band opens a menu of its colours, and the value fields' context
+// menu holds the same menu as a submenu a band (form/value_menu.h), named as the page's labels
+// name the band ("1.Renk" ...). What every front end shows and does is decided here:
+// - the items: a digit band offers the ten digit colours, a multiplier band the multipliers its
+//   page's encoder writes, the tolerance band the colours of the nine tolerances, each with a
+//   swatch, its Turkish name and an access key unique within its menu;
+// - the colour a band shows now is checked; the others keep what they show, as read off their
+//   indicators (which keep their colours while hidden, and are black at start);
+// - a digit or multiplier colour is enabled only where a value exists that the page's encoder
+//   codes as the new code (band/band_code.h); choosing it writes that value into the page's
+//   value field, whose change runs everything a typed value runs;
+// - a tolerance colour chooses that tolerance in the page's selector, as a choice in its list.
+
+#include "band/colour_table.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace form {
+
+enum class BandRole { Digit, Multiplier, Tolerance };
+
+struct SettableBand {
+    std::string_view indicator;  // its band indicator, whose description is its place ("1.Renk")
+    std::string_view valueField; // the page's value field
+    std::string_view selector;   // the page's tolerance selector
+    BandRole role;
+};
+
+// All nine: the four-band page's four, then the five-band page's five, each in band order.
+std::span<const SettableBand> settableBands();
+// The bands of the page of this value field, in band order; none for another name.
+std::span<const SettableBand> settableBands(std::string_view valueField);
+// The band of this indicator; nullptr for any other name.
+const SettableBand* settableBand(std::string_view indicator);
+
+// Its place, the name of its submenu and of its indicator's description: "1.Renk" ...
+std::string_view place(const SettableBand& band);
+// The submenu's text: its place with the access key on its number ("&1.Renk").
+std::string submenuText(const SettableBand& band);
+
+struct BandItem {
+    const band::BandColour* colour; // the swatch's colour and the item's name
+    std::string_view text;          // the name with its access key marked by "&"
+    bool enabled = true;
+    bool checked = false;
+};
+
+// The items of a band's menu, with the colours the page's indicators show now, in band order.
+std::vector<BandItem> bandItems(const SettableBand& band, std::span<const band::Colour> shown);
+
+// What choosing colour for a band writes: the text for the control (the page's value field or
+// its selector); nothing when the item is not enabled.
+struct BandChoice {
+    std::string_view control;
+    std::string text;
+};
+std::optional<BandChoice> bandChoice(const SettableBand& band, const band::BandColour& colour,
+                                     std::span<const band::Colour> shown);
+
+} // namespace form
