@@ -23,6 +23,11 @@
 
 namespace form {
 
+// What a band's tooltip says a click does.
+inline constexpr std::string_view kBandToolTip = "Bu bandın rengini seçmek için tıklayın";
+// The name of a band's action for assistive technology: it opens the band's menu.
+inline constexpr std::string_view kBandAction = "Renkleri aç";
+
 enum class BandRole { Digit, Multiplier, Tolerance };
 
 struct SettableBand {
