@@ -5,12 +5,22 @@
 #include <string>
 
 namespace form {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Where a paste ends: a NUL, a carriage return, a line feed.
+constexpr std::string_view kPasteEnds = "\0\r\n"sv;
+
+} // namespace
 
 bool fits(std::string_view text) { return graphemeCount(text) <= kValueMaxCharacters; }
 
 std::string_view fittingPaste(std::string_view before, std::string_view pasted, std::string_view after)
 {
-    pasted = pasted.substr(0, pasted.find('\0'));
+    // One line: the paste ends at whichever comes first. Each is a character of its own, so
+    // the cut never falls inside one.
+    pasted = pasted.substr(0, pasted.find_first_of(kPasteEnds));
     // The kept text and one character more than could go in are all that is ever looked at,
     // however long the paste.
     const std::size_t room = kValueMaxCharacters + 1;

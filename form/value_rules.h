@@ -1,9 +1,10 @@
 #pragma once
 // The value fields' rules, free of the toolkit so that every front end follows the same ones
 // and they can be tested alone: what a key press types, which typed characters pass the key
-// filter, which keys turn the page, and how much of a pasted text goes in. Every road into a
-// value field asks these: typing, however the characters are composed (dead keys, the Compose
-// key, an input method), pastes, drops, and writes by assistive technology.
+// filter, which keys turn the page, and how much of a pasted text goes in (one line of it, up to
+// its first line break or NUL, and no more characters than fit). Every road into a value field
+// asks these: typing, however the characters are composed (dead keys, the Compose key, an input
+// method), pastes, drops, and writes by assistive technology.
 
 #include <cstddef>
 #include <string>
@@ -102,10 +103,11 @@ std::u32string passedCharacters(std::u32string_view typed, Offer&& offer)
 bool fits(std::string_view text);
 
 // What of a pasted UTF-8 text goes into a value field that keeps before and after around it
-// (a selection it replaces already taken out): the text up to its first NUL, as a Windows
-// edit control ends a paste there, and of that as many leading characters as keep the field
-// within kValueMaxCharacters. Never a part of a character. Other characters go in unfiltered:
-// a paste is no typing.
+// (a selection it replaces already taken out): the text up to its first NUL or line break (CR
+// or LF), as a Windows single-line edit control ends a paste there ("47\r\n11" pastes "47",
+// never a field that shows 4711 and stands for 470000), and of that as many leading
+// characters as keep the field within kValueMaxCharacters. Never a part of a character. Other
+// characters go in unfiltered: a paste is no typing.
 std::string_view fittingPaste(std::string_view before, std::string_view pasted, std::string_view after);
 
 } // namespace form

@@ -196,7 +196,7 @@ struct PasteCase {
     std::string_view fitting;
 };
 
-TEST(Paste, CutAtANulAndToWhatFitsNeverInsideACharacter)
+TEST(Paste, CutAtANulOrALineBreakAndToWhatFitsNeverInsideACharacter)
 {
     using namespace std::string_view_literals;
     const PasteCase cases[] = {
@@ -218,11 +218,39 @@ TEST(Paste, CutAtANulAndToWhatFitsNeverInsideACharacter)
         {"12345678", "\u0301", "", "\u0301"},
         {"47", "\u0301", "", "\u0301"},
         // A NUL ends the paste, as it ends one in a Windows edit control.
-        {"", "47\0\012"sv, "", "47"},
+        {"",
+         "47\0"
+         "12"sv,
+         "", "47"},
         {"",
          "\0"
          "12"sv,
          "", ""},
+        // So does a line break, CR or LF, as in a Windows single-line edit control: a field
+        // holding "47\r\n11" would show 4711 and stand for 470000.
+        {"", "47\n11", "", "47"},
+        {"", "47\r\n11", "", "47"},
+        {"", "47\r11", "", "47"},
+        {"", "\r\n47", "", ""},
+        {"", "4\r7", "", "4"},
+        {"", "\r", "", ""},
+        {"", "\n", "", ""},
+        {"", "47\n", "", "47"},
+        {"1", "23\r\n45", "6", "23"},
+        {"", "e\u0301\r\n", "", "e\u0301"},
+        // Whichever of a NUL and a break comes first ends it.
+        {"",
+         "4\0"
+         "7\n1"sv,
+         "", "4"},
+        {"",
+         "4\n7\0"
+         "1"sv,
+         "", "4"},
+        // A break past the limit: the limit cuts first.
+        {"", "123456789\r\n1", "", "12345678"},
+        {"", "12345678\n", "", "12345678"},
+        {"12345678", "\n", "", ""},
         {"1", "234", "5", "234"},
         {"123", "45678", "90", "456"},
     };
