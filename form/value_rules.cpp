@@ -18,13 +18,14 @@ bool fits(std::string_view text) { return graphemeCount(text) <= kValueMaxCharac
 
 std::string_view fittingPaste(std::string_view before, std::string_view pasted, std::string_view after)
 {
-    // One line: the paste ends at whichever comes first. Each is a character of its own, so
-    // the cut never falls inside one.
-    pasted = pasted.substr(0, pasted.find_first_of(kPasteEnds));
     // The kept text and one character more than could go in are all that is ever looked at,
-    // however long the paste.
+    // however long the paste: the search for its end too.
     const std::size_t room = kValueMaxCharacters + 1;
     pasted = pasted.substr(0, leadingGraphemesLength(pasted, room));
+    // One line: the paste ends at whichever comes first. Each is a character of its own, so
+    // the cut falls between two characters, and one within what could go in falls within
+    // that head.
+    pasted = pasted.substr(0, pasted.find_first_of(kPasteEnds));
     // The pasted characters may join those around them (an accent after a letter), so the
     // whole field is counted, from the longest head of the paste down.
     std::string field;

@@ -107,7 +107,9 @@ bool fits(std::string_view text);
 // or LF), as a Windows single-line edit control ends a paste there ("47\r\n11" pastes "47",
 // never a field that shows 4711 and stands for 470000), and of that as many leading
 // characters as keep the field within kValueMaxCharacters. Never a part of a character. Other
-// characters go in unfiltered: a paste is no typing.
+// characters go in unfiltered: a paste is no typing. Around a field text that is not
+// well-formed UTF-8 (no front end hands one over), the paste's bytes may join the field's into
+// one code point, and it may then keep fewer characters than would fit; never more.
 std::string_view fittingPaste(std::string_view before, std::string_view pasted, std::string_view after);
 
 } // namespace form

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Zerelvo and runs every test: the band library, the window (offscreen), the real
 # program under Xvfb, a benchmark smoke run; then the band and window tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzzer for a fixed number of runs
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzzers for a fixed number of runs
 # with a fixed seed; then the Windows program, cross-built, with its tests and its installer
 # under Wine. The builds and test runs are the presets of CMakePresets.json: every ctest run
 # fails when it finds no test, and stops any test that outlives its time.
@@ -27,7 +27,7 @@ cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
-echo "== fuzzing the band library"
+echo "== fuzzing the band library and the value fields' rules"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz
