@@ -1,7 +1,8 @@
 # Cross-building the Windows program from Debian: MinGW-w64 for 64-bit Windows with POSIX
 # threads (std::thread and std::mutex need them), the C++ runtime linked statically so that
-# zerelvo.exe needs no DLL beyond Windows' own. Whatever runs a built program (tests, test
-# discovery) runs it under Wine, in the build folder's own Wine prefix.
+# zerelvo.exe needs no DLL beyond Windows' own. This file says only how to build for Windows;
+# what runs a built program (the tests) under Wine, in the build folder's own Wine prefix, is the
+# windows preset's CMAKE_CROSSCOMPILING_EMULATOR (CMakePresets.json).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -20,7 +21,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # libstdc++, libgcc and libwinpthread linked in: no libstdc++-6.dll, libgcc_s_seh-1.dll or
 # libwinpthread-1.dll beside the program.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-# The wrapper takes the folder of the Wine prefix first; CMAKE_BINARY_DIR is the build folder
-# here (and a scratch folder in try_compile, which runs nothing).
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/wine/wine_run.sh ${CMAKE_BINARY_DIR}/wine)

@@ -1,4 +1,4 @@
-# Run by cpack once the package is made (CPACK_POST_BUILD_SCRIPTS in packaging.cmake). A .deb
+# Run by cpack once the package is made (CPACK_POST_BUILD_SCRIPTS in debian.cmake). A .deb
 # is an ar archive of three members, and CPack gives each the mode its file had in the staging
 # folder, that is the packer's umask. dpkg ignores those modes, but two packers' packages would
 # differ in them: each member header gets 0644, in place.

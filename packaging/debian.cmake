@@ -1,4 +1,5 @@
-# Installation where Linux desktops look for things, and the Debian package.
+# Installation where Linux desktops look for things, and the Debian package (the Windows
+# packages: windows.cmake beside this file).
 include(GNUInstallDirs)
 
 set(app_id ${ZERELVO_APP_ID})
@@ -6,10 +7,10 @@ set(app_id ${ZERELVO_APP_ID})
 # The desktop entry, the metainfo and the manual pages, with the version and the application
 # id filled in. Written only when their text changes, so they keep their time stamps.
 set(configured_dir ${CMAKE_CURRENT_BINARY_DIR}/configured)
-configure_file(resources/linux/zerelvo.desktop.in ${configured_dir}/${app_id}.desktop @ONLY)
-configure_file(resources/linux/zerelvo.metainfo.xml.in ${configured_dir}/${app_id}.metainfo.xml @ONLY)
-configure_file(packaging/man/zerelvo.1.in ${configured_dir}/man/zerelvo.1 @ONLY)
-configure_file(packaging/man/tr/zerelvo.1.in ${configured_dir}/man/tr/zerelvo.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/linux/zerelvo.desktop.in ${configured_dir}/${app_id}.desktop @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/linux/zerelvo.metainfo.xml.in ${configured_dir}/${app_id}.metainfo.xml @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/man/zerelvo.1.in ${configured_dir}/man/zerelvo.1 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/man/tr/zerelvo.1.in ${configured_dir}/man/tr/zerelvo.1 @ONLY)
 
 # Modes written out, whatever the umask: 0755 for the program, 0644 (install()'s own) for the rest.
 install(TARGETS zerelvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
@@ -25,7 +26,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.svg
 
 # The manual pages, English and Turkish, and the Debian changelog, gzipped as Debian wants
 # them: best compression and no time stamp, so the package is the same on every build.
-set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/zerelvo)
 function(zerelvo_gzip source target) # target ends in .gz
     string(REGEX REPLACE "\\.gz$" "" plain ${target})
@@ -44,7 +45,7 @@ install(FILES ${gz_dir}/zerelvo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${gz_dir}/tr/zerelvo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/tr/man1)
 install(FILES ${packaging_dir}/copyright ${gz_dir}/changelog.gz DESTINATION ${doc_dir})
 
-include(packaging/identity.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "Kelmorantiso <kelmorantiso@zerelvo.example>")
 # Wrapped by hand: the package tools show each line as it is.
@@ -63,9 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-transla
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Every file and folder in the package carries the build's time stamp (CPack reads
 # SOURCE_DATE_EPOCH), the one of cmake/reproducible.cmake unless cpack's caller sets another.
-configure_file(packaging/cpack_project_config.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
 # Modes that follow no umask: the package's folders, and the members of the .deb itself.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/cpack_pre_build.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/cpack_post_build.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_pre_build.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_post_build.cmake)
 include(CPack)
