@@ -433,7 +433,10 @@ void AccessibilityTest::valueMenuItems()
 
     ShownForm shown;
     TForm1& form = *shown.form;
-    QApplication::clipboard()->setText(clipboard);
+    if (clipboard.isEmpty())
+        QApplication::clipboard()->clear();
+    else
+        QApplication::clipboard()->setText(clipboard);
     typeInto(form.Edit1, typed.toLatin1().constData());
     if (selectAll)
         form.Edit1->selectAll();

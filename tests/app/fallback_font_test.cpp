@@ -34,9 +34,9 @@ private Q_SLOTS:
     void noTitleIsCutOff()
     {
         app::TForm1 form;
-        for (const app::FrameBox* frame : form.findChildren<app::FrameBox*>()) {
+        for (const app::Frame* frame : form.findChildren<app::Frame*>()) {
             const int needed = QFontMetrics(frame->titleFont()).horizontalAdvance(frame->title());
-            QVERIFY2(needed <= frame->width() - 2 * app::FrameBox::kTitleMargin,
+            QVERIFY2(needed <= frame->titleRoom(),
                      qPrintable(frame->objectName() + QStringLiteral(": ") + QString::number(needed)));
         }
     }

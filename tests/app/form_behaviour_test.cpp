@@ -113,8 +113,8 @@ void FormBehaviourTest::typing()
     typeInto(field, keys);
     QCOMPARE(field->text(), text);
 
-    QList<app::FormLabel*> labels;
-    QList<app::BandIndicator*> panels;
+    QList<app::Label*> labels;
+    QList<app::Indicator*> panels;
     if (page == 0) {
         labels = {form.renk1, form.renk2, form.renk3, form.renk4};
         panels = {form.Panel1, form.Panel2, form.Panel3, form.Panel4};
