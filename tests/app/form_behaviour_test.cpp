@@ -189,35 +189,46 @@ void FormBehaviourTest::pasteIsNotFiltered_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("renk1");
     QTest::addColumn<QString>("renk3");
+    QTest::addColumn<QString>("readBack");
 
     const auto row = [](const char* name, const char* typed, bool selectAll, const QString& clipboard,
-                        const char* text, const char* renk1, const char* renk3) {
+                        const char* text, const char* renk1, const char* renk3, const char* readBack) {
         QTest::newRow(name) << utf8(typed) << selectAll << clipboard << utf8(text) << utf8(renk1)
-                            << utf8(renk3);
+                            << utf8(renk3) << utf8(readBack);
     };
-    row("4,7k", "", false, utf8("4,7k"), "4,7k", "Sarı", "Kırmızı");
-    row("twelve characters", "", false, utf8("123456789012"), "12345678", "Kahverengi", "Mavi");
-    row("emoji", "", false, utf8("9😀"), "9😀", "Beyaz", "");
+    row("4,7k", "", false, utf8("4,7k"), "4,7k", "Sarı", "Kırmızı", "");
+    row("twelve characters", "", false, utf8("123456789012"), "12345678", "Kahverengi", "Mavi",
+        "12000000 ohm");
+    row("emoji", "", false, utf8("9😀"), "9😀", "Beyaz", "", "");
     // Characters, not UTF-16 units: five characters take nine units.
-    row("1 and four emoji", "", false, utf8("1😀😀😀😀"), "1😀😀😀😀", "Kahverengi", "Turuncu");
-    row("five emoji", "", false, utf8("😀😀😀😀😀"), "😀😀😀😀😀", "", "Turuncu");
-    row("nine emoji", "", false, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "", "Mavi");
-    row("after two digits", "47", false, utf8("😀😀😀😀😀😀😀"), "47😀😀😀😀😀😀", "Sarı", "Mavi");
-    row("into a full field", "12345678", false, utf8("9"), "12345678", "Kahverengi", "Mavi");
-    row("over a selection", "12345678", true, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "Kahverengi", "Mavi");
+    row("1 and four emoji", "", false, utf8("1😀😀😀😀"), "1😀😀😀😀", "Kahverengi", "Turuncu", "");
+    row("five emoji", "", false, utf8("😀😀😀😀😀"), "😀😀😀😀😀", "", "Turuncu", "");
+    row("nine emoji", "", false, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "", "Mavi", "");
+    row("after two digits", "47", false, utf8("😀😀😀😀😀😀😀"), "47😀😀😀😀😀😀", "Sarı", "Mavi", "47000000 ohm");
+    row("into a full field", "12345678", false, utf8("9"), "12345678", "Kahverengi", "Mavi", "12000000 ohm");
+    row("over a selection", "12345678", true, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "Kahverengi", "Mavi",
+        "12000000 ohm");
     // Half a character on the clipboard arrives as a whole one, the replacement character.
-    row("lone surrogate", "", false, utf8("7") + QChar(0xD83D), "7\uFFFD", "Mor", "");
+    row("lone surrogate", "", false, utf8("7") + QChar(0xD83D), "7\uFFFD", "Mor", "", "");
     // User-perceived characters: a flag, a family, an accented letter are one each and are
     // never cut in half.
-    row("flag as the eighth", "1234567", false, utf8("🇹🇷"), "1234567🇹🇷", "Kahverengi", "Mavi");
-    row("flag past the limit", "", false, utf8("12345678🇹🇷"), "12345678", "Kahverengi", "Mavi");
+    row("flag as the eighth", "1234567", false, utf8("🇹🇷"), "1234567🇹🇷", "Kahverengi", "Mavi",
+        "12000000 ohm");
+    row("flag past the limit", "", false, utf8("12345678🇹🇷"), "12345678", "Kahverengi", "Mavi",
+        "12000000 ohm");
     row("family as the seventh", "123456", false, utf8("👨‍👩‍👧"), "123456👨‍👩‍👧",
-        "Kahverengi", "Mavi");
-    row("accent on the eighth", "", false, utf8("1234567e\u0301"), "1234567e\u0301", "Kahverengi", "Mavi");
+        "Kahverengi", "Mavi", "12000000 ohm");
+    row("accent on the eighth", "", false, utf8("1234567e\u0301"), "1234567e\u0301", "Kahverengi", "Mavi",
+        "12000000 ohm");
     // A NUL ends a paste, as in a Windows edit control.
-    row("NUL", "", false, QStringLiteral("47") + QChar(0) + QStringLiteral("12"), "47", "Sarı", "Siyah");
+    row("NUL", "", false, QStringLiteral("47") + QChar(0) + QStringLiteral("12"), "47", "Sarı", "Siyah",
+        "47 ohm");
     // An empty clipboard changes nothing, the selection neither.
-    row("empty clipboard over a selection", "47", true, QString(), "47", "Sarı", "Siyah");
+    row("empty clipboard over a selection", "47", true, QString(), "47", "Sarı", "Siyah", "47 ohm");
+    // A paste of several lines ends at the first line break, as in a Windows edit control.
+    row("two lines", "", false, utf8("47\n11"), "47", "Sarı", "Siyah", "47 ohm");
+    row("two lines, CR LF", "", false, utf8("47\r\n11"), "47", "Sarı", "Siyah", "47 ohm");
+    row("a line break first", "", false, utf8("\n47"), "", "", "", "");
 }
 
 // The field's context menu, opened as the right button opens it, with one of its entries
@@ -243,6 +254,7 @@ void FormBehaviourTest::pasteIsNotFiltered()
     QFETCH(QString, text);
     QFETCH(QString, renk1);
     QFETCH(QString, renk3);
+    QFETCH(QString, readBack);
 
     ShownForm shown;
     TForm1& form = *shown.form;
@@ -258,6 +270,7 @@ void FormBehaviourTest::pasteIsNotFiltered()
     QVERIFY(form.Edit1->text().isValidUtf16());
     QCOMPARE(form.renk1->text(), renk1);
     QCOMPARE(form.renk3->text(), renk3);
+    QTRY_COMPARE(form.ohhm->text(), readBack);
     // One undo gives back the text before the paste.
     if (text != typed) {
         form.Edit1->undo();
