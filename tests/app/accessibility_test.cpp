@@ -63,18 +63,24 @@ QAccessibleInterface* interfaceOf(TForm1& form, const QString& name)
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
-// What the update handler saw: the object, the kind of event, the object's name just then.
+// What the update handler saw: the object, the kind of event, the object's name just then,
+// and the text an insertion told.
 struct Told {
     QObject* object;
     QAccessible::Event type;
     QString name;
+    QString inserted;
 };
 std::vector<Told> told;
 
 void recordEvent(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
-    told.push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+    QString inserted;
+    if (event->type() == QAccessible::TextInserted)
+        inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    told.push_back(
+        {event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString(), inserted});
 }
 
 } // namespace
@@ -117,6 +123,8 @@ private Q_SLOTS:
     void errorBoxSpeaksTurkish();
     void editingCallsFollowThePasteRules_data();
     void editingCallsFollowThePasteRules();
+    void refusedCharactersAreNotTold_data();
+    void refusedCharactersAreNotTold();
     void onlyTheValueFieldsAreEditable();
     void missingCatalogueIsNoError();
 };
@@ -770,6 +778,57 @@ void AccessibilityTest::editingCallsFollowThePasteRules()
     QCOMPARE(form.Edit1->text(), result);
     QCOMPARE(field->text(QAccessible::Value), result);
     QCOMPARE(field->textInterface()->characterCount(), int(result.size()));
+}
+
+void AccessibilityTest::refusedCharactersAreNotTold_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("composed"); // by an input method rather than a key
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ninth digit") << "12345678" << false << "9"
+                                 << "12345678";
+    QTest::newRow("ninth digit, composed") << "12345678" << true << "9"
+                                           << "12345678";
+    QTest::newRow("two digits, composed, one fits") << "1234567" << true << "89"
+                                                    << "12345678";
+    QTest::newRow("a letter") << "47" << false << "a"
+                              << "47";
+    QTest::newRow("the eighth digit") << "1234567" << false << "8"
+                                      << "12345678";
+}
+
+void AccessibilityTest::refusedCharactersAreNotTold()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, composed);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    // A reader hears of what went into the field, and of nothing the field refused.
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, start);
+    told.clear();
+    if (composed) {
+        QInputMethodEvent committed;
+        committed.setCommitString(typed);
+        QApplication::sendEvent(form.Edit1, &committed);
+    } else {
+        typeInto(form.Edit1, typed);
+    }
+    QCOMPARE(form.Edit1->text(), text);
+    QString inserted;
+    for (const Told& t : told) {
+        if (t.object != form.Edit1)
+            continue;
+        QVERIFY2(t.type != QAccessible::TextRemoved && t.type != QAccessible::TextUpdated,
+                 qPrintable(QString::number(t.type, 16)));
+        if (t.type == QAccessible::TextInserted)
+            inserted += t.inserted;
+    }
+    QCOMPARE(inserted, text.mid(start.size()));
 }
 
 void AccessibilityTest::onlyTheValueFieldsAreEditable()
