@@ -4,9 +4,26 @@
 #include "app/skin.h"
 #include "form/skin.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <QTabBar>
 
 namespace app {
+
+PageControl::PageControl(QWidget* parent)
+    : QTabWidget(parent)
+{
+    // A strip of our own, so that its change reaches the reader first: the tab widget hooks
+    // itself up to the strip it is given, after this.
+    auto* strip = new QTabBar(this);
+    strip->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+    strip->setDrawBase(false);
+    connect(strip, &QTabBar::currentChanged, this, [strip] {
+        QAccessibleEvent renamed(strip, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    });
+    setTabBar(strip);
+}
 
 Frame::Frame(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent)

@@ -20,8 +20,6 @@
 #include <string>
 #include <string_view>
 
-class QTabWidget;
-
 namespace app {
 
 // The desktop's own services: the host name, and the desktop's opener for web pages.
@@ -33,7 +31,7 @@ public:
     ~TForm1() override;
 
     // Page control and its pages.
-    QTabWidget* bsSkinPageControl1;
+    PageControl* bsSkinPageControl1;
     QWidget* bsSkinTabSheet1; // "4 Renk"
     QWidget* bsSkinTabSheet2; // "5 Renk"
     QWidget* bsSkinTabSheet3; // "Hakkında"

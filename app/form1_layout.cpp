@@ -112,7 +112,7 @@ void TForm1::createControls()
         Label* label = nullptr;
         switch (c.kind) {
         case form::Kind::PageControl:
-            widget = new QTabWidget(parentOf(c));
+            widget = new PageControl(parentOf(c));
             break;
         case form::Kind::Page:
             widget = new QWidget;

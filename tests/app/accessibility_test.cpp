@@ -22,6 +22,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <functional>
+#include <map>
 
 using app::TForm1;
 
@@ -70,6 +71,7 @@ struct Told {
     QAccessible::Event type;
     QString name;
     QString inserted;
+    int child;
 };
 std::vector<Told> told;
 
@@ -79,8 +81,8 @@ void recordEvent(QAccessibleEvent* event)
     QString inserted;
     if (event->type() == QAccessible::TextInserted)
         inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
-    told.push_back(
-        {event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString(), inserted});
+    told.push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString(),
+                    inserted, event->child()});
 }
 
 } // namespace
@@ -106,6 +108,8 @@ private Q_SLOTS:
     void changesAreTold_data();
     void changesAreTold();
     void windowHoldsOneName();
+    void aNewPageIsNamed_data();
+    void aNewPageIsNamed();
     void linkFromTheKeyboard_data();
     void linkFromTheKeyboard();
     void linkTakesTheFocusByTabAndShowsIt();
@@ -329,6 +333,76 @@ void AccessibilityTest::windowHoldsOneName()
     for (const Told& t : told)
         QVERIFY(!(t.object == &form && t.type == QAccessible::NameChanged));
     QCOMPARE(form.windowTitle(), title.mid(3) + title.left(3)); // the title bar scrolls on
+}
+
+void AccessibilityTest::aNewPageIsNamed_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("action"); // next, back (Ctrl+Tab, Ctrl+Shift+Tab) or a tab to click
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("Ctrl+Tab from Edit1") << 0 << "Edit1"
+                                         << "next"
+                                         << "5 Renk";
+    QTest::newRow("Ctrl+Shift+Tab from Edit1") << 0 << "Edit1"
+                                               << "back" << utf8("Hakkında");
+    QTest::newRow("Ctrl+Tab from ohm2") << 1 << "ohm2"
+                                        << "next" << utf8("Hakkında");
+    QTest::newRow("Ctrl+Shift+Tab from Combobox2") << 1 << "Combobox2"
+                                                   << "back"
+                                                   << "4 Renk";
+    QTest::newRow("Ctrl+Tab from the tab strip") << 0 << "qt_tabwidget_tabbar"
+                                                 << "next"
+                                                 << "5 Renk";
+    QTest::newRow("a click on a tab, from Edit1") << 0 << "Edit1"
+                                                  << "1"
+                                                  << "5 Renk";
+    QTest::newRow("a click on a tab, from ohm2") << 1 << "ohm2"
+                                                 << "2" << utf8("Hakkında");
+}
+
+void AccessibilityTest::aNewPageIsNamed()
+{
+    QFETCH(int, page);
+    QFETCH(QString, focused);
+    QFETCH(QString, action);
+    QFETCH(QString, heard);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    showPage(form, page);
+    auto* widget = form.findChild<QWidget*>(focused);
+    QVERIFY(widget);
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    // A reader reads an object's name when it meets it, and again only when told it changed:
+    // it has met the tab strip, named after the page in front.
+    QTabBar* strip = form.bsSkinPageControl1->tabBar();
+    std::map<QObject*, QString> known{
+        {strip, QAccessible::queryAccessibleInterface(strip)->text(QAccessible::Name)}};
+    told.clear();
+    if (action == QLatin1String("next"))
+        QTest::keyClick(widget, Qt::Key_Tab, Qt::ControlModifier);
+    else if (action == QLatin1String("back"))
+        QTest::keyClick(widget, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(action.toInt()).center());
+    // What it hears as the focus moves, or as the tab in front changes under the focus: the name
+    // of a tab, or of an object as it knows it.
+    QStringList focusHeard;
+    for (const Told& t : told) {
+        if (t.type == QAccessible::NameChanged)
+            known[t.object] = t.name;
+        if (t.type == QAccessible::Focus)
+            focusHeard << (t.child < 0 && known.count(t.object) ? known[t.object] : t.name);
+    }
+    QVERIFY2(focusHeard.contains(heard), qPrintable(focusHeard.join(u'|')));
+    // And never the page that went.
+    const QString left = form.bsSkinPageControl1->tabText(page);
+    QVERIFY2(!focusHeard.contains(left), qPrintable(focusHeard.join(u'|')));
 }
 
 void AccessibilityTest::linkFromTheKeyboard_data()
