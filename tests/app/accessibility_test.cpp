@@ -5,7 +5,9 @@
 
 #include "form_fixture.h"
 
+#include "app/skin.h"
 #include "app/value_menu.h"
+#include "form/skin.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -544,6 +546,30 @@ void AccessibilityTest::valueMenuItems()
                                   QKeySequence(Qt::CTRL | Qt::Key_Insert),
                                   QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(), QKeySequence()}));
     QCOMPARE(states, enabled);
+    // A disabled item looks disabled: drawn in the style's own grey, as in every program of the
+    // desktop, where an enabled one is drawn in the skin's text colour.
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QImage drawn = menu->grab().toImage();
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QRect row = menu->actionGeometry(action);
+        QColor darkest = Qt::white;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                if (drawn.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = drawn.pixelColor(x, y);
+        if (action->isEnabled())
+            QVERIFY2(darkest == app::toQColor(form::skin::kText),
+                     qPrintable(action->text() + darkest.name()));
+        else
+            QVERIFY2(darkest.lightness() > 128, qPrintable(action->text() + darkest.name()));
+    }
+    // The grey the style computes for every disabled text.
+    const QPalette standard = QApplication::style()->standardPalette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        QCOMPARE(menu->palette().color(QPalette::Disabled, role), standard.color(QPalette::Disabled, role));
     // No key that the key filter swallows stands beside an item.
     for (const QKeySequence& key : keys)
         for (const Qt::Key swallowed : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_A})
