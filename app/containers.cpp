@@ -46,10 +46,10 @@ void Frame::paintEvent(QPaintEvent*)
     gradient.setColorAt(0, toQColor(kStripTop));
     gradient.setColorAt(1, toQColor(kAccent));
     painter.fillRect(strip, gradient);
-    constexpr qreal kLineWidth = 1;
+    constexpr qreal kHalfLine = qreal(kLineWidth) / 2;
     painter.setPen(QPen(toQColor(kLine), kLineWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame.adjusted(kLineWidth / 2, kLineWidth / 2, -kLineWidth / 2, -kLineWidth / 2));
+    painter.drawRect(frame.adjusted(kHalfLine, kHalfLine, -kHalfLine, -kHalfLine));
 
     painter.setPen(toQColor(kOnAccent));
     const QRectF room = strip.adjusted(kTitleMargin, 0, -kTitleMargin, 0);

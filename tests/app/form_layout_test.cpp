@@ -228,6 +228,9 @@ void FormLayoutTest::fixedSizeDialogFrame()
     QCOMPARE(form.bsSkinPageControl1->tabText(0), QStringLiteral("4 Renk"));
     QCOMPARE(form.bsSkinPageControl1->tabText(1), QStringLiteral("5 Renk"));
     QCOMPARE(form.bsSkinPageControl1->tabText(2), QStringLiteral("Hakkında"));
+    // The tabs are as high as the skin's, whatever the height of their font.
+    for (int tab = 0; tab < form.bsSkinPageControl1->count(); ++tab)
+        QCOMPARE(form.bsSkinPageControl1->tabBar()->tabRect(tab).height(), form::skin::kTabHeight);
 }
 
 void FormLayoutTest::maximisingIsTakenBack_data()
