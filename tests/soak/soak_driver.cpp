@@ -255,10 +255,12 @@ bool Soak::expect(bool ok, const std::string& what)
 bool Soak::agree()
 {
     bool ok = true;
-    for (const auto& [name, expected] : m_model.labels()) {
+    for (const auto& [name, model] : m_model.labels()) {
+        // A label the handlers never wrote shows the description's text.
+        const std::string expected =
+            model.writes() > 0 ? model.caption() : std::string(form::find(name)->text);
         const std::string shown = text(widget<QLabel>(name));
-        ok &= expect(shown == expected.caption(),
-                     name + " shows '" + shown + "', expected '" + expected.caption() + "'");
+        ok &= expect(shown == expected, name + " shows '" + shown + "', expected '" + expected + "'");
     }
     for (auto& [name, expected] : m_model.edits()) {
         const bool shown = form::find(name)->kind == form::Kind::ValueField;
