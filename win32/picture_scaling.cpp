@@ -29,23 +29,24 @@ std::vector<Span> spans(int source, int target)
     return result;
 }
 
-} // namespace
-
-Image withTransparentGround(const Image& picture)
+// A picture with a pixel for every place it claims; any other reads as nothing.
+bool whole(const Image& picture)
 {
-    Image result = picture;
-    if (picture.width <= 0 || picture.height <= 0)
-        return result;
-    const std::uint32_t ground = picture.at(0, picture.height - 1) & 0x00FFFFFFu;
-    for (std::uint32_t& pixel : result.pixels)
-        pixel = (pixel & 0x00FFFFFFu) == ground ? 0u : (pixel | 0xFF000000u);
-    return result;
+    return picture.width > 0 && picture.height > 0 &&
+           picture.pixels.size() >=
+               static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
 }
+
+} // namespace
 
 Image scaledSmoothly(const Image& picture, int width, int height)
 {
-    Image result{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
-    if (width <= 0 || height <= 0 || picture.width <= 0 || picture.height <= 0)
+    if (width <= 0 || height <= 0)
+        return {};
+    Image result{
+        width, height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+    if (!whole(picture))
         return result;
     const std::vector<Span> across = spans(picture.width, width);
     const std::vector<Span> down = spans(picture.height, height);
@@ -68,7 +69,8 @@ Image scaledSmoothly(const Image& picture, int width, int height)
                 const auto value = static_cast<std::uint32_t>(std::clamp(std::lround(sum[c]), 0L, 255L));
                 pixel |= value << (24 - 8 * c);
             }
-            result.pixels[static_cast<std::size_t>(y * width + x)] = pixel;
+            result.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                          static_cast<std::size_t>(x)] = pixel;
         }
     }
     return result;
@@ -76,11 +78,17 @@ Image scaledSmoothly(const Image& picture, int width, int height)
 
 Image cut(const Image& picture, int width, int height)
 {
-    Image result{width, height,
-                 std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(0, width * height)))};
+    if (width <= 0 || height <= 0)
+        return {};
+    Image result{
+        width, height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+    if (!whole(picture))
+        return result;
     for (int y = 0; y < std::min(height, picture.height); ++y)
         for (int x = 0; x < std::min(width, picture.width); ++x)
-            result.pixels[static_cast<std::size_t>(y * width + x)] = picture.at(x, y);
+            result.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                          static_cast<std::size_t>(x)] = picture.at(x, y);
     return result;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The pictures' pixels, free of any window: the ground made transparent, and a smooth change
-// of size that keeps a picture clean at every screen resolution. The window draws the result
-// as it is (win32/pictures.h).
+// The pictures' pixels, free of any window: a smooth change of size that keeps a picture clean
+// at every screen resolution. The window draws the result as it is (win32/pictures.h).
 
 #include <cstdint>
 #include <vector>
@@ -20,10 +19,6 @@ struct Image {
                       static_cast<std::size_t>(x)];
     }
 };
-
-// Every pixel of the colour of the bottom-left pixel (the ground) becomes fully transparent,
-// every other one opaque.
-Image withTransparentGround(const Image& picture);
 
 // The picture at width x height, each new pixel the area-weighted mean of the pixels it
 // covers (a box filter), premultiplied, so that a transparent ground neither darkens nor
