@@ -37,16 +37,21 @@ bool whole(const Image& picture)
                static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
 }
 
+// A picture of width x height, all transparent; nothing for no size.
+Image transparent(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    return {width, height,
+            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+}
+
 } // namespace
 
 Image scaledSmoothly(const Image& picture, int width, int height)
 {
-    if (width <= 0 || height <= 0)
-        return {};
-    Image result{
-        width, height,
-        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
-    if (!whole(picture))
+    Image result = transparent(width, height);
+    if (result.pixels.empty() || !whole(picture))
         return result;
     const std::vector<Span> across = spans(picture.width, width);
     const std::vector<Span> down = spans(picture.height, height);
@@ -69,8 +74,7 @@ Image scaledSmoothly(const Image& picture, int width, int height)
                 const auto value = static_cast<std::uint32_t>(std::clamp(std::lround(sum[c]), 0L, 255L));
                 pixel |= value << (24 - 8 * c);
             }
-            result.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                          static_cast<std::size_t>(x)] = pixel;
+            result.at(x, y) = pixel;
         }
     }
     return result;
@@ -78,17 +82,12 @@ Image scaledSmoothly(const Image& picture, int width, int height)
 
 Image cut(const Image& picture, int width, int height)
 {
-    if (width <= 0 || height <= 0)
-        return {};
-    Image result{
-        width, height,
-        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
-    if (!whole(picture))
+    Image result = transparent(width, height);
+    if (result.pixels.empty() || !whole(picture))
         return result;
     for (int y = 0; y < std::min(height, picture.height); ++y)
         for (int x = 0; x < std::min(width, picture.width); ++x)
-            result.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                          static_cast<std::size_t>(x)] = picture.at(x, y);
+            result.at(x, y) = picture.at(x, y);
     return result;
 }
 

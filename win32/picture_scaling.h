@@ -13,10 +13,13 @@ struct Image {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
-    std::uint32_t at(int x, int y) const
+    std::uint32_t at(int x, int y) const { return pixels[index(x, y)]; }
+    std::uint32_t& at(int x, int y) { return pixels[index(x, y)]; }
+
+private:
+    std::size_t index(int x, int y) const
     {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)];
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     }
 };
 
