@@ -9,6 +9,8 @@
 #include "form/window.h"
 #include "win32/text.h"
 
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -151,6 +153,26 @@ TEST_F(WindowTest, MinimisedItGoesDownWithItsButtonAndComesBackFromIt)
     EXPECT_EQ(GetActiveWindow(), window);
     EXPECT_EQ(GetFocus(), form->Edit1->window()) << "the focus back where it was";
     EXPECT_EQ(runsOf("bsSkinTabSheet1Show"), 0) << "a restore is no show of a page";
+}
+
+TEST_F(WindowTest, StartedMinimisedItShowsItsButtonAlone)
+{
+    form.reset();
+    runs.clear();
+    form =
+        std::make_unique<TForm1>(GetModuleHandleW(nullptr), form::Services{[] { return std::nullopt; }, {}});
+    form->host().onHandlerRun = [this](std::string_view control, std::string_view handler) {
+        runs.push_back(std::string(control) + " " + std::string(handler));
+    };
+    form->show(SW_SHOWMINNOACTIVE); // as a shortcut set to start minimised asks
+    runPending();
+    EXPECT_TRUE(IsIconic(form->applicationWindow()));
+    EXPECT_FALSE(IsWindowVisible(form->window()));
+    EXPECT_EQ(taskbarButtons().size(), 1u);
+    SendMessageW(form->applicationWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    runPending();
+    EXPECT_TRUE(IsWindowVisible(form->window()));
+    EXPECT_EQ(runsOf("bsSkinTabSheet1Show"), 1) << "the page in front shown once";
 }
 
 TEST_F(WindowTest, ActivatingTheButtonActivatesTheWindow)
