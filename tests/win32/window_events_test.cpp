@@ -16,6 +16,7 @@
 #include <cstring>
 #include <cwchar>
 #include <ostream>
+#include <stdexcept>
 
 namespace win32::testing {
 namespace {
@@ -501,6 +502,80 @@ TEST_F(WindowTest, AnErrorShowsOneBoxAndTheProgramGoesOn)
     clickTab(0);
     type(*form->Edit1, L"47");
     EXPECT_TRUE(runUntil([&] { return labelText(*form->ohhm) == "47 ohm"; }));
+}
+
+// The lines written to the debugger's output while it lives: OutputDebugString raises an
+// exception that a debugger would take; this handler sees it first and lets it go on.
+class DebuggerOutput {
+public:
+    DebuggerOutput()
+        : m_handler(AddVectoredExceptionHandler(1, seen))
+    {
+        lines().clear();
+    }
+    ~DebuggerOutput() { RemoveVectoredExceptionHandler(m_handler); }
+    DebuggerOutput(const DebuggerOutput&) = delete;
+    DebuggerOutput& operator=(const DebuggerOutput&) = delete;
+
+    static std::vector<std::string>& lines()
+    {
+        static std::vector<std::string> written;
+        return written;
+    }
+
+private:
+    static LONG CALLBACK seen(EXCEPTION_POINTERS* exception)
+    {
+        const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+        if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2)
+            lines().emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+    void* m_handler;
+};
+
+// A window of the program with no reporter to show a box: its error goes to the debugger's
+// output, and the program goes on.
+class WindowWithoutReporter final : public WindowObject {
+public:
+    WindowWithoutReporter()
+    {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        registerClass(instance, kClass, 0, nullptr);
+        createWindow(0, kClass, L"", WS_POPUP, {}, nullptr, instance);
+    }
+
+private:
+    static constexpr const wchar_t* kClass = L"Zerelvo.Test.WithoutReporter";
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_APP)
+            throw std::runtime_error("lost");
+        return WindowObject::handle(message, wParam, lParam);
+    }
+};
+
+TEST(ErrorLog, WithoutAWindowAnErrorGoesToTheDebuggersOutput)
+{
+    const DebuggerOutput output;
+    const WindowWithoutReporter window;
+    ASSERT_NE(window.window(), nullptr);
+    EXPECT_EQ(SendMessageW(window.window(), WM_APP, 0, 0), 0);
+    EXPECT_TRUE(IsWindow(window.window())) << "the program goes on";
+    ASSERT_EQ(DebuggerOutput::lines().size(), 1u);
+    EXPECT_EQ(DebuggerOutput::lines().front(),
+              std::string(form::kApplicationTitle) + ": " + std::string(form::kErrorSentence) + " (lost)\n");
+}
+
+TEST_F(WindowTest, AnErrorWhileTheBoxIsOpenGoesToTheDebuggersOutput)
+{
+    const DebuggerOutput output;
+    form->errors().report(form::kErrorSentence, "first");
+    EXPECT_TRUE(DebuggerOutput::lines().empty()) << "the first has its box";
+    form->errors().report(form::kOutOfMemorySentence, "second");
+    ASSERT_EQ(DebuggerOutput::lines().size(), 1u);
+    EXPECT_EQ(DebuggerOutput::lines().front(), std::string(form::kApplicationTitle) + ": " +
+                                                   std::string(form::kOutOfMemorySentence) + " (second)\n");
 }
 
 } // namespace
