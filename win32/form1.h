@@ -36,6 +36,7 @@ class TForm1 final : public WindowObject, private form::Window, private form::Er
 public:
     explicit TForm1(HINSTANCE instance, form::Services services = desktopServices());
     ~TForm1() override;
+
     // Page control and its pages.
     PageControl* bsSkinPageControl1;
     Page* bsSkinTabSheet1; // "4 Renk"

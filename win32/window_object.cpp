@@ -1,7 +1,6 @@
 #include "win32/window_object.h"
 
 #include "win32/accessibility.h"
-#include "win32/text.h"
 
 #include <commctrl.h>
 
