@@ -1,9 +1,10 @@
 #include "app/accessibility.h"
 
+#include "app/drawn_controls.h"
 #include "app/form1.h"
-#include "app/form_controls.h"
-#include "app/link_label.h"
-#include "app/picture_view.h"
+#include "app/link.h"
+#include "app/text.h"
+#include "app/value_field.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -43,7 +44,7 @@ protected:
 // The link of the about page: a link that a reader can press, as a click or Enter does.
 class LinkInterface final : public LabelInterface {
 public:
-    explicit LinkInterface(LinkLabel* link)
+    explicit LinkInterface(Link* link)
         : LabelInterface(link, QAccessible::Link)
     {
     }
@@ -56,7 +57,7 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            static_cast<LinkLabel*>(widget())->activate();
+            static_cast<Link*>(widget())->activate();
         else
             LabelInterface::doAction(name);
     }
@@ -69,7 +70,7 @@ class ValueFieldInterface final : public QAccessibleWidget,
                                   public QAccessibleTextInterface,
                                   public QAccessibleEditableTextInterface {
 public:
-    explicit ValueFieldInterface(ValueEdit* field)
+    explicit ValueFieldInterface(ValueField* field)
         : QAccessibleWidget(field, QAccessible::EditableText)
     {
     }
@@ -166,14 +167,14 @@ public:
     }
 
 private:
-    ValueEdit* field() const { return static_cast<ValueEdit*>(widget()); }
+    ValueField* field() const { return static_cast<ValueField*>(widget()); }
 };
 
 // A band indicator is named by the colour it paints while the encoder shows it; a hidden one
 // has no name. Its description says which band it is.
 class IndicatorInterface final : public QAccessibleWidget {
 public:
-    explicit IndicatorInterface(BandIndicator* indicator)
+    explicit IndicatorInterface(Indicator* indicator)
         : QAccessibleWidget(indicator, QAccessible::Graphic)
     {
     }
@@ -181,7 +182,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            const auto* indicator = static_cast<const BandIndicator*>(widget());
+            const auto* indicator = static_cast<const Indicator*>(widget());
             return indicator->isHidden() ? QString() : bandColourName(indicator->colour());
         }
         return QAccessibleWidget::text(t);
@@ -208,21 +209,21 @@ public:
 QAccessibleInterface* windowInterface(const QString&, QObject* object)
 {
     // The classes have no meta-object of their own; Qt asks under the names of their bases.
-    if (auto* link = dynamic_cast<LinkLabel*>(object))
+    if (auto* link = dynamic_cast<Link*>(object))
         return new LinkInterface(link);
-    if (auto* label = dynamic_cast<FormLabel*>(object))
+    if (auto* label = dynamic_cast<Label*>(object))
         return new LabelInterface(label);
     // Every frame of the window: asked for while its base is still being built, as it sets its
-    // title, when the frame is no FrameBox yet.
+    // title, when the frame is no app::Frame yet.
     if (auto* frame = qobject_cast<QGroupBox*>(object))
         return new FrameInterface(frame);
-    if (auto* field = dynamic_cast<ValueEdit*>(object))
+    if (auto* field = dynamic_cast<ValueField*>(object))
         return new ValueFieldInterface(field);
-    if (auto* indicator = dynamic_cast<BandIndicator*>(object))
+    if (auto* indicator = dynamic_cast<Indicator*>(object))
         return new IndicatorInterface(indicator);
     if (auto* window = dynamic_cast<TForm1*>(object))
         return new QAccessibleWidget(window, QAccessible::Window); // named by its accessibleName
-    if (auto* picture = dynamic_cast<PictureView*>(object))
+    if (auto* picture = dynamic_cast<Picture*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic); // named by its accessibleName
     return nullptr;
 }
@@ -241,8 +242,7 @@ void installAccessibleInterfaces()
 QString bandColourName(band::Colour colour)
 {
     const band::BandColour* entry = band::entryByColour(colour);
-    return entry ? QString::fromUtf8(entry->name.data(), static_cast<qsizetype>(entry->name.size()))
-                 : QString();
+    return entry ? qtText(entry->name) : QString();
 }
 
 } // namespace app

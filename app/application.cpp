@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/skin.h"
 #include "app/start.h"
+#include "app/text.h"
 #include "form/errors.h"
 #include "form/window.h"
 #include "zerelvo/version.h"
@@ -14,19 +15,28 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTranslator>
+
 #include <cstdio>
+#include <stdexcept>
 
 namespace app {
 
 namespace {
 
-Application::ErrorReporter& errorReporter()
-{
-    static Application::ErrorReporter report;
-    return report;
-}
+// Where errors go while no window stands: no box can open, so the reporter writes its line.
+class StandardError final : public form::ErrorOutput {
+public:
+    void showBox(std::string_view, std::string_view) override { throw std::logic_error("no window"); }
+    void log(std::string_view line) noexcept override { logToStandardError(line); }
+};
 
 } // namespace
+
+void logToStandardError(std::string_view line) noexcept
+{
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+}
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -36,26 +46,23 @@ Application::Application(int& argc, char** argv)
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     bool handled = false;
-    form::guarded([&] { handled = QApplication::notify(receiver, event); },
-                  [](std::string_view sentence, std::string_view technical) {
-                      if (errorReporter())
-                          errorReporter()(sentence, technical);
-                      else
-                          std::fprintf(stderr, "%.*s (%.*s)\n", int(sentence.size()), sentence.data(),
-                                       int(technical.size()), technical.data());
-                  });
+    const auto work = [&] { handled = QApplication::notify(receiver, event); };
+    if (m_reporter) {
+        form::guarded(work, *m_reporter);
+    } else {
+        static StandardError standardError;
+        static form::ErrorReporter logOnly(standardError);
+        form::guarded(work, logOnly);
+    }
     return handled;
 }
-
-void Application::setErrorReporter(ErrorReporter report) { errorReporter() = std::move(report); }
 
 void prepareApplication(QApplication& application)
 {
     // The title names the program to the desktop (task bar, icon text, the error box); it is
     // not the window's caption and does not scroll. No display name: Qt would append it to
     // every window title.
-    QApplication::setApplicationName(
-        QString::fromUtf8(form::kApplicationTitle.data(), form::kApplicationTitle.size()));
+    QApplication::setApplicationName(qtText(form::kApplicationTitle));
     // Ties the window to its desktop entry, so the desktop shows the entry's name and icon.
     QApplication::setDesktopFileName(QStringLiteral(ZERELVO_APP_ID));
 
@@ -99,9 +106,12 @@ int run(int argc, char** argv)
     prepareApplication(application);
 
     TForm1 Form1;
+    application.guardWith(&Form1.errors());
     centreOnDesktop(Form1);
     Form1.show();
-    return application.exec();
+    const int status = application.exec();
+    application.guardWith(nullptr);
+    return status;
 }
 
 } // namespace app

@@ -3,25 +3,35 @@
 
 #include <QApplication>
 
-#include <functional>
 #include <string_view>
 
 class QString;
 
+namespace form {
+class ErrorReporter;
+}
+
 namespace app {
 
 // The application object. Every event the program's code handles passes through notify(): an
-// error that escapes it, whatever road it came by (a paste, a drop, a key, a repaint), is
-// shown as one that escapes a handler is (form/errors.h), and the program goes on.
+// error that escapes it, whatever road it came by (a paste, a drop, a key, a repaint), goes to
+// the window's error reporter as one that escapes a handler does (form/errors.h), and the
+// program goes on.
 class Application final : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
-    using ErrorReporter = std::function<void(std::string_view sentence, std::string_view technical)>;
-    // Where such an error is shown (the window's error box); without one, on standard error.
-    static void setErrorReporter(ErrorReporter report);
+    // The reporter of the window that stands; without one (before the window stands, after it
+    // has gone) an error is the reporter's log line on standard error.
+    void guardWith(form::ErrorReporter* reporter) { m_reporter = reporter; }
+
+private:
+    form::ErrorReporter* m_reporter = nullptr;
 };
+
+// Writes one line of the error reporter's log on standard error; needs no memory.
+void logToStandardError(std::string_view line) noexcept;
 
 // Sets the application's title, the font substitutes, the skin and Qt's Turkish texts. Needs a
 // QApplication.

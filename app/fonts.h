@@ -13,4 +13,9 @@ namespace app {
 // face stands in, never a serif one.
 QFont qtFont(const form::Font& font);
 
+// The font, narrowed just enough for every line of text to fit in room pixels: the window is
+// measured for Liberation Sans, and a wider face standing in for it would run a text into its
+// neighbour or cut it off. A text that fits, or no room at all, keeps the font as it is.
+QFont fittedFont(const QFont& font, const QString& text, int room);
+
 } // namespace app

@@ -1,10 +1,13 @@
 // The window built from its description (form/window.h): one Qt widget for each control, made
-// parent first in the description's order, which is also the stacking order.
+// parent first in the description's order, which is also the stacking order, each handed to
+// the host (form/host.h) under its name with its event slots.
 
 #include "app/form1.h"
 
 #include "app/accessibility.h"
 #include "app/fonts.h"
+#include "app/skin.h"
+#include "app/text.h"
 #include "app/value_menu.h"
 #include "band/tolerance.h"
 #include "form/window.h"
@@ -16,8 +19,6 @@
 
 namespace app {
 namespace {
-
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QRect qtRect(const form::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -41,6 +42,20 @@ QImage picture(form::Picture which)
     if (which == form::Picture::Resistor)
         return resistor;
     return withTransparentGround(QImage(QStringLiteral(":/pictures/signature.bmp")));
+}
+
+// How a control of this kind takes the focus, if it takes it at all (form::takesFocus): the
+// link and the tab strip by Tab alone, so that a click opens the link or turns the page without
+// moving the focus; the fields and selectors by Tab and click, never by the wheel, which
+// turned over a selector on the way down the page would otherwise focus it and change the
+// choice.
+Qt::FocusPolicy focusPolicyOf(form::Kind kind)
+{
+    if (!form::takesFocus(kind))
+        return Qt::NoFocus;
+    if (kind == form::Kind::Link || kind == form::Kind::PageControl)
+        return Qt::TabFocus;
+    return Qt::StrongFocus;
 }
 
 // Holds the window to its fixed dialog frame: a maximised or full-screen state is taken back as
@@ -67,84 +82,111 @@ protected:
     }
 };
 
+// The control of that name made for the description, as the class of its field.
+template <typename Control>
+Control* made(const std::map<std::string_view, QObject*>& named, std::string_view name)
+{
+    const auto found = named.find(name);
+    auto* control = found == named.end() ? nullptr : dynamic_cast<Control*>(found->second);
+    if (!control)
+        qFatal("The window has no control %.*s of the kind its field holds", int(name.size()), name.data());
+    return control;
+}
+
 } // namespace
 
 void TForm1::createControls()
 {
     // Before the first control: a change of a control may already ask for its interface.
     installAccessibleInterfaces();
-    ChangeMonitor& m = m_monitor;
+    form::ChangeMonitor& m = m_monitor;
 
-    setObjectName(text(form::kWindowName));
-    setWindowTitle(text(form::kCaption));
+    setObjectName(qtText(form::kWindowName));
+    setWindowTitle(qtText(form::kCaption));
     setFont(qtFont(form::kWindowFont));
 
-    std::map<std::string_view, QWidget*> made{{std::string_view(), this}};
+    std::map<std::string_view, QObject*> named{{std::string_view(), this}};
+    const auto parentOf = [&](const form::Entry& c) { return static_cast<QWidget*>(named.at(c.parent)); };
     for (const form::Entry& c : form::controls()) {
-        QWidget* parent = made.at(c.parent);
         QWidget* widget = nullptr;
+        Label* label = nullptr;
         switch (c.kind) {
         case form::Kind::PageControl:
-            widget = new QTabWidget(parent);
+            widget = new PageControl(parentOf(c));
             break;
         case form::Kind::Page:
             widget = new QWidget;
-            static_cast<QTabWidget*>(parent)->addTab(widget, text(c.text));
+            static_cast<QTabWidget*>(parentOf(c))->addTab(widget, qtText(c.text));
             break;
         case form::Kind::Frame: {
-            auto* frame = new FrameBox(text(c.text), parent);
+            auto* frame = new Frame(qtText(c.text), parentOf(c));
             frame->setAlignment(alignment(c.align) & Qt::AlignHorizontal_Mask);
             widget = frame;
             break;
         }
-        case form::Kind::Label: {
-            auto* label = new FormLabel(parent, m, !c.fixedSize);
+        case form::Kind::Label:
+            // A label measured for its text in the description, or of fixed size, keeps to its
+            // width; one that grows with what the program writes into it has no such room.
+            label =
+                new Label(parentOf(c), m, !c.fixedSize, c.fixedSize || !c.text.empty() ? c.rect.width : 0);
             label->setAlignment(alignment(c.align));
+            m_host.add(c.name, label->control());
             widget = label;
             break;
-        }
         case form::Kind::Link: {
-            auto* link = new LinkLabel(parent);
-            link->setText(text(c.text));
+            auto* link = new Link(parentOf(c));
+            link->setText(qtText(c.text));
             QPalette palette = link->palette();
             palette.setColor(QPalette::WindowText, toQColor(form::kLinkColour));
             link->setPalette(palette);
             link->setAlignment(Qt::AlignCenter);
+            m_host.addClick(c.name, link->onClick);
             widget = link;
             break;
         }
         case form::Kind::ValueField: {
-            auto* field = new ValueEdit(parent, m);
+            auto* field = new ValueField(parentOf(c), m);
             addMenuKey(*field);
+            m_host.add(c.name, field->control(), &field->onChange());
+            m_host.addKeyPress(c.name, field->onKeyPress);
             widget = field;
             break;
         }
         case form::Kind::Selector: {
             auto* selector =
-                new FormSelector(parent, m, band::toleranceItems(), band::kDefaultToleranceIndex);
+                new Selector(parentOf(c), m, band::toleranceItems(), band::kDefaultToleranceIndex);
             selector->setMaxVisibleItems(form::kSelectorRows);
+            m_host.add(c.name, selector->control(), selector->onChange());
             widget = selector;
             break;
         }
         case form::Kind::Picture:
-            widget = new PictureView(parent, picture(c.picture),
-                                     c.picture == form::Picture::Resistor ? PictureView::Fit::Stretch
-                                                                          : PictureView::Fit::Unscaled);
+            widget = new Picture(parentOf(c), picture(c.picture),
+                                 c.picture == form::Picture::Resistor ? Picture::Fit::Stretch
+                                                                      : Picture::Fit::Unscaled);
             break;
-        case form::Kind::Indicator:
-            widget = new BandIndicator(parent, m);
-            widget->hide();
+        case form::Kind::Indicator: {
+            auto* indicator = new Indicator(parentOf(c), m);
+            indicator->hide();
+            m_host.add(c.name, indicator->control());
+            widget = indicator;
             break;
-        case form::Kind::ModelField: // no widget: no place, no look, not on screen
-            (new ModelField(this, m))->setObjectName(text(c.name));
+        }
+        case form::Kind::ModelField: { // no widget: no place, no look, not on screen
+            auto* field = new ModelField(this, m);
+            field->setObjectName(qtText(c.name));
+            m_host.add(c.name, field->control(), &field->onChange());
+            named[c.name] = field;
             continue;
         }
-        widget->setObjectName(text(c.name));
+        }
+        widget->setObjectName(qtText(c.name));
         if (c.kind != form::Kind::Page)
             widget->setGeometry(qtRect(c.rect));
         if (c.font)
             widget->setFont(qtFont(*c.font));
-        if (auto* label = dynamic_cast<FormLabel*>(widget))
+        widget->setFocusPolicy(focusPolicyOf(c.kind));
+        if (label)
             label->control().setCaption(c.text);
         if (c.kind == form::Kind::Link) {
             // The link keeps its centre as it follows its text's width.
@@ -152,23 +194,33 @@ void TForm1::createControls()
             widget->setGeometry(c.rect.left + (c.rect.width - width) / 2, c.rect.top, width, c.rect.height);
         }
         // What assistive technology says besides what the control shows (app/accessibility.h).
-        widget->setAccessibleDescription(text(c.description));
+        widget->setAccessibleDescription(qtText(c.description));
         if (!c.accessibleName.empty())
-            widget->setAccessibleName(text(c.accessibleName));
-        made[c.name] = widget;
+            widget->setAccessibleName(qtText(c.accessibleName));
+        named[c.name] = widget;
     }
     // The prompts name their fields, once both stand.
     for (const form::Entry& c : form::controls())
         if (!c.labelFor.empty())
-            static_cast<QLabel*>(made.at(c.name))->setBuddy(made.at(c.labelFor));
+            made<QLabel>(named, c.name)->setBuddy(made<QWidget>(named, c.labelFor));
+    // Tab goes through the controls that take the focus in the description's order.
+    QWidget* previous = nullptr;
+    for (const form::Entry* c : form::focusOrder()) {
+        auto* next = made<QWidget>(named, c->name);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 
     // The polling timers sleep while nothing changes; the marquee keeps its beat.
     for (const form::TimerSpec& t : form::timers()) {
         auto* timer = new MessageTimer(t.intervalMs, t.polls ? &m : nullptr, this);
-        timer->setObjectName(text(t.name));
+        timer->setObjectName(qtText(t.name));
+        m_host.add(t.name, *timer, timer->onTimer);
+        named[t.name] = timer;
     }
 
-#define FORM_CONTROL(name) name = child<std::remove_pointer_t<decltype(name)>>(#name);
+#define FORM_CONTROL(name) name = made<std::remove_pointer_t<decltype(name)>>(named, #name);
 #define FORM_MODEL_FIELD FORM_CONTROL
 #define FORM_TIMER FORM_CONTROL
 #include "form/window_fields.inc" // every field, by its name in the description
@@ -176,8 +228,14 @@ void TForm1::createControls()
 #undef FORM_MODEL_FIELD
 #undef FORM_TIMER
 
+    m_host.start();
+    // A page's show event: at every change of the page in front, by mouse, keyboard or the
+    // program; the host runs none for the page already in front, nor before the window shows.
+    connect(bsSkinPageControl1, &QTabWidget::currentChanged, this,
+            [this](int index) { m_host.pageSelected(index); });
+
     // The window holds its caption as its name while the title bar scrolls.
-    setAccessibleName(text(form::kCaption));
+    setAccessibleName(qtText(form::kCaption));
     bsSkinPageControl1->setCurrentIndex(0);
     // A fixed dialog frame: minimise and close, no maximise, no resizing. On X11 the window
     // manager reads this from the Motif hints (no maximise function) and the size hints (the
@@ -187,7 +245,7 @@ void TForm1::createControls()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(form::kClientWidth, form::kClientHeight);
     installEventFilter(new FixedFrame(this));
-    setWindowIconText(text(form::kApplicationTitle));
+    setWindowIconText(qtText(form::kApplicationTitle));
 }
 
 } // namespace app

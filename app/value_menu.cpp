@@ -1,13 +1,12 @@
 #include "app/value_menu.h"
 
-#include "app/form_controls.h"
+#include "app/text.h"
+#include "app/value_field.h"
 #include "form/value_menu.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -40,50 +39,19 @@ QKeyCombination keyOf(form::MenuKey key)
     return {};
 }
 
-// Does an item's work as the line edit's own item does; Yapıştır takes the field's paste road.
-void doEdit(ValueEdit& field, form::EditCommand command)
-{
-    switch (command) {
-    case form::EditCommand::Undo:
-        field.undo();
-        break;
-    case form::EditCommand::Cut:
-        field.cut();
-        break;
-    case form::EditCommand::Copy:
-        field.copy();
-        break;
-    case form::EditCommand::Paste:
-        field.pasteClipboard();
-        break;
-    case form::EditCommand::Delete:
-        field.del();
-        break;
-    case form::EditCommand::SelectAll:
-        field.selectAll();
-        break;
-    }
-}
-
 } // namespace
 
-QMenu* createValueMenu(ValueEdit& field)
+QMenu* createValueMenu(ValueField& field)
 {
     auto* menu = new QMenu(&field);
     menu->setObjectName(QStringLiteral("valueMenu"));
-    form::EditState state;
-    state.writable = !field.isReadOnly();
-    state.canUndo = field.isUndoAvailable();
-    state.selected = field.hasSelectedText();
-    state.allSelected = field.text().isEmpty() || field.selectedText().size() == field.text().size();
-    state.clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
+    const form::EditState state = field.editState();
     for (const form::MenuItem& item : form::valueMenu()) {
         if (item.separatorBefore)
             menu->addSeparator();
-        QAction* action =
-            menu->addAction(QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
+        QAction* action = menu->addAction(qtText(item.text));
         QObject::connect(action, &QAction::triggered, &field,
-                         [&field, command = item.command] { doEdit(field, command); });
+                         [&field, command = item.command] { field.command(command); });
         if (item.key != form::MenuKey::None)
             showKey(action, keyOf(item.key));
         action->setEnabled(form::enabled(item.command, state));
@@ -91,7 +59,7 @@ QMenu* createValueMenu(ValueEdit& field)
     return menu;
 }
 
-void addMenuKey(ValueEdit& field)
+void addMenuKey(ValueField& field)
 {
     auto* open = new QAction(&field);
     open->setShortcut(Qt::SHIFT | Qt::Key_F10);

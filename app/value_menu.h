@@ -5,14 +5,14 @@ class QMenu;
 
 namespace app {
 
-class ValueEdit;
+class ValueField;
 
-// A new menu for field, owned by it: the items of form/value_menu.h, each doing what the line
-// edit's own does (Yapıştır by the field's paste road).
-QMenu* createValueMenu(ValueEdit& field);
+// A new menu for field, owned by it: the items of form/value_menu.h, each enabled as the field's
+// state says and doing what the field's command of that name does.
+QMenu* createValueMenu(ValueField& field);
 
 // Lets Shift+F10 open field's menu as the Menu key does, at the text cursor: many keyboards
 // have no Menu key.
-void addMenuKey(ValueEdit& field);
+void addMenuKey(ValueField& field);
 
 } // namespace app

@@ -36,6 +36,8 @@ inline constexpr band::Colour kStripTop = lighter(kAccent);
 inline constexpr int kStripHeight = 22;
 // Between the strip's ends and its title, in pixels at 96 dpi.
 inline constexpr int kTitleMargin = 6;
+// The width of the frames' line, in pixels at 96 dpi.
+inline constexpr int kLineWidth = 1;
 // The height of a tab of the page control, in pixels at 96 dpi: the description's, where no
 // skin of the original decided it.
 inline constexpr int kTabHeight = 20;

@@ -3,10 +3,12 @@
 # machine lacks. `run` installs what the program needs; `test` adds the test tools.
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n)
+# A paste reads the X11 clipboard over a connection of the program's own (libx11-dev, libxcb1-dev).
+run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev libxcb1-dev fonts-liberation
+              qt6-translations-l10n)
 test_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libclang-rt-dev
                xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick tesseract-ocr tesseract-ocr-tur
-               libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev strace binutils
+               libxtst-dev desktop-file-utils appstream dpkg-dev strace binutils
                dbus dbus-daemon dbus-bin dbus-x11
                qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0
                unicode-data procps man-db)

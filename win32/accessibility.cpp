@@ -4,6 +4,7 @@
 
 #include <oleacc.h>
 
+#include <new>
 #include <string_view>
 
 namespace win32 {
@@ -221,7 +222,7 @@ public:
             [&](WindowObject& object) -> std::optional<HRESULT> {
                 if (object.defaultAction().empty())
                     return std::nullopt;
-                guardedWork([&] { object.doDefaultAction(); });
+                object.doDefaultAction();
                 return S_OK;
             },
             [&] { return m_standard->accDoDefaultAction(child); });
@@ -235,10 +236,9 @@ public:
         return answer(
             child,
             [&](WindowObject& object) -> std::optional<HRESULT> {
-                bool taken = false;
-                guardedWork(
-                    [&] { taken = object.setAccessibleValue(value ? std::wstring_view(value) : L""); });
-                return taken ? std::optional<HRESULT>(S_OK) : std::nullopt;
+                if (!object.setAccessibleValue(value ? std::wstring_view(value) : L""))
+                    return std::nullopt;
+                return S_OK;
             },
             [&] { return m_standard->put_accValue(child, value); });
     }
@@ -246,17 +246,35 @@ public:
 private:
     // A call about the control itself goes to our object first, which answers or leaves it
     // to Windows' own; a call about a part of the control goes to Windows' own at once.
+    // Nothing crosses the boundary to the reader: an error that escapes our object is the
+    // call's failure (E_OUTOFMEMORY when memory ran out, E_FAIL otherwise), and goes to the
+    // window's error reporter, which shows it once the call has returned.
     template <typename Own, typename Standard>
-    HRESULT answer(const VARIANT& child, Own&& own, Standard&& standard)
+    HRESULT answer(const VARIANT& child, Own&& own, Standard&& standard) noexcept
     {
-        if (isSelf(child)) {
-            WindowObject* object = WindowObject::of(m_window);
-            if (!object)
-                return RPC_E_DISCONNECTED;
-            if (const std::optional<HRESULT> result = own(*object))
-                return *result;
-        }
-        return standard();
+        if (!isSelf(child))
+            return standard();
+        WindowObject* object = WindowObject::of(m_window);
+        if (!object)
+            return RPC_E_DISCONNECTED;
+        std::optional<HRESULT> result;
+        HRESULT failure = S_OK;
+        guardedWork(
+            [&] {
+                try {
+                    result = own(*object);
+                } catch (const std::bad_alloc&) {
+                    failure = E_OUTOFMEMORY;
+                    throw;
+                } catch (...) {
+                    failure = E_FAIL;
+                    throw;
+                }
+            },
+            object->errorReporter());
+        if (FAILED(failure))
+            return failure;
+        return result ? *result : standard();
     }
 
     ~Accessible() = default;

@@ -88,7 +88,7 @@ std::optional<std::wstring> Page::accessibleName() const { return widen(descript
 
 void Page::drawGround(HDC dc, const RECT& area)
 {
-    SetDCBrushColor(dc, colours::kPage);
+    SetDCBrushColor(dc, colourRef(form::skin::kPage));
     FillRect(dc, &area, GetStockBrush(DC_BRUSH));
 }
 

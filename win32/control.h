@@ -17,10 +17,11 @@
 
 namespace win32 {
 
-// What the controls of one window share: the resolution, the fonts, the pictures and the
-// monitor that hears every change of a control.
+// What the controls of one window share: the resolution, the fonts, the pictures, the
+// monitor that hears every change of a control, and the window's error reporter.
 struct Context {
     HINSTANCE instance = nullptr;
+    form::ErrorReporter* errors = nullptr;
     Scale scale;
     Fonts fonts;
     form::ChangeMonitor monitor;
@@ -57,6 +58,7 @@ public:
     virtual void draw(HDC /*dc*/, const RECT& /*rect*/) {}
 
     std::wstring accessibleDescription() const override;
+    form::ErrorReporter* errorReporter() override { return m_context.errors; }
 
 protected:
     // A control drawn by its parent paints its area from its parent's picture and lets a click
@@ -93,7 +95,7 @@ protected:
     void paint();
 };
 
-// Hands a child's message to its object: WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*. For any parent.
+// Hands a child's message to its object: WM_COMMAND, WM_NOTIFY. For any parent.
 std::optional<LRESULT> reflectToChild(UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace win32

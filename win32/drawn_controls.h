@@ -31,7 +31,7 @@ public:
 
 protected:
     void setText(std::string_view text);
-    virtual COLORREF textColour() const { return GetSysColor(COLOR_WINDOWTEXT); }
+    virtual COLORREF textColour() const { return colourRef(form::skin::kText); }
 
 private:
     class BandLabel final : public band::Label {

@@ -1,12 +1,13 @@
 #pragma once
-// The box that shows an error that escaped a handler: captioned with the application's title,
-// the Turkish sentence first and the technical text after it, one Turkish button. It opens once
-// the failing handler has returned (a message posted to the window), so nothing runs inside a
+// The box that shows an error that escaped a handler (form::ErrorReporter decides when, and
+// what it says): captioned with the application's title, one Turkish button. It opens once the
+// failing work has returned (a message posted to the window), so nothing runs inside a
 // half-finished handler; while it is open the title goes on turning and the other timers go
-// on ticking, and one box is open at a time.
+// on ticking.
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,28 +16,31 @@ namespace win32 {
 
 class ErrorBox {
 public:
-    // owner gets showMessage when a box is to open, and hands it to showPending().
-    ErrorBox(HWND owner, UINT showMessage)
+    // owner gets showMessage when a box is to open, and hands it to showPending(); closed runs
+    // when the user has closed the box.
+    ErrorBox(HWND owner, UINT showMessage, std::function<void()> closed)
         : m_owner(owner)
         , m_showMessage(showMessage)
+        , m_closed(std::move(closed))
     {
     }
 
-    void report(std::string_view sentence, std::string_view technical);
-    // Opens the box for the error reported last; returns when it is closed.
+    // Has a box open with text, captioned title, as soon as the failing work has returned;
+    // throws when it cannot.
+    void show(std::string_view title, std::string_view text);
+    // Opens the box asked for last; returns when it is closed.
     void showPending();
-    bool isOpen() const { return m_open; }
 
 private:
-    struct Error {
-        std::wstring sentence;
-        std::wstring technical;
+    struct Box {
+        std::wstring title;
+        std::wstring text;
     };
 
     const HWND m_owner;
     const UINT m_showMessage;
-    std::optional<Error> m_pending;
-    bool m_open = false;
+    const std::function<void()> m_closed;
+    std::optional<Box> m_pending;
 };
 
 } // namespace win32

@@ -13,9 +13,12 @@
 namespace win32 {
 namespace {
 
-// A fixed frame: minimise and close, no maximise, no resizing.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = 0;
+// A fixed frame: minimise and close, no maximise, no resizing. A dialog's frame, whose title
+// bar shows no icon: the program's icon is the application window's (its taskbar button). A
+// popup, so that the application window that owns it is its root owner, the one window
+// Alt+Tab lists for the program.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 constexpr UINT kShowErrorMessage = WM_APP + 1;
 
 // The whole window's rectangle for the client area of the description at dpi.
@@ -27,15 +30,18 @@ SIZE frameSize(UINT dpi)
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+// A minimising show command: the application window is minimised in its place.
+bool minimises(int command)
+{
+    return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
+           command == SW_FORCEMINIMIZE;
+}
+
 } // namespace
 
 void TForm1::registerClasses(HINSTANCE instance)
 {
-    const auto icon = [instance](int size) {
-        return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
-    };
-    registerClass(instance, kFormClass, 0, LoadCursorW(nullptr, IDC_ARROW), GetStockBrush(WHITE_BRUSH),
-                  icon(GetSystemMetrics(SM_CXICON)), icon(GetSystemMetrics(SM_CXSMICON)));
+    registerClass(instance, kFormClass, 0, LoadCursorW(nullptr, IDC_ARROW), GetStockBrush(WHITE_BRUSH));
     Page::registerClass(instance);
     Frame::registerClass(instance);
     Label::registerClass(instance);
@@ -45,35 +51,34 @@ void TForm1::registerClasses(HINSTANCE instance)
 }
 
 TForm1::TForm1(HINSTANCE instance, form::Services services)
-    : m_services(std::move(services))
+    : m_host(*this, std::move(services), *this)
+    , m_application(instance, m_host.errors())
 {
     const INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&common);
     registerClasses(instance);
     m_context.instance = instance;
+    m_context.errors = &m_host.errors();
     m_context.resistor = loadPicture(instance, L"RESISTOR");
     m_context.signature = loadPicture(instance, L"SIGNATURE");
 
     createWindow(kExStyle, kFormClass, widen(form::kCaption).c_str(), kStyle,
-                 {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, nullptr, instance);
+                 {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, m_application.window(),
+                 instance);
     if (!window())
         throw std::runtime_error("the window could not be made");
     m_context.scale.dpi = GetDpiForWindow(window());
-    m_errorBox.emplace(window(), kShowErrorMessage);
+    m_application.standFor(window());
+    m_application.setIcons(m_context.scale.dpi);
+    m_errorBox.emplace(window(), kShowErrorMessage, [this] { m_host.errors().boxClosed(); });
 
     createControls();
-    m_handlers.emplace(static_cast<form::Controls&>(*this), static_cast<form::Window&>(*this), m_services);
-    bindEvents();
+    m_host.start();
     layout();
-    // Errors that escape anywhere in the program's windows are shown in this window's box.
-    setErrorReporter([this](std::string_view sentence, std::string_view technical) {
-        m_errorBox->report(sentence, technical);
-    });
 }
 
 TForm1::~TForm1()
 {
-    setErrorReporter({});
     // The windows go first, while the controls and the handlers they call are still there.
     if (window())
         DestroyWindow(window());
@@ -91,90 +96,32 @@ const form::ModelField* TForm1::modelField(std::string_view name) const
     return found == m_modelFields.end() ? nullptr : found->second.get();
 }
 
-band::Edit& TForm1::edit(std::string_view name)
-{
-    if (auto* field = find<ValueField>(name))
-        return field->control();
-    const auto model = m_modelFields.find(name);
-    if (model == m_modelFields.end())
-        throw std::logic_error("the window has no edit " + std::string(name));
-    return *model->second;
-}
-band::Selector& TForm1::selector(std::string_view name) { return require<Selector>(name)->control(); }
-band::Label& TForm1::label(std::string_view name) { return require<Label>(name)->control(); }
-band::Panel& TForm1::panel(std::string_view name) { return require<Indicator>(name)->control(); }
-band::Timer& TForm1::timer(std::string_view name)
-{
-    const auto found = m_timers.find(name);
-    if (found == m_timers.end())
-        throw std::logic_error("the window has no timer " + std::string(name));
-    return *found->second;
-}
-
 std::string TForm1::caption() const { return narrow(windowText(window())); }
 
 void TForm1::setCaption(std::string_view caption) { SetWindowTextW(window(), widen(caption).c_str()); }
 
+void TForm1::showBox(std::string_view title, std::string_view text)
+{
+    if (!m_errorBox)
+        throw std::logic_error("no window to show the box beside yet");
+    m_errorBox->show(title, text);
+}
+
 std::optional<std::wstring> TForm1::accessibleName() const { return widen(form::kCaption); }
-
-std::function<void()>& TForm1::eventOf(std::string_view control, form::Event event)
-{
-    switch (event) {
-    case form::Event::Change:
-        if (auto* field = find<ValueField>(control))
-            return field->onChange();
-        return require<Selector>(control)->onChange();
-    case form::Event::Timer: {
-        auto& timer = dynamic_cast<MessageTimer&>(this->timer(control));
-        return timer.onTimer;
-    }
-    case form::Event::Show: {
-        const auto& pages = bsSkinPageControl1->pages();
-        for (std::size_t i = 0; i < pages.size() && i < m_pageShown.size(); ++i)
-            if (pages[i]->description().name == control)
-                return m_pageShown[i];
-        throw std::logic_error("no page " + std::string(control));
-    }
-    case form::Event::Click:
-        break;
-    }
-    return require<Link>(control)->onClick;
-}
-
-void TForm1::bindEvents()
-{
-    form::bindHandlers(
-        *m_handlers,
-        [this](std::string_view control, form::Event event) -> auto& { return eventOf(control, event); },
-        [this](std::string_view control) -> auto& { return require<ValueField>(control)->onKeyPress; },
-        [this](std::string_view control, std::string_view handler, const auto& work) {
-            // Nothing runs at closing.
-            if (!m_alive)
-                return;
-            if (onHandlerRun)
-                onHandlerRun(control, handler);
-            guardedWork(work);
-        });
-    // A page's show event: at every change of the page in front, by mouse or keyboard, for the
-    // page that comes to the front. A click on the tab already in front changes nothing.
-    bsSkinPageControl1->onSelected = [this] { pageSelected(); };
-}
 
 void TForm1::pageSelected()
 {
-    const int index = bsSkinPageControl1->current();
     const auto& pages = bsSkinPageControl1->pages();
-    if (index == m_pageInFront || index < 0 || index >= static_cast<int>(pages.size()))
-        return;
-    const HWND leaving = pages[static_cast<std::size_t>(m_pageInFront)]->window();
+    const HWND leaving = pages.at(static_cast<std::size_t>(m_host.pageInFront()))->window();
+    const int index = bsSkinPageControl1->current();
     const bool focusLeaves = IsChild(leaving, GetFocus());
+    // A click on the tab already in front changes nothing.
+    if (!m_host.pageSelected(index))
+        return;
     ShowWindow(pages[static_cast<std::size_t>(index)]->window(), SW_SHOW);
     ShowWindow(leaving, SW_HIDE);
-    m_pageInFront = index;
     if (focusLeaves)
         SetFocus(bsSkinPageControl1->window());
-    if (m_firstShowDone && static_cast<std::size_t>(index) < m_pageShown.size())
-        m_pageShown[static_cast<std::size_t>(index)]();
 }
 
 void TForm1::turnPage(int step)
@@ -186,11 +133,8 @@ void TForm1::turnPage(int step)
 std::vector<HWND> TForm1::focusOrder() const
 {
     std::vector<HWND> order;
-    for (const form::Entry& c : form::controls()) {
-        if (c.kind != form::Kind::PageControl && c.kind != form::Kind::ValueField &&
-            c.kind != form::Kind::Selector && c.kind != form::Kind::Link)
-            continue;
-        const HWND candidate = control(c.name)->window();
+    for (const form::Entry* entry : form::focusOrder()) {
+        const HWND candidate = control(entry->name)->window();
         if (IsWindowVisible(candidate) && IsWindowEnabled(candidate))
             order.push_back(candidate);
     }
@@ -230,12 +174,14 @@ bool TForm1::preTranslate(const MSG& message)
     press.meta = keyDown(VK_LWIN) || keyDown(VK_RWIN);
     if (press.alt || press.meta)
         return false; // the system's
-    guardedWork([&] {
-        if (form::turnsPage(press))
-            turnPage(keyDown(VK_SHIFT) ? -1 : 1);
-        else
-            moveFocus(keyDown(VK_SHIFT) ? -1 : 1);
-    });
+    guardedWork(
+        [&] {
+            if (form::turnsPage(press))
+                turnPage(keyDown(VK_SHIFT) ? -1 : 1);
+            else
+                moveFocus(keyDown(VK_SHIFT) ? -1 : 1);
+        },
+        &m_host.errors());
     return true;
 }
 
@@ -247,11 +193,15 @@ void TForm1::show(int command)
     GetMonitorInfoW(MonitorFromWindow(window(), MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
     const SIZE size = frameSize(m_context.scale.dpi);
-    SetWindowPos(window(), nullptr, work.left + (work.right - work.left - size.cx) / 2,
-                 work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(window(), command);
+    const POINT at{work.left + (work.right - work.left - size.cx) / 2,
+                   work.top + (work.bottom - work.top - size.cy) / 2};
+    SetWindowPos(window(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The taskbar's button first, then the window; started minimised, the button alone.
+    m_application.show(at);
+    ShowWindow(window(), minimises(command) ? SW_SHOWNOACTIVATE : command);
     UpdateWindow(window());
+    if (minimises(command))
+        m_application.minimise();
 }
 
 void TForm1::onActivate(bool active, bool minimised)
@@ -287,6 +237,7 @@ void TForm1::onDpiChanged(UINT dpi, const RECT& suggested)
     if (wider != 0 || higher != 0)
         SetWindowPos(window(), nullptr, 0, 0, suggested.right - suggested.left + wider,
                      suggested.bottom - suggested.top + higher, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    m_application.setIcons(dpi);
     layout();
     RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -306,10 +257,8 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SHOWWINDOW:
         // The page in front is shown with the window, once; a restore is no show of a page.
-        if (wParam && !m_firstShowDone) {
-            m_firstShowDone = true;
-            m_pageShown[static_cast<std::size_t>(m_pageInFront)]();
-        }
+        if (wParam)
+            m_host.windowShown();
         break;
     case WM_ACTIVATE:
         onActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
@@ -318,9 +267,17 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onActivate(true, IsIconic(window()));
         return 0;
     case WM_SYSCOMMAND:
-        // No maximising, whatever asks for it (a window manager's menu, a double click).
-        if ((wParam & 0xFFF0) == SC_MAXIMIZE)
+        switch (wParam & 0xFFF0) {
+        case SC_MAXIMIZE:
+            // No maximising, whatever asks for it (a window manager's menu, a double click).
             return 0;
+        case SC_MINIMIZE:
+            // The taskbar's button goes down, and the window with it.
+            m_application.minimise();
+            return 0;
+        default:
+            break;
+        }
         break;
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -329,7 +286,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         m_errorBox->showPending();
         return 0;
     case WM_DESTROY:
-        m_alive = false;
+        m_host.windowClosed();
         if (onDestroyed)
             onDestroyed();
         return 0;

@@ -1,12 +1,14 @@
 #pragma once
 // The program's one window, in Win32. Its fields are its controls, named as in the window
 // description (form/window.h: Edit1, renk1, Panel4, Timer2 ...), so code and description match
-// one to one. What its event handlers do is written once for every front end (form/handlers.h);
-// this class builds the controls from the description, hooks their events up from the binding
-// table (form/wiring.h), and shows an error that escapes a handler.
+// one to one. Its behaviour is the host's (form/host.h), the same for every front end: this
+// class makes a control of each kind from the description, adds it to the host with its event
+// slots, and tells the host what Windows tells it (the window shown, a page brought to the
+// front, the window closed). An error that escapes is shown in its error box.
 
-#include "form/handlers.h"
+#include "form/host.h"
 #include "form/text_control.h"
+#include "win32/application_window.h"
 #include "win32/containers.h"
 #include "win32/control.h"
 #include "win32/drawn_controls.h"
@@ -17,7 +19,6 @@
 #include "win32/services.h"
 #include "win32/value_field.h"
 
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,7 +32,7 @@ namespace win32 {
 
 inline constexpr wchar_t kFormClass[] = L"Zerelvo.Form";
 
-class TForm1 final : public WindowObject, private form::Controls, private form::Window {
+class TForm1 final : public WindowObject, private form::Window, private form::ErrorOutput {
 public:
     explicit TForm1(HINSTANCE instance, form::Services services = desktopServices());
     ~TForm1() override;
@@ -90,7 +91,7 @@ public:
     Frame* bsSkinGroupBox3;
     Label* Label17;
 
-    // Model fields: hidden; no windows at all (win32/text_control.h).
+    // Model fields: hidden; no windows at all (form/text_control.h).
     form::ModelField* bant1;
     form::ModelField* bant2;
     form::ModelField* bant3;
@@ -117,24 +118,24 @@ public:
     // The model field of that name; nullptr when there is none.
     const form::ModelField* modelField(std::string_view name) const;
     const Context& context() const { return m_context; }
-    bool errorBoxOpen() const { return m_errorBox && m_errorBox->isOpen(); }
+    form::Host& host() { return m_host; }
+    form::ErrorReporter& errors() { return m_host.errors(); }
+    // The window that the taskbar shows for the program (win32/application_window.h).
+    HWND applicationWindow() const { return m_application.window(); }
 
-    // Called each time an event runs a handler, with the control whose event it is and the
-    // handler's name; for tests and tracing.
-    std::function<void(std::string_view control, std::string_view handler)> onHandlerRun;
     // After the window has been destroyed (closed).
     std::function<void()> onDestroyed;
 
     // Named by its caption as it was before the title bar began to turn.
     std::optional<std::wstring> accessibleName() const override;
     bool describesWindowObject() const override { return true; }
+    form::ErrorReporter* errorReporter() override { return &m_host.errors(); }
 
 private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     static void registerClasses(HINSTANCE instance);
     void createControls();
-    void bindEvents();
-    std::function<void()>& eventOf(std::string_view control, form::Event event);
+    void addToHost(const form::Entry& entry, Control& made);
     void layout();
     void onDpiChanged(UINT dpi, const RECT& suggested);
     void onActivate(bool active, bool minimised);
@@ -142,47 +143,31 @@ private:
     void turnPage(int step);
     void moveFocus(int step);
     std::vector<HWND> focusOrder() const;
-
-    // form::Controls: the controls by their names.
-    band::Edit& edit(std::string_view name) override;
-    band::Selector& selector(std::string_view name) override;
-    band::Label& label(std::string_view name) override;
-    band::Panel& panel(std::string_view name) override;
-    band::Timer& timer(std::string_view name) override;
-    template <typename Kind>
-    Kind* find(std::string_view name) const; // nullptr when there is none
     template <typename Kind>
     Kind* require(std::string_view name) const; // an unknown name is a fault of the program
 
     // form::Window: the caption is the window's title.
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
+    // form::ErrorOutput: the error box, and the debugger's output.
+    void showBox(std::string_view title, std::string_view text) override;
+    void log(std::string_view line) noexcept override { writeDebugLine(line); }
 
+    form::Host m_host;
+    ApplicationWindow m_application;
     Context m_context;
-    form::Services m_services;
     std::vector<std::unique_ptr<Control>> m_controls; // in the description's order
     std::map<std::string_view, Control*, std::less<>> m_byName;
     std::map<std::string_view, std::unique_ptr<form::ModelField>, std::less<>> m_modelFields;
     std::map<std::string_view, std::unique_ptr<MessageTimer>, std::less<>> m_timers;
-    std::optional<form::Handlers> m_handlers;         // made once the controls stand
-    std::array<std::function<void()>, 3> m_pageShown; // the pages' show events, by tab index
-    std::optional<ErrorBox> m_errorBox;               // made with the window
-    int m_pageInFront = 0;
-    bool m_firstShowDone = false;
-    bool m_alive = true;
-    HWND m_lastFocus = nullptr; // the control that had the focus when the window was left
+    std::optional<ErrorBox> m_errorBox; // made with the window
+    HWND m_lastFocus = nullptr;         // the control that had the focus when the window was left
 };
-
-template <typename Kind>
-inline Kind* TForm1::find(std::string_view name) const
-{
-    return dynamic_cast<Kind*>(control(name));
-}
 
 template <typename Kind>
 inline Kind* TForm1::require(std::string_view name) const
 {
-    if (Kind* found = find<Kind>(name))
+    if (auto* found = dynamic_cast<Kind*>(control(name)))
         return found;
     throw std::logic_error("the window has no control " + std::string(name) + " of the kind asked for");
 }

@@ -43,7 +43,10 @@ void TForm1::createControls()
 {
     for (const form::Entry& c : form::controls()) {
         if (c.kind == form::Kind::ModelField) {
-            m_modelFields.emplace(c.name, std::make_unique<form::ModelField>(m_context.monitor));
+            auto& field =
+                *m_modelFields.emplace(c.name, std::make_unique<form::ModelField>(m_context.monitor))
+                     .first->second;
+            m_host.add(c.name, field);
             continue;
         }
         std::unique_ptr<Control> made = makeControl(c, m_context);
@@ -53,6 +56,7 @@ void TForm1::createControls()
             throw std::runtime_error("the control " + std::string(c.name) + " could not be made");
         if (auto* page = dynamic_cast<Page*>(made.get()))
             dynamic_cast<PageControl&>(*control(c.parent)).addPage(*page);
+        addToHost(c, *made);
         m_byName[c.name] = made.get();
         m_controls.push_back(std::move(made));
     }
@@ -61,7 +65,7 @@ void TForm1::createControls()
         if (c.labelFor.empty())
             continue;
         const std::wstring prompt(require<Label>(c.name)->text());
-        if (auto* field = find<ValueField>(c.labelFor))
+        if (auto* field = dynamic_cast<ValueField*>(control(c.labelFor)))
             field->prompt = prompt;
         else
             require<Selector>(c.labelFor)->prompt = prompt;
@@ -69,9 +73,14 @@ void TForm1::createControls()
 
     // The polling timers sleep while nothing changes; the marquee keeps its beat.
     UINT_PTR id = 0;
-    for (const form::TimerSpec& t : form::timers())
-        m_timers.emplace(t.name, std::make_unique<MessageTimer>(window(), ++id, t.intervalMs,
-                                                                t.polls ? &m_context.monitor : nullptr));
+    for (const form::TimerSpec& t : form::timers()) {
+        auto& timer =
+            *m_timers
+                 .emplace(t.name, std::make_unique<MessageTimer>(window(), ++id, t.intervalMs,
+                                                                 t.polls ? &m_context.monitor : nullptr))
+                 .first->second;
+        m_host.add(t.name, timer, timer.onTimer);
+    }
 
 #define FORM_CONTROL(name) name = require<std::remove_pointer_t<decltype(name)>>(#name);
 #define FORM_MODEL_FIELD(name) name = m_modelFields.at(#name).get();
@@ -81,8 +90,43 @@ void TForm1::createControls()
 #undef FORM_MODEL_FIELD
 #undef FORM_TIMER
 
-    // The window opens on the four-band page.
+    // The window opens on the four-band page; a page's show event, at every change of the page
+    // in front, by mouse, keyboard or the program.
     ShowWindow(bsSkinTabSheet1->window(), SW_SHOW);
+    bsSkinPageControl1->onSelected = [this] { pageSelected(); };
+}
+
+// The host learns of each control under its name, with the slots of its events.
+void TForm1::addToHost(const form::Entry& entry, Control& made)
+{
+    switch (entry.kind) {
+    case form::Kind::ValueField: {
+        auto& field = dynamic_cast<ValueField&>(made);
+        m_host.add(entry.name, field.control(), &field.onChange());
+        m_host.addKeyPress(entry.name, field.onKeyPress);
+        break;
+    }
+    case form::Kind::Selector: {
+        auto& selector = dynamic_cast<Selector&>(made);
+        m_host.add(entry.name, selector.control(), selector.onChange());
+        break;
+    }
+    case form::Kind::Label:
+        m_host.add(entry.name, dynamic_cast<Label&>(made).control());
+        break;
+    case form::Kind::Link:
+        m_host.addClick(entry.name, dynamic_cast<Link&>(made).onClick);
+        break;
+    case form::Kind::Indicator:
+        m_host.add(entry.name, dynamic_cast<Indicator&>(made).control());
+        break;
+    case form::Kind::PageControl:
+    case form::Kind::Page:
+    case form::Kind::Frame:
+    case form::Kind::Picture:
+    case form::Kind::ModelField:
+        break;
+    }
 }
 
 void TForm1::layout()

@@ -35,8 +35,8 @@ void Link::draw(HDC dc, const RECT& rect)
     Label::draw(dc, rect);
     if (GetFocus() == window()) {
         // Always shown while it has the focus: only the keyboard gives it.
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(dc, colours::kPage);
+        SetTextColor(dc, colourRef(form::skin::kText));
+        SetBkColor(dc, colourRef(form::skin::kPage));
         DrawFocusRect(dc, &rect);
     }
 }

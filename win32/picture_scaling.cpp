@@ -29,23 +29,29 @@ std::vector<Span> spans(int source, int target)
     return result;
 }
 
-} // namespace
-
-Image withTransparentGround(const Image& picture)
+// A picture with a pixel for every place it claims; any other reads as nothing.
+bool whole(const Image& picture)
 {
-    Image result = picture;
-    if (picture.width <= 0 || picture.height <= 0)
-        return result;
-    const std::uint32_t ground = picture.at(0, picture.height - 1) & 0x00FFFFFFu;
-    for (std::uint32_t& pixel : result.pixels)
-        pixel = (pixel & 0x00FFFFFFu) == ground ? 0u : (pixel | 0xFF000000u);
-    return result;
+    return picture.width > 0 && picture.height > 0 &&
+           picture.pixels.size() >=
+               static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
 }
+
+// A picture of width x height, all transparent; nothing for no size.
+Image transparent(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    return {width, height,
+            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+}
+
+} // namespace
 
 Image scaledSmoothly(const Image& picture, int width, int height)
 {
-    Image result{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
-    if (width <= 0 || height <= 0 || picture.width <= 0 || picture.height <= 0)
+    Image result = transparent(width, height);
+    if (result.pixels.empty() || !whole(picture))
         return result;
     const std::vector<Span> across = spans(picture.width, width);
     const std::vector<Span> down = spans(picture.height, height);
@@ -68,7 +74,7 @@ Image scaledSmoothly(const Image& picture, int width, int height)
                 const auto value = static_cast<std::uint32_t>(std::clamp(std::lround(sum[c]), 0L, 255L));
                 pixel |= value << (24 - 8 * c);
             }
-            result.pixels[static_cast<std::size_t>(y * width + x)] = pixel;
+            result.at(x, y) = pixel;
         }
     }
     return result;
@@ -76,11 +82,12 @@ Image scaledSmoothly(const Image& picture, int width, int height)
 
 Image cut(const Image& picture, int width, int height)
 {
-    Image result{width, height,
-                 std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(0, width * height)))};
+    Image result = transparent(width, height);
+    if (result.pixels.empty() || !whole(picture))
+        return result;
     for (int y = 0; y < std::min(height, picture.height); ++y)
         for (int x = 0; x < std::min(width, picture.width); ++x)
-            result.pixels[static_cast<std::size_t>(y * width + x)] = picture.at(x, y);
+            result.at(x, y) = picture.at(x, y);
     return result;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The pictures' pixels, free of any window: the ground made transparent, and a smooth change
-// of size that keeps a picture clean at every screen resolution. The window draws the result
-// as it is (win32/pictures.h).
+// The pictures' pixels, free of any window: a smooth change of size that keeps a picture clean
+// at every screen resolution. The window draws the result as it is (win32/pictures.h).
 
 #include <cstdint>
 #include <vector>
@@ -14,16 +13,15 @@ struct Image {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
-    std::uint32_t at(int x, int y) const
+    std::uint32_t at(int x, int y) const { return pixels[index(x, y)]; }
+    std::uint32_t& at(int x, int y) { return pixels[index(x, y)]; }
+
+private:
+    std::size_t index(int x, int y) const
     {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)];
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     }
 };
-
-// Every pixel of the colour of the bottom-left pixel (the ground) becomes fully transparent,
-// every other one opaque.
-Image withTransparentGround(const Image& picture);
 
 // The picture at width x height, each new pixel the area-weighted mean of the pixels it
 // covers (a box filter), premultiplied, so that a transparent ground neither darkens nor

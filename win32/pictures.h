@@ -10,6 +10,10 @@ namespace win32 {
 
 // A bitmap resource of the program as an image; an empty image when there is none.
 Image loadPicture(HINSTANCE instance, const wchar_t* name);
+// A bitmap's pixels, its ground transparent (form::skin::clearGround); an empty image for a
+// bitmap of no size, or with a side of more than 4096 pixels, which no picture of the program
+// has.
+Image pictureOf(HBITMAP bitmap);
 
 // An image as a 32-bit top-down DIB section that AlphaBlend draws; the caller deletes it.
 HBITMAP toBitmap(const Image& image);

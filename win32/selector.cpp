@@ -39,7 +39,8 @@ void Selector::place()
     ComboBox_SetMinVisible(window(), form::kSelectorRows);
     const auto put = [&] {
         SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left,
-                     height + form::kSelectorRows * row + 2 * GetSystemMetrics(SM_CYBORDER),
+                     height + form::kSelectorRows * row +
+                         2 * GetSystemMetricsForDpi(SM_CYBORDER, context().scale.dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     };
     put();

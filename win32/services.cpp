@@ -5,19 +5,18 @@
 #include <shellapi.h>
 
 #include <array>
-#include <cstring>
+#include <cwchar>
 
 namespace win32 {
 
 std::optional<std::string> computerName(ComputerNameQuery query)
 {
-    std::array<char, 256> buffer{};
-    DWORD size = 16;
+    std::array<wchar_t, 256> buffer{};
+    auto size = static_cast<DWORD>(buffer.size());
     if (!query(buffer.data(), &size))
         return std::nullopt;
     // Up to the terminating zero; the size written back is not used.
-    const std::string_view ansi(buffer.data(), strnlen(buffer.data(), buffer.size()));
-    return narrow(widen(ansi, CP_ACP));
+    return narrow(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), buffer.size())));
 }
 
 void openInShell(HWND owner, std::string_view url)

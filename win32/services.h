@@ -11,14 +11,14 @@
 
 namespace win32 {
 
-using ComputerNameQuery = BOOL(WINAPI*)(LPSTR buffer, LPDWORD size);
+using ComputerNameQuery = BOOL(WINAPI*)(LPWSTR buffer, LPDWORD size);
 
-// The computer's name as GetComputerNameA gives it into a buffer of 256 single-byte characters
-// told to hold 16 bytes: a name and its terminating zero. Taken up to the zero and converted
-// from the ANSI code page to UTF-8; nothing when the query fails, as it does for a name that
-// does not fit. The manifest makes UTF-8 the ANSI code page, so the limit is 15 bytes: a name
-// with letters beyond ASCII (two bytes or more each in UTF-8) fits only if shorter.
-std::optional<std::string> computerName(ComputerNameQuery query = GetComputerNameA);
+// The computer's name as GetComputerNameW gives it, in UTF-16 and so whatever its letters
+// ("ÇALIŞMAODASI-PC" is 15 characters, though 17 bytes in UTF-8), into a buffer with room for
+// far more than any name; taken up to its terminating zero, in UTF-8. Nothing when the query
+// fails. Whether the name is shown (at most form::kMaxComputerNameLength characters) is the
+// window's rule, not this query's.
+std::optional<std::string> computerName(ComputerNameQuery query = GetComputerNameW);
 
 // Hands a web address to the shell's "open", shown (SW_SHOW), with owner as the window that
 // owns whatever the shell shows.

@@ -33,13 +33,6 @@ TRIVERTEX vertex(LONG x, LONG y, COLORREF colour)
     return {x, y, channel(GetRValue(colour)), channel(GetGValue(colour)), channel(GetBValue(colour)), 0};
 }
 
-// The accent lightened as the Linux skin lightens it: a quarter brighter in the same hue.
-COLORREF lighter(COLORREF colour)
-{
-    const auto up = [](BYTE value) { return static_cast<BYTE>(std::min(255, (value * 5 + 2) / 4)); };
-    return RGB(up(GetRValue(colour)), up(GetGValue(colour)), up(GetBValue(colour)));
-}
-
 UINT horizontal(form::Align align) { return align == form::Align::TopLeft ? DT_LEFT : DT_CENTER; }
 
 } // namespace
@@ -86,19 +79,19 @@ HFONT Fonts::font(const form::Font& font, UINT dpi)
 
 void drawFrame(HDC dc, const RECT& rect, std::wstring_view title, HFONT font, form::Align align, Scale scale)
 {
-    SetDCBrushColor(dc, colours::kPage);
+    SetDCBrushColor(dc, colourRef(form::skin::kPage));
     FillRect(dc, &rect, GetStockBrush(DC_BRUSH));
 
     // The strip darkens downwards, from the lightened accent to the accent.
     const RECT strip{rect.left, rect.top, rect.right, rect.top + scale(form::skin::kStripHeight)};
-    std::array<TRIVERTEX, 2> corners{vertex(strip.left, strip.top, lighter(colours::kAccent)),
-                                     vertex(strip.right, strip.bottom, colours::kAccent)};
+    std::array<TRIVERTEX, 2> corners{vertex(strip.left, strip.top, colourRef(form::skin::kStripTop)),
+                                     vertex(strip.right, strip.bottom, colourRef(form::skin::kAccent))};
     GRADIENT_RECT gradient{0, 1};
     GdiGradientFill(dc, corners.data(), 2, &gradient, 1, GRADIENT_FILL_RECT_V);
 
     // The border lies inside the rectangle and covers the strip's edges.
     const int line = std::max(1, scale(1));
-    SetDCBrushColor(dc, colours::kLine);
+    SetDCBrushColor(dc, colourRef(form::skin::kLine));
     const HBRUSH brush = GetStockBrush(DC_BRUSH);
     const std::array<RECT, 4> edges{RECT{rect.left, rect.top, rect.right, rect.top + line},
                                     RECT{rect.left, rect.bottom - line, rect.right, rect.bottom},
@@ -107,10 +100,11 @@ void drawFrame(HDC dc, const RECT& rect, std::wstring_view title, HFONT font, fo
     for (const RECT& edge : edges)
         FillRect(dc, &edge, brush);
 
-    RECT caption{strip.left + scale(form::skin::kTitleMargin), strip.top, strip.right - scale(6), strip.bottom};
+    const int margin = scale(form::skin::kTitleMargin);
+    RECT caption{strip.left + margin, strip.top, strip.right - margin, strip.bottom};
     const HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colours::kCaption);
+    SetTextColor(dc, colourRef(form::skin::kOnAccent));
     DrawTextW(dc, title.data(), static_cast<int>(title.size()), &caption,
               horizontal(align) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);

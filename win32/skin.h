@@ -1,7 +1,7 @@
 #pragma once
-// The look of the window, drawn by the program itself as the Linux skin draws it: the pages'
-// light ground, the frames' caption strip in the accent colour with a thin border, and the
-// fonts of the window description at the window's resolution.
+// The look of the window, drawn by the program itself from the skin's numbers and colours
+// (form/skin.h): the pages' light ground, the frames' caption strip in the accent colour with a
+// thin border, and the fonts of the window description at the window's resolution.
 
 #include "band/colour_table.h"
 #include "form/skin.h"
@@ -13,13 +13,6 @@
 #include <vector>
 
 namespace win32 {
-
-namespace colours {
-inline constexpr COLORREF kPage = RGB(0xf4, 0xf7, 0xfa);
-inline constexpr COLORREF kAccent = RGB(0x2b, 0x65, 0x93);
-inline constexpr COLORREF kLine = RGB(0xae, 0xbc, 0xcb);
-inline constexpr COLORREF kCaption = RGB(0xff, 0xff, 0xff);
-} // namespace colours
 
 // A band colour is already a COLORREF: 0x00BBGGRR.
 constexpr COLORREF colourRef(band::Colour colour) { return colour; }

@@ -14,14 +14,14 @@ int checkedLength(std::size_t size)
 
 } // namespace
 
-std::wstring widen(std::string_view utf8, UINT codePage)
+std::wstring widen(std::string_view utf8)
 {
     if (utf8.empty())
         return {};
     const int length = checkedLength(utf8.size());
-    const int units = MultiByteToWideChar(codePage, 0, utf8.data(), length, nullptr, 0);
+    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(codePage, 0, utf8.data(), length, wide.data(), units);
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), units);
     return wide;
 }
 

@@ -9,9 +9,8 @@
 
 namespace win32 {
 
-// Malformed UTF-8 becomes U+FFFD, as a lone surrogate does the other way. widen reads another
-// code page where one is given (CP_ACP: what the system's ANSI calls return).
-std::wstring widen(std::string_view utf8, UINT codePage = CP_UTF8);
+// Malformed UTF-8 becomes U+FFFD, as a lone surrogate does the other way.
+std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
 
 // One character in UTF-16: one unit, or a surrogate pair.

@@ -52,8 +52,11 @@ void ValueField::BandEdit::setText(std::string_view text)
     if (text == this->text())
         return;
     // The edit tells the change (EN_CHANGE) before SetWindowText returns; told again here, it
-    // is no change any more.
+    // is no change any more. A write by the program leaves nothing to undo.
+    m_field.m_programWrites = true;
     SetWindowTextW(m_field.window(), widen(text).c_str());
+    m_field.m_programWrites = false;
+    m_field.m_undo.reset();
     m_field.command(EN_CHANGE);
 }
 
@@ -85,7 +88,7 @@ LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
         if (onKeyDown(static_cast<UINT>(wParam)))
             return 0;
-        break;
+        return editByKey(message, wParam, lParam);
     case WM_KEYUP:
     case WM_SYSKEYUP:
         // The Menu key opens the menu as it comes up, as it does in any edit; Shift+F10 opened
@@ -103,10 +106,78 @@ LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PASTE:
         paste();
         return 0;
+    case WM_CUT:
+    case WM_CLEAR:
+        recorded(form::UndoStep::Edit::Whole, [&] { defaultHandle(message, wParam, lParam); });
+        return 0;
+    case WM_UNDO:
+    case EM_UNDO:
+        return undo() ? TRUE : FALSE;
+    case EM_CANUNDO:
+        return m_undo.canUndo() ? TRUE : FALSE;
+    case EM_EMPTYUNDOBUFFER:
+        m_undo.reset();
+        break;
+    case WM_SETTEXT:
+        if (m_programWrites)
+            break;
+        // Anyone else's write (UI Automation writes a field's value so): the road of a write by
+        // assistive technology.
+        setAccessibleValue(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
+        return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_KILLFOCUS:
+        m_undo.endRun(); // the cursor moves, or the field is left
+        break;
     default:
         break;
     }
     return defaultHandle(message, wParam, lParam);
+}
+
+LRESULT ValueField::editByKey(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const std::wstring before = windowText(window());
+    const auto selected = selection();
+    const LRESULT result = defaultHandle(message, wParam, lParam);
+    const std::wstring after = windowText(window());
+    if (after != before) {
+        // Shift+Delete cuts a selection; Delete and the rest erase as typing does.
+        const bool cut = wParam == VK_DELETE && keyDown(VK_SHIFT) && selected.first != selected.second;
+        m_undo.edited(narrow(before), narrow(after),
+                      cut ? form::UndoStep::Edit::Whole : form::UndoStep::Edit::Typing);
+    } else if (selection() != selected) {
+        m_undo.endRun();
+    }
+    return result;
+}
+
+template <typename Edit>
+void ValueField::recorded(form::UndoStep::Edit kind, Edit&& edit)
+{
+    const std::string before = narrow(windowText(window()));
+    edit();
+    m_undo.edited(before, narrow(windowText(window())), kind);
+}
+
+bool ValueField::undo()
+{
+    const std::optional<std::string> text = m_undo.undo(narrow(windowText(window())));
+    if (!text)
+        return false;
+    // Past the program's and anyone else's road: an undo is neither a write nor a new edit.
+    const std::wstring units = widen(*text);
+    defaultHandle(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(units.c_str()));
+    Edit_SetSel(window(), units.size(), units.size());
+    return true;
+}
+
+std::pair<DWORD, DWORD> ValueField::selection() const
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
 }
 
 bool ValueField::onKeyDown(UINT key)
@@ -122,6 +193,10 @@ bool ValueField::onKeyDown(UINT key)
         return true; // the menu comes as the key comes up
     if (key == VK_INSERT && shift && !ctrl && !alt) {
         paste(); // the edit would paste on its own road, unfitted
+        return true;
+    }
+    if (key == VK_BACK && alt && !ctrl) {
+        undo(); // as in any edit, but from this field's one step
         return true;
     }
     // Ctrl with a letter types a control character, which the key filter swallows; the edit's
@@ -165,26 +240,26 @@ void ValueField::type(std::u32string_view typed)
         if (onKeyPress)
             onKeyPress(key);
     });
-    for (char32_t character : passed) {
-        if (character != U'\b') {
-            insertTyped(character);
-        } else if (!keyDown(VK_CONTROL)) {
-            defaultHandle(WM_CHAR, VK_BACK, 1); // the edit's own backspace
-        } else {
-            // Ctrl+H: the edit ignores a backspace while Ctrl is down.
-            DWORD start = 0;
-            DWORD end = 0;
-            SendMessageW(window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                         reinterpret_cast<LPARAM>(&end));
-            if (start == end && start > 0) {
-                const std::wstring all = windowText(window());
-                start -= (start >= 2 && IS_LOW_SURROGATE(all[start - 1]) && IS_HIGH_SURROGATE(all[start - 2]))
-                             ? 2
-                             : 1;
-                Edit_SetSel(window(), start, end);
-            }
-            Edit_ReplaceSel(window(), L"");
+    for (char32_t character : passed)
+        recorded(form::UndoStep::Edit::Typing, [&] { typeOne(character); });
+}
+
+void ValueField::typeOne(char32_t character)
+{
+    if (character != U'\b') {
+        insertTyped(character);
+    } else if (!keyDown(VK_CONTROL)) {
+        defaultHandle(WM_CHAR, VK_BACK, 1); // the edit's own backspace
+    } else {
+        // Ctrl+H: the edit ignores a backspace while Ctrl is down.
+        auto [start, end] = selection();
+        if (start == end && start > 0) {
+            const std::wstring all = windowText(window());
+            start -=
+                (start >= 2 && IS_LOW_SURROGATE(all[start - 1]) && IS_HIGH_SURROGATE(all[start - 2])) ? 2 : 1;
+            Edit_SetSel(window(), start, end);
         }
+        Edit_ReplaceSel(window(), L"");
     }
 }
 
@@ -195,7 +270,7 @@ void ValueField::insertTyped(char32_t character)
     if (!form::fits(narrow(before + typed + after)))
         return; // a character past the limit is refused
     if (typed.size() == 1)
-        defaultHandle(WM_CHAR, typed[0], 1); // typed as the edit types, in its undo step
+        defaultHandle(WM_CHAR, typed[0], 1); // typed as the edit types
     else
         SendMessageW(window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed.c_str()));
 }
@@ -208,9 +283,7 @@ void ValueField::paste()
     const std::wstring pasted = clipboardText(window());
     if (pasted.empty())
         return;
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto [start, end] = selection();
     replace(static_cast<int>(start), static_cast<int>(end), pasted);
 }
 
@@ -227,10 +300,11 @@ void ValueField::replace(int start, int end, std::wstring_view text)
         narrow(std::wstring_view(all).substr(static_cast<std::size_t>(end)))));
     if (fitting.empty() && !text.empty())
         return; // nothing of it fits: the field stays as it was
-    Edit_SetSel(window(), start, end);
     // A step of its own: undo takes back the paste alone.
-    Edit_EmptyUndoBuffer(window());
-    SendMessageW(window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(widen(fitting).c_str()));
+    recorded(form::UndoStep::Edit::Whole, [&] {
+        Edit_SetSel(window(), start, end);
+        SendMessageW(window(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(widen(fitting).c_str()));
+    });
 }
 
 std::optional<std::wstring> ValueField::accessibleValue() const { return windowText(window()); }
@@ -243,9 +317,7 @@ bool ValueField::setAccessibleValue(std::wstring_view value)
 
 std::pair<std::wstring, std::wstring> ValueField::aroundSelection() const
 {
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto [start, end] = selection();
     const std::wstring all = windowText(window());
     return {all.substr(0, std::min<std::size_t>(start, all.size())),
             all.substr(std::min<std::size_t>(end, all.size()))};
@@ -269,27 +341,27 @@ void ValueField::showMenu(POINT at)
 {
     SetFocus(window());
     const HMENU menu = createValueMenu(editState(window()));
-    const auto chosen = static_cast<ValueCommand>(
+    const auto chosen = static_cast<form::EditCommand>(
         TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0,
                        window(), nullptr));
     DestroyMenu(menu);
     switch (chosen) {
-    case ValueCommand::Undo:
-        Edit_Undo(window());
+    case form::EditCommand::Undo:
+        undo();
         break;
-    case ValueCommand::Cut:
+    case form::EditCommand::Cut:
         SendMessageW(window(), WM_CUT, 0, 0);
         break;
-    case ValueCommand::Copy:
+    case form::EditCommand::Copy:
         SendMessageW(window(), WM_COPY, 0, 0);
         break;
-    case ValueCommand::Paste:
+    case form::EditCommand::Paste:
         paste();
         break;
-    case ValueCommand::Delete:
+    case form::EditCommand::Delete:
         SendMessageW(window(), WM_CLEAR, 0, 0);
         break;
-    case ValueCommand::SelectAll:
+    case form::EditCommand::SelectAll:
         Edit_SetSel(window(), 0, -1);
         break;
     }

@@ -7,13 +7,17 @@
 //   Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z do nothing;
 // - keys that type nothing (arrows, Home, End, Delete, Ctrl+Insert, Shift+Delete) edit and
 //   move as in any edit;
-// - a paste (Shift+Insert, the menu, the middle button) and a write by assistive technology
-//   go in unfiltered, cut at a NUL and to what fits, in one undo step;
+// - a paste (Shift+Insert, the menu, the middle button), a write by assistive technology and
+//   a WM_SETTEXT from anyone but the program go in unfiltered, cut at their first line break or
+//   NUL and to what fits, in one undo step;
 // - it takes no drop: nothing made it a drop target.
-// Its menu is the program's own, in Turkish (win32/value_menu.h).
+// Its undo is the one step of form/undo.h, which it answers WM_UNDO, EM_UNDO, EM_CANUNDO and
+// Alt+Backspace from; the edit's own undo is never asked. Its menu is the program's own, in
+// Turkish (win32/value_menu.h).
 
 #include "band/controls.h"
 #include "form/text_control.h"
+#include "form/undo.h"
 #include "win32/control.h"
 
 #include <functional>
@@ -50,8 +54,17 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void command(UINT code) override;
     bool onKeyDown(UINT key);
+    // A key the edit handles itself: an edit of the text, or a move of the cursor.
+    LRESULT editByKey(UINT message, WPARAM wParam, LPARAM lParam);
+    // Runs edit, which changes the text as the user asked, and records the change for undo.
+    template <typename Edit>
+    void recorded(form::UndoStep::Edit kind, Edit&& edit);
+    // Puts back the text before the last edit; false when there is none.
+    bool undo();
+    std::pair<DWORD, DWORD> selection() const;
     void onCharacter(wchar_t unit);
     void type(std::u32string_view typed);
+    void typeOne(char32_t character);
     void insertTyped(char32_t character);
     // Where the menu opens from the keyboard: below the text cursor.
     POINT menuPlace() const;
@@ -71,7 +84,9 @@ private:
     };
 
     BandEdit m_control{*this};
-    wchar_t m_highSurrogate = 0; // the first half of a character typed in two messages
+    form::UndoStep m_undo;
+    bool m_programWrites = false; // the text being set is the program's
+    wchar_t m_highSurrogate = 0;  // the first half of a character typed in two messages
 };
 
 } // namespace win32

@@ -6,13 +6,13 @@
 
 namespace win32 {
 
-EditState editState(HWND edit)
+form::EditState editState(HWND edit)
 {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit));
-    EditState state;
+    form::EditState state;
     state.writable = !(GetWindowStyle(edit) & ES_READONLY);
     state.canUndo = Edit_CanUndo(edit);
     state.selected = start != end;
@@ -41,7 +41,7 @@ const wchar_t* keyText(form::MenuKey key)
 
 } // namespace
 
-HMENU createValueMenu(const EditState& state)
+HMENU createValueMenu(const form::EditState& state)
 {
     const HMENU menu = CreatePopupMenu();
     for (const form::MenuItem& item : form::valueMenu()) {

@@ -8,12 +8,10 @@
 
 namespace win32 {
 
-using ValueCommand = form::EditCommand;
-using form::EditState;
-
-EditState editState(HWND edit);
+// What the menu's items depend on, as the edit stands.
+form::EditState editState(HWND edit);
 
 // The menu for that state; the caller destroys it.
-HMENU createValueMenu(const EditState& state);
+HMENU createValueMenu(const form::EditState& state);
 
 } // namespace win32

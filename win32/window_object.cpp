@@ -1,9 +1,11 @@
 #include "win32/window_object.h"
 
 #include "win32/accessibility.h"
-#include "win32/text.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <array>
 
 namespace win32 {
 namespace {
@@ -12,11 +14,8 @@ namespace {
 constexpr wchar_t kObjectProperty[] = L"Zerelvo.Object";
 constexpr UINT_PTR kSubclassId = 1;
 
-ErrorReporter& installedReporter()
-{
-    static ErrorReporter reporter;
-    return reporter;
-}
+// What DebugOutput throws in place of a box, so that the reporter writes its line.
+struct NoBox {};
 
 } // namespace
 
@@ -89,15 +88,17 @@ LRESULT WindowObject::defaultHandle(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT WindowObject::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    guardedWork([&] {
-        if (message == WM_GETOBJECT) {
-            if (const std::optional<LRESULT> answer = answerGetObject(*this, wParam, lParam)) {
-                result = *answer;
-                return;
+    guardedWork(
+        [&] {
+            if (message == WM_GETOBJECT) {
+                if (const std::optional<LRESULT> answer = answerGetObject(*this, wParam, lParam)) {
+                    result = *answer;
+                    return;
+                }
             }
-        }
-        result = handle(message, wParam, lParam);
-    });
+            result = handle(message, wParam, lParam);
+        },
+        errorReporter());
     return result;
 }
 
@@ -129,15 +130,16 @@ LRESULT CALLBACK WindowObject::subclassProcedure(HWND window, UINT message, WPAR
     return object->dispatch(message, wParam, lParam);
 }
 
-void reportError(std::string_view sentence, std::string_view technical)
+void writeDebugLine(std::string_view line) noexcept
 {
-    if (installedReporter()) {
-        installedReporter()(sentence, technical);
-        return;
-    }
-    OutputDebugStringW((widen(sentence) + L" (" + widen(technical) + L")\n").c_str());
+    // Cut to the buffer; the manifest makes UTF-8 the ANSI code page, so the line goes as it is.
+    std::array<char, 1024> text{};
+    const std::size_t length = std::min(line.size(), text.size() - 2);
+    std::copy_n(line.data(), length, text.data());
+    text[length] = '\n';
+    OutputDebugStringA(text.data());
 }
 
-void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(reporter); }
+void detail::DebugOutput::showBox(std::string_view, std::string_view) { throw NoBox{}; }
 
 } // namespace win32

@@ -2,12 +2,14 @@
 // One C++ object behind each window of the program. The window procedure of the program's own
 // window classes, and the subclass procedure of the system controls it uses (EDIT, COMBOBOX,
 // the tab control), find the object from the window and hand it the message; each class cracks
-// its messages in handle(). Every message's work runs inside the handlers' guard
-// (form/errors.h): an error that escapes is shown in the error box and the program goes on.
+// its messages in handle(). Every message's work runs in the guard of the window's error
+// reporter (form/errors.h): an error that escapes is shown in the window's error box and the
+// program goes on.
+
+#include "form/errors.h"
 
 #include <windows.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,10 @@ public:
     // The window object (OBJID_WINDOW) answers with these too, not only the client object.
     virtual bool describesWindowObject() const { return false; }
 
+    // The reporter of the window this one belongs to, which guards the work of its messages;
+    // nullptr where none stands (yet).
+    virtual form::ErrorReporter* errorReporter() { return nullptr; }
+
     // The program's window classes: one procedure for all, each object cracking its own.
     static void registerClass(HINSTANCE instance, const wchar_t* name, UINT style, HCURSOR cursor,
                               HBRUSH background = nullptr, HICON icon = nullptr, HICON smallIcon = nullptr);
@@ -68,24 +74,34 @@ private:
     bool m_subclassed = false;
 };
 
-// Shows an error that escaped a handler: in the error box of whoever set the reporter,
-// otherwise in the debugger's output.
-void reportError(std::string_view sentence, std::string_view technical);
-using ErrorReporter = std::function<void(std::string_view sentence, std::string_view technical)>;
-void setErrorReporter(ErrorReporter reporter);
-
-// Runs work inside the handlers' guard; an error that escapes it is reported.
+// Runs work in reporter's guard. Without a reporter (no window stands yet to show a box
+// beside), an error that escapes is written as one line to the debugger's output.
 template <typename Work>
-void guardedWork(Work&& work) noexcept;
+void guardedWork(Work&& work, form::ErrorReporter* reporter) noexcept;
+
+// Writes a line to the debugger's output: a program without a console has no standard error.
+// Needs no memory and throws nothing.
+void writeDebugLine(std::string_view line) noexcept;
+
+namespace detail {
+// An error output with nothing to show a box beside: the reporter writes its log line instead.
+class DebugOutput final : public form::ErrorOutput {
+public:
+    void showBox(std::string_view title, std::string_view text) override;
+    void log(std::string_view line) noexcept override { writeDebugLine(line); }
+};
+} // namespace detail
 
 } // namespace win32
 
-#include "form/errors.h"
-
 template <typename Work>
-void win32::guardedWork(Work&& work) noexcept
+void win32::guardedWork(Work&& work, form::ErrorReporter* reporter) noexcept
 {
-    form::guarded(work, [](std::string_view sentence, std::string_view technical) {
-        reportError(sentence, technical);
-    });
+    if (reporter) {
+        form::guarded(work, *reporter);
+        return;
+    }
+    detail::DebugOutput output;
+    form::ErrorReporter logOnly(output);
+    form::guarded(work, logOnly);
 }

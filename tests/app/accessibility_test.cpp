@@ -5,7 +5,9 @@
 
 #include "form_fixture.h"
 
+#include "app/skin.h"
 #include "app/value_menu.h"
+#include "form/skin.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -22,6 +24,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <functional>
+#include <map>
 
 using app::TForm1;
 
@@ -63,18 +66,25 @@ QAccessibleInterface* interfaceOf(TForm1& form, const QString& name)
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
-// What the update handler saw: the object, the kind of event, the object's name just then.
+// What the update handler saw: the object, the kind of event, the object's name just then,
+// and the text an insertion told.
 struct Told {
     QObject* object;
     QAccessible::Event type;
     QString name;
+    QString inserted;
+    int child;
 };
 std::vector<Told> told;
 
 void recordEvent(QAccessibleEvent* event)
 {
     QAccessibleInterface* iface = event->accessibleInterface();
-    told.push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+    QString inserted;
+    if (event->type() == QAccessible::TextInserted)
+        inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    told.push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString(),
+                    inserted, event->child()});
 }
 
 } // namespace
@@ -100,6 +110,8 @@ private Q_SLOTS:
     void changesAreTold_data();
     void changesAreTold();
     void windowHoldsOneName();
+    void aNewPageIsNamed_data();
+    void aNewPageIsNamed();
     void linkFromTheKeyboard_data();
     void linkFromTheKeyboard();
     void linkTakesTheFocusByTabAndShowsIt();
@@ -117,6 +129,8 @@ private Q_SLOTS:
     void errorBoxSpeaksTurkish();
     void editingCallsFollowThePasteRules_data();
     void editingCallsFollowThePasteRules();
+    void refusedCharactersAreNotTold_data();
+    void refusedCharactersAreNotTold();
     void onlyTheValueFieldsAreEditable();
     void missingCatalogueIsNoError();
 };
@@ -323,6 +337,76 @@ void AccessibilityTest::windowHoldsOneName()
     QCOMPARE(form.windowTitle(), title.mid(3) + title.left(3)); // the title bar scrolls on
 }
 
+void AccessibilityTest::aNewPageIsNamed_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("action"); // next, back (Ctrl+Tab, Ctrl+Shift+Tab) or a tab to click
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("Ctrl+Tab from Edit1") << 0 << "Edit1"
+                                         << "next"
+                                         << "5 Renk";
+    QTest::newRow("Ctrl+Shift+Tab from Edit1") << 0 << "Edit1"
+                                               << "back" << utf8("Hakkında");
+    QTest::newRow("Ctrl+Tab from ohm2") << 1 << "ohm2"
+                                        << "next" << utf8("Hakkında");
+    QTest::newRow("Ctrl+Shift+Tab from Combobox2") << 1 << "Combobox2"
+                                                   << "back"
+                                                   << "4 Renk";
+    QTest::newRow("Ctrl+Tab from the tab strip") << 0 << "qt_tabwidget_tabbar"
+                                                 << "next"
+                                                 << "5 Renk";
+    QTest::newRow("a click on a tab, from Edit1") << 0 << "Edit1"
+                                                  << "1"
+                                                  << "5 Renk";
+    QTest::newRow("a click on a tab, from ohm2") << 1 << "ohm2"
+                                                 << "2" << utf8("Hakkında");
+}
+
+void AccessibilityTest::aNewPageIsNamed()
+{
+    QFETCH(int, page);
+    QFETCH(QString, focused);
+    QFETCH(QString, action);
+    QFETCH(QString, heard);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+    showPage(form, page);
+    auto* widget = form.findChild<QWidget*>(focused);
+    QVERIFY(widget);
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    // A reader reads an object's name when it meets it, and again only when told it changed:
+    // it has met the tab strip, named after the page in front.
+    QTabBar* strip = form.bsSkinPageControl1->tabBar();
+    std::map<QObject*, QString> known{
+        {strip, QAccessible::queryAccessibleInterface(strip)->text(QAccessible::Name)}};
+    told.clear();
+    if (action == QLatin1String("next"))
+        QTest::keyClick(widget, Qt::Key_Tab, Qt::ControlModifier);
+    else if (action == QLatin1String("back"))
+        QTest::keyClick(widget, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(action.toInt()).center());
+    // What it hears as the focus moves, or as the tab in front changes under the focus: the name
+    // of a tab, or of an object as it knows it.
+    QStringList focusHeard;
+    for (const Told& t : told) {
+        if (t.type == QAccessible::NameChanged)
+            known[t.object] = t.name;
+        if (t.type == QAccessible::Focus)
+            focusHeard << (t.child < 0 && known.count(t.object) ? known[t.object] : t.name);
+    }
+    QVERIFY2(focusHeard.contains(heard), qPrintable(focusHeard.join(u'|')));
+    // And never the page that went.
+    const QString left = form.bsSkinPageControl1->tabText(page);
+    QVERIFY2(!focusHeard.contains(left), qPrintable(focusHeard.join(u'|')));
+}
+
 void AccessibilityTest::linkFromTheKeyboard_data()
 {
     QTest::addColumn<int>("key");
@@ -433,7 +517,10 @@ void AccessibilityTest::valueMenuItems()
 
     ShownForm shown;
     TForm1& form = *shown.form;
-    QApplication::clipboard()->setText(clipboard);
+    if (clipboard.isEmpty())
+        QApplication::clipboard()->clear();
+    else
+        QApplication::clipboard()->setText(clipboard);
     typeInto(form.Edit1, typed.toLatin1().constData());
     if (selectAll)
         form.Edit1->selectAll();
@@ -459,6 +546,30 @@ void AccessibilityTest::valueMenuItems()
                                   QKeySequence(Qt::CTRL | Qt::Key_Insert),
                                   QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(), QKeySequence()}));
     QCOMPARE(states, enabled);
+    // A disabled item looks disabled: drawn in the style's own grey, as in every program of the
+    // desktop, where an enabled one is drawn in the skin's text colour.
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QImage drawn = menu->grab().toImage();
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QRect row = menu->actionGeometry(action);
+        QColor darkest = Qt::white;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                if (drawn.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = drawn.pixelColor(x, y);
+        if (action->isEnabled())
+            QVERIFY2(darkest == app::toQColor(form::skin::kText),
+                     qPrintable(action->text() + darkest.name()));
+        else
+            QVERIFY2(darkest.lightness() > 128, qPrintable(action->text() + darkest.name()));
+    }
+    // The grey the style computes for every disabled text.
+    const QPalette standard = QApplication::style()->standardPalette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        QCOMPARE(menu->palette().color(QPalette::Disabled, role), standard.color(QPalette::Disabled, role));
     // No key that the key filter swallows stands beside an item.
     for (const QKeySequence& key : keys)
         for (const Qt::Key swallowed : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_A})
@@ -767,6 +878,57 @@ void AccessibilityTest::editingCallsFollowThePasteRules()
     QCOMPARE(form.Edit1->text(), result);
     QCOMPARE(field->text(QAccessible::Value), result);
     QCOMPARE(field->textInterface()->characterCount(), int(result.size()));
+}
+
+void AccessibilityTest::refusedCharactersAreNotTold_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("composed"); // by an input method rather than a key
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ninth digit") << "12345678" << false << "9"
+                                 << "12345678";
+    QTest::newRow("ninth digit, composed") << "12345678" << true << "9"
+                                           << "12345678";
+    QTest::newRow("two digits, composed, one fits") << "1234567" << true << "89"
+                                                    << "12345678";
+    QTest::newRow("a letter") << "47" << false << "a"
+                              << "47";
+    QTest::newRow("the eighth digit") << "1234567" << false << "8"
+                                      << "12345678";
+}
+
+void AccessibilityTest::refusedCharactersAreNotTold()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, composed);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    // A reader hears of what went into the field, and of nothing the field refused.
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    typeInto(form.Edit1, start);
+    told.clear();
+    if (composed) {
+        QInputMethodEvent committed;
+        committed.setCommitString(typed);
+        QApplication::sendEvent(form.Edit1, &committed);
+    } else {
+        typeInto(form.Edit1, typed);
+    }
+    QCOMPARE(form.Edit1->text(), text);
+    QString inserted;
+    for (const Told& t : told) {
+        if (t.object != form.Edit1)
+            continue;
+        QVERIFY2(t.type != QAccessible::TextRemoved && t.type != QAccessible::TextUpdated,
+                 qPrintable(QString::number(t.type, 16)));
+        if (t.type == QAccessible::TextInserted)
+            inserted += t.inserted;
+    }
+    QCOMPARE(inserted, text.mid(start.size()));
 }
 
 void AccessibilityTest::onlyTheValueFieldsAreEditable()

@@ -3,10 +3,12 @@
 
 #include "form_fixture.h"
 
+#include "app/value_menu.h"
 #include "band/colour_table.h"
 #include "form/value_rules.h"
 #include "zerelvo/version.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -32,6 +34,24 @@ void choose(QComboBox* selector, int index)
     selector->setCurrentIndex(index);
 }
 
+// Drops text after the field's text, from a source that offers a copy or a move and asks for a
+// move; what the source is told.
+Qt::DropAction dropAtTheEnd(QLineEdit* field, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = field->rect().bottomRight() - QPoint(2, 2); // after the text
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &move);
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(field, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
 } // namespace
 
 class FormBehaviourTest : public QObject {
@@ -46,6 +66,8 @@ private Q_SLOTS:
     void keyEditing();
     void pasteIsNotFiltered_data();
     void pasteIsNotFiltered();
+    void undoIsOneStepThatToggles_data();
+    void undoIsOneStepThatToggles();
     void composedTextPassesTheKeyFilter_data();
     void composedTextPassesTheKeyFilter();
     void dropsAreCutToWhatFits_data();
@@ -113,8 +135,8 @@ void FormBehaviourTest::typing()
     typeInto(field, keys);
     QCOMPARE(field->text(), text);
 
-    QList<app::FormLabel*> labels;
-    QList<app::BandIndicator*> panels;
+    QList<app::Label*> labels;
+    QList<app::Indicator*> panels;
     if (page == 0) {
         labels = {form.renk1, form.renk2, form.renk3, form.renk4};
         panels = {form.Panel1, form.Panel2, form.Panel3, form.Panel4};
@@ -189,35 +211,46 @@ void FormBehaviourTest::pasteIsNotFiltered_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("renk1");
     QTest::addColumn<QString>("renk3");
+    QTest::addColumn<QString>("readBack");
 
     const auto row = [](const char* name, const char* typed, bool selectAll, const QString& clipboard,
-                        const char* text, const char* renk1, const char* renk3) {
+                        const char* text, const char* renk1, const char* renk3, const char* readBack) {
         QTest::newRow(name) << utf8(typed) << selectAll << clipboard << utf8(text) << utf8(renk1)
-                            << utf8(renk3);
+                            << utf8(renk3) << utf8(readBack);
     };
-    row("4,7k", "", false, utf8("4,7k"), "4,7k", "Sarı", "Kırmızı");
-    row("twelve characters", "", false, utf8("123456789012"), "12345678", "Kahverengi", "Mavi");
-    row("emoji", "", false, utf8("9😀"), "9😀", "Beyaz", "");
+    row("4,7k", "", false, utf8("4,7k"), "4,7k", "Sarı", "Kırmızı", "");
+    row("twelve characters", "", false, utf8("123456789012"), "12345678", "Kahverengi", "Mavi",
+        "12000000 ohm");
+    row("emoji", "", false, utf8("9😀"), "9😀", "Beyaz", "", "");
     // Characters, not UTF-16 units: five characters take nine units.
-    row("1 and four emoji", "", false, utf8("1😀😀😀😀"), "1😀😀😀😀", "Kahverengi", "Turuncu");
-    row("five emoji", "", false, utf8("😀😀😀😀😀"), "😀😀😀😀😀", "", "Turuncu");
-    row("nine emoji", "", false, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "", "Mavi");
-    row("after two digits", "47", false, utf8("😀😀😀😀😀😀😀"), "47😀😀😀😀😀😀", "Sarı", "Mavi");
-    row("into a full field", "12345678", false, utf8("9"), "12345678", "Kahverengi", "Mavi");
-    row("over a selection", "12345678", true, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "Kahverengi", "Mavi");
+    row("1 and four emoji", "", false, utf8("1😀😀😀😀"), "1😀😀😀😀", "Kahverengi", "Turuncu", "");
+    row("five emoji", "", false, utf8("😀😀😀😀😀"), "😀😀😀😀😀", "", "Turuncu", "");
+    row("nine emoji", "", false, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "", "Mavi", "");
+    row("after two digits", "47", false, utf8("😀😀😀😀😀😀😀"), "47😀😀😀😀😀😀", "Sarı", "Mavi", "47000000 ohm");
+    row("into a full field", "12345678", false, utf8("9"), "12345678", "Kahverengi", "Mavi", "12000000 ohm");
+    row("over a selection", "12345678", true, utf8("😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀", "Kahverengi", "Mavi",
+        "12000000 ohm");
     // Half a character on the clipboard arrives as a whole one, the replacement character.
-    row("lone surrogate", "", false, utf8("7") + QChar(0xD83D), "7\uFFFD", "Mor", "");
+    row("lone surrogate", "", false, utf8("7") + QChar(0xD83D), "7\uFFFD", "Mor", "", "");
     // User-perceived characters: a flag, a family, an accented letter are one each and are
     // never cut in half.
-    row("flag as the eighth", "1234567", false, utf8("🇹🇷"), "1234567🇹🇷", "Kahverengi", "Mavi");
-    row("flag past the limit", "", false, utf8("12345678🇹🇷"), "12345678", "Kahverengi", "Mavi");
+    row("flag as the eighth", "1234567", false, utf8("🇹🇷"), "1234567🇹🇷", "Kahverengi", "Mavi",
+        "12000000 ohm");
+    row("flag past the limit", "", false, utf8("12345678🇹🇷"), "12345678", "Kahverengi", "Mavi",
+        "12000000 ohm");
     row("family as the seventh", "123456", false, utf8("👨‍👩‍👧"), "123456👨‍👩‍👧",
-        "Kahverengi", "Mavi");
-    row("accent on the eighth", "", false, utf8("1234567e\u0301"), "1234567e\u0301", "Kahverengi", "Mavi");
+        "Kahverengi", "Mavi", "12000000 ohm");
+    row("accent on the eighth", "", false, utf8("1234567e\u0301"), "1234567e\u0301", "Kahverengi", "Mavi",
+        "12000000 ohm");
     // A NUL ends a paste, as in a Windows edit control.
-    row("NUL", "", false, QStringLiteral("47") + QChar(0) + QStringLiteral("12"), "47", "Sarı", "Siyah");
+    row("NUL", "", false, QStringLiteral("47") + QChar(0) + QStringLiteral("12"), "47", "Sarı", "Siyah",
+        "47 ohm");
     // An empty clipboard changes nothing, the selection neither.
-    row("empty clipboard over a selection", "47", true, QString(), "47", "Sarı", "Siyah");
+    row("empty clipboard over a selection", "47", true, QString(), "47", "Sarı", "Siyah", "47 ohm");
+    // A paste of several lines ends at the first line break, as in a Windows edit control.
+    row("two lines", "", false, utf8("47\n11"), "47", "Sarı", "Siyah", "47 ohm");
+    row("two lines, CR LF", "", false, utf8("47\r\n11"), "47", "Sarı", "Siyah", "47 ohm");
+    row("a line break first", "", false, utf8("\n47"), "", "", "", "");
 }
 
 // The field's context menu, opened as the right button opens it, with one of its entries
@@ -243,6 +276,7 @@ void FormBehaviourTest::pasteIsNotFiltered()
     QFETCH(QString, text);
     QFETCH(QString, renk1);
     QFETCH(QString, renk3);
+    QFETCH(QString, readBack);
 
     ShownForm shown;
     TForm1& form = *shown.form;
@@ -258,6 +292,7 @@ void FormBehaviourTest::pasteIsNotFiltered()
     QVERIFY(form.Edit1->text().isValidUtf16());
     QCOMPARE(form.renk1->text(), renk1);
     QCOMPARE(form.renk3->text(), renk3);
+    QTRY_COMPARE(form.ohhm->text(), readBack);
     // One undo gives back the text before the paste.
     if (text != typed) {
         form.Edit1->undo();
@@ -275,6 +310,99 @@ void FormBehaviourTest::pasteIsNotFiltered()
     QVERIFY(form.Edit1->text().isValidUtf16());
     QVERIFY(form::fits(form.Edit1->text().toStdString()));
     QVERIFY(!form.Edit1->text().contains(QChar(0)));
+}
+
+void FormBehaviourTest::undoIsOneStepThatToggles_data()
+{
+    // Steps one after another, each "what=text the field then holds" or a bare "what":
+    // type:K keys typed, left / bs / del / shift+del / ctrl+z / ctrl+y / ctrl+shift+z a key,
+    // paste:T Shift+Insert of T, menu:I the menu's item I, drop:T a drop of T at the end,
+    // insert:T / set:T a screen reader's insertText at the end / setTextContents, page another
+    // page shown and this one again (its show clears the field), undo the menu's Geri Al.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("canUndo"); // at the end
+
+    QTest::newRow("nothing to undo at first") << "" << false;
+    QTest::newRow("typing runs on, a second undo redoes") << "type:47=47 undo= undo=47" << true;
+    QTest::newRow("backspace runs on with typing") << "type:470=470 bs=47 undo= undo=47" << true;
+    QTest::newRow("a moved cursor starts a new step")
+        << "type:47=47 left type:1=417 undo=47 undo=417" << true;
+    QTest::newRow("delete after a move") << "type:47=47 left del=4 undo=47" << true;
+    QTest::newRow("a paste is a step of its own") << "type:4=4 paste:7=47 undo=4 undo=47" << true;
+    QTest::newRow("typing after a paste") << "paste:12=12 type:3=123 undo=12" << true;
+    QTest::newRow("the menu's cut") << utf8("type:47=47 menu:Tümünü_Seç=47 menu:Kes= undo=47") << true;
+    QTest::newRow("the menu's delete") << utf8("type:47=47 menu:Tümünü_Seç=47 menu:Sil= undo=47") << true;
+    QTest::newRow("Shift+Delete cuts") << utf8("type:47=47 menu:Tümünü_Seç=47 shift+del= undo=47") << true;
+    QTest::newRow("the menu's paste") << utf8("type:4=4 menu:Yapıştır=49 undo=4") << true;
+    QTest::newRow("a drop") << "type:1=1 drop:23=123 undo=1 undo=123" << true;
+    QTest::newRow("a reader's insertText") << "type:12=12 insert:34=1234 undo=12 undo=1234" << true;
+    QTest::newRow("a reader's setTextContents") << "type:12=12 set:9=9 undo=12" << true;
+    QTest::newRow("a page shown clears the field: nothing to undo") << "type:47=47 page=" << false;
+    QTest::newRow("the toolkit's undo keys do nothing")
+        << "type:47=47 ctrl+z=47 ctrl+y=47 ctrl+shift+z=47 undo= ctrl+z= ctrl+shift+z=" << true;
+}
+
+void FormBehaviourTest::undoIsOneStepThatToggles()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, canUndo);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QLineEdit* field = form.Edit1;
+    field->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    const QMap<QString, QKeyCombination> keys{
+        {QStringLiteral("left"), Qt::Key_Left},
+        {QStringLiteral("bs"), Qt::Key_Backspace},
+        {QStringLiteral("del"), Qt::Key_Delete},
+        {QStringLiteral("shift+del"), Qt::SHIFT | Qt::Key_Delete},
+        {QStringLiteral("ctrl+z"), Qt::CTRL | Qt::Key_Z},
+        {QStringLiteral("ctrl+y"), Qt::CTRL | Qt::Key_Y},
+        {QStringLiteral("ctrl+shift+z"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+    };
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+    for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        const QString action = step.section(u'=', 0, 0);
+        const QString what = action.section(u':', 0, 0);
+        const QString argument = action.section(u':', 1).replace(u'_', u' ');
+        if (what == QLatin1String("type")) {
+            typeInto(field, argument);
+        } else if (keys.contains(what)) {
+            QTest::keyClick(field, keys[what].key(), keys[what].keyboardModifiers());
+        } else if (what == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(argument);
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (what == QLatin1String("menu")) {
+            chooseFromContextMenu(field, argument);
+        } else if (what == QLatin1String("undo")) {
+            chooseFromContextMenu(field, utf8("Geri Al"));
+        } else if (what == QLatin1String("drop")) {
+            dropAtTheEnd(field, argument);
+        } else if (what == QLatin1String("insert")) {
+            reader->editableTextInterface()->insertText(int(field->text().size()), argument);
+        } else if (what == QLatin1String("set")) {
+            reader->setText(QAccessible::Value, argument);
+        } else if (what == QLatin1String("page")) {
+            showPage(form, 1);
+            showPage(form, 0);
+            field->setFocus();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+        }
+        if (step.contains(u'='))
+            QVERIFY2(field->text() == step.section(u'=', 1),
+                     qPrintable(step + QStringLiteral(": ") + field->text()));
+        // The menu's Geri Al is enabled exactly when there is something to undo.
+        std::unique_ptr<QMenu> menu(app::createValueMenu(*form.Edit1));
+        QCOMPARE(menuAction(*menu, utf8("Geri Al"))->isEnabled(), form.Edit1->canUndo());
+    }
+    QCOMPARE(form.Edit1->canUndo(), canUndo);
+    // No action a reader may take on the field undoes anything.
+    const QString before = field->text();
+    for (const QString& name : reader->actionInterface()->actionNames())
+        reader->actionInterface()->doAction(name);
+    QCOMPARE(field->text(), before);
 }
 
 void FormBehaviourTest::composedTextPassesTheKeyFilter_data()
@@ -346,20 +474,10 @@ void FormBehaviourTest::dropsAreCutToWhatFits()
     ShownForm shown;
     TForm1& form = *shown.form;
     typeInto(form.Edit1, start);
-    QMimeData data;
-    data.setText(dropped);
-    const QPoint at = form.Edit1->rect().bottomRight() - QPoint(2, 2); // after the text
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.Edit1, &enter);
-    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.Edit1, &move);
-    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    drop.setDropAction(Qt::MoveAction); // a source that offers a move
-    QApplication::sendEvent(form.Edit1, &drop);
+    const Qt::DropAction told = dropAtTheEnd(form.Edit1, dropped);
     QCOMPARE(form.Edit1->text(), text);
     // Never a move for text that was not taken: the source keeps it.
-    QCOMPARE(int(drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction), action);
+    QCOMPARE(int(told), action);
 }
 
 void FormBehaviourTest::aDropThatFitsGoesInWhole()

@@ -39,7 +39,7 @@ struct ShownForm {
             },
         };
         form = std::make_unique<app::TForm1>(services);
-        form->onHandlerRun = [this](std::string_view control, std::string_view handler) {
+        form->host().onHandlerRun = [this](std::string_view control, std::string_view handler) {
             if (control.substr(0, 5) != "Timer")
                 ++runs[std::string(handler)];
         };

@@ -3,8 +3,10 @@
 
 #include "form_fixture.h"
 
+#include "app/skin.h"
 #include "band/colour_table.h"
 #include "band/tolerance.h"
+#include "form/skin.h"
 #include "form/window.h"
 #include "zerelvo/version.h"
 
@@ -226,6 +228,9 @@ void FormLayoutTest::fixedSizeDialogFrame()
     QCOMPARE(form.bsSkinPageControl1->tabText(0), QStringLiteral("4 Renk"));
     QCOMPARE(form.bsSkinPageControl1->tabText(1), QStringLiteral("5 Renk"));
     QCOMPARE(form.bsSkinPageControl1->tabText(2), QStringLiteral("Hakkında"));
+    // The tabs are as high as the skin's, whatever the height of their font.
+    for (int tab = 0; tab < form.bsSkinPageControl1->count(); ++tab)
+        QCOMPARE(form.bsSkinPageControl1->tabBar()->tabRect(tab).height(), form::skin::kTabHeight);
 }
 
 void FormLayoutTest::maximisingIsTakenBack_data()
@@ -318,19 +323,19 @@ void FormLayoutTest::frameStripStaysInsideTheBorder_data()
 void FormLayoutTest::frameStripStaysInsideTheBorder()
 {
     QFETCH(double, scale);
-    app::FrameBox frame(QStringLiteral("Değerler"), nullptr);
+    app::Frame frame(QStringLiteral("Değerler"), nullptr);
     frame.resize(310, 187);
     QImage image(qCeil(310 * scale), qCeil(187 * scale), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     frame.render(&image, {}, {}, {});
-    const QColor line = frame.palette().color(QPalette::Mid);
+    const QColor line = app::toQColor(form::skin::kLine);
     const auto painted = [&](int x, int y) { return image.pixelColor(x, y).alpha() != 0; };
     // A QString, not its qPrintable: the bytes of a temporary would die with the return.
     const auto where = [](int x, int y) { return QStringLiteral("at %1,%2").arg(x).arg(y); };
 
     // Walking in from the edge through the strip, the first painted pixel is the border's.
-    const int stripBottom = qFloor(app::FrameBox::kStripHeight * scale) - 1;
+    const int stripBottom = qFloor(form::skin::kStripHeight * scale) - 1;
     for (int y = qCeil(2 * scale); y < stripBottom; ++y) {
         int left = 0;
         while (!painted(left, y))

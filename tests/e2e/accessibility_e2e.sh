@@ -28,10 +28,11 @@ title_moved() { seen=$(xdotool getwindowname "$window") && [[ $seen != "$title_a
 wait_until 3 "the title bar scrolls" title_moved
 pass "the title bar scrolls while the window's accessible name stays"
 
-# The context menu of the value field, its text selected: six Turkish items, and beside them
-# only the keys that work in the field. Items with no key stand alone on their line; the
-# clipboard items end in Qt's Turkish names of Delete and Insert ("Sil", "Ekle"), so no
-# Ctrl+Z, X, C or V can stand beside any item.
+# The context menu of the value field, part of its text selected and text on the clipboard, so
+# that every item is enabled: six Turkish items, and beside them only the keys that work in the
+# field. Items with no key stand alone on their line; the clipboard items end in Qt's Turkish
+# names of Delete and Insert ("Sil", "Ekle"), so no Ctrl+Z, X, C or V can stand beside any item.
+# (A disabled item is drawn grey, as the widget tests check.)
 menu_reads_right() {
     ocr_lines "$VALUE_X" "$VALUE_Y" 260 230 75 >"$work/menu.txt"
     seen="it reads: $(paste -sd '|' "$work/menu.txt")"
@@ -44,7 +45,8 @@ menu_reads_right() {
         grep -qx "${item_key%%:*} .*${item_key##*:}" "$work/menu.txt" || return 1
     done
 }
-xdotool key Home shift+End
+clipboard_text 9
+xdotool key Home shift+Right
 click "$VALUE_X" "$VALUE_Y" 3
 wait_for_screen 10 "the value field's menu: six items, each with the key that works or none" menu_reads_right
 [[ -n ${E2E_KEEP:-} ]] && cp "$work/shot.png" "$E2E_KEEP/zerelvo-value-menu.png"

@@ -4,8 +4,8 @@
 # line. A start without a display, with one where nothing answers, or with no Wayland
 # compositor says so in one Turkish line and nothing else, and ends with status 1, never a
 # core dump. In a real X server, Qt's -reverse and -qwindowgeometry leave the window left to
-# right and centred; a paste of a huge clipboard under a memory limit leaves the program
-# running; and the X server going away ends it with one line and status 1.
+# right and centred; and the X server going away ends it with one line and status 1. (A paste of
+# a huge clipboard under a memory limit: huge_paste_e2e.sh.)
 #   command_line_e2e.sh path/to/zerelvo
 set -euo pipefail
 zerelvo=$1
@@ -97,41 +97,6 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$program_locale" "$
 app_pid=$!
 find_window
 echo "ok: -display $DISPLAY without DISPLAY: window ${WIDTH}x${HEIGHT} at $win_x,$win_y"
-stop "$app_pid"
-app_pid=
-
-# 20 MB of digits pasted into the four-band field by a program held to 560 MB of address space:
-# it goes on, the field showing the first eight digits (12345678: brown, red, blue), or, where
-# the memory runs out, a box (a window of its own, captioned with the application's title)
-# saying so.
-yes 1234567890 | tr -d '\n' | head -c 20000000 >"$work/digits" || true
-(ulimit -v 560000 && exec env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo") >"$work/app.log" 2>&1 &
-app_pid=$!
-find_window
-clipboard_from "$work/digits"
-click "$VALUE_X" "$VALUE_Y"
-xdotool key shift+Insert
-pasted_or_told() {
-    ! ended "$app_pid" || fail "the huge paste ended the program: $(head -3 "$work/app.log")"
-    seen=
-    if shows "203 163 800000" "221 163 FF0000" "231 163 0000FF"; then
-        outcome="the first eight digits painted: brown, red, blue"
-        return 0
-    fi
-    box=$(xdotool search --onlyvisible --name "^Zerelvo v$ZERELVO_VERSION\$" 2>/dev/null | head -1) || true
-    [[ -n $box ]] && outcome="a box"
-}
-wait_for_screen 20 "the pasted digits painted, or a box" pasted_or_told
-if [[ -n $box ]]; then
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    win_x=$X win_y=$Y
-    # The box's first line of text, right of its icon.
-    wait_for_screen 10 "the box says the memory ran out" reads 55 4 $((WIDTH - 60)) 26 60 'Bellekyetmedi*'
-    outcome+=" that reads '$seen'"
-fi
-! ended "$app_pid" || fail "the program ended after the huge paste: $(head -3 "$work/app.log")"
-echo "ok: 20 MB pasted under ulimit -v 560000: still running, $outcome"
-stop_clipboard
 stop "$app_pid"
 app_pid=
 

@@ -259,12 +259,12 @@ a11y_bus() { # method [arguments]
 }
 
 # Window-relative places of the controls, from the window description: the pages start at
-# (2, 21) below the tab strip.
+# (2, 20) below the tab strip, as high as the skin's tabs.
 readonly TAB_FOUR=36 TAB_FIVE=110 TAB_ABOUT=192 TAB_Y=10
 readonly VALUE_X=226 VALUE_Y=65
 # Places that tell the pages apart, for shows(): the resistor's body stands on both band
 # pages; the about page has the blue title of its computer-name frame there.
-readonly BAND_PAGE="231 163 body" ABOUT_PAGE="20 172 3071A5"
+readonly BAND_PAGE="231 163 body" ABOUT_PAGE="20 172 3070A3"
 
 # A click at a window-relative place. XTest input is handled in the order it is sent, so the
 # move needs no --sync (which, onto the pointer's own place, waits for a motion that never

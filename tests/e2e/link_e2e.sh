@@ -25,7 +25,7 @@ crop() { # x y w h (window-relative) -> a fingerprint of that part of the last s
 # The about page; the tab strip holds the focus from the start, and Tab from it goes to the
 # link, which shows it with a focus frame.
 click "$TAB_ABOUT" "$TAB_Y"
-# The link stands centred in (81..238, 117..133) of the page, whose top left is (2, 21).
+# The link stands centred in (81..238, 117..133) of the page, whose top left is (2, 20).
 link=(60 135 200 22)
 wait_for_screen 10 "the link on the about page" shows_blue "${link[@]}"
 unfocused=$(crop "${link[@]}")

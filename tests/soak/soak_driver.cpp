@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/skin.h"
 #include "app/testing/settle.h"
 #include "form/testing/model_window.h"
 #include "form/window.h"
@@ -238,7 +239,7 @@ void Soak::mirror()
     m_values.insert(m_form.Edit1->text().toStdString() + '|' + m_form.ohm2->text().toStdString());
     for (auto& [name, edit] : m_model.edits())
         if (form::find(name)->kind == form::Kind::ValueField) // what the user typed
-            edit.setText(widget<app::ValueEdit>(name)->text().toStdString());
+            edit.setText(widget<app::ValueField>(name)->text().toStdString());
     for (auto& [name, selector] : m_model.selectors())
         selector.setText(widget<QComboBox>(name)->currentText().toStdString());
     m_model.tickPolling();
@@ -254,15 +255,17 @@ bool Soak::expect(bool ok, const std::string& what)
 bool Soak::agree()
 {
     bool ok = true;
-    for (const auto& [name, expected] : m_model.labels()) {
+    for (const auto& [name, model] : m_model.labels()) {
+        // A label the handlers never wrote shows the description's text.
+        const std::string expected =
+            model.writes() > 0 ? model.caption() : std::string(form::find(name)->text);
         const std::string shown = text(widget<QLabel>(name));
-        ok &= expect(shown == expected.caption(),
-                     name + " shows '" + shown + "', expected '" + expected.caption() + "'");
+        ok &= expect(shown == expected, name + " shows '" + shown + "', expected '" + expected + "'");
     }
     for (auto& [name, expected] : m_model.edits()) {
         const bool shown = form::find(name)->kind == form::Kind::ValueField;
         const QString text =
-            shown ? widget<app::ValueEdit>(name)->text() : widget<app::ModelField>(name)->text();
+            shown ? widget<app::ValueField>(name)->text() : widget<app::ModelField>(name)->text();
         ok &= expect(text.toStdString() == expected.text(), name + " differs");
     }
     for (const auto& [name, expected] : m_model.timers())
@@ -270,7 +273,7 @@ bool Soak::agree()
 
     const QImage painted = m_form.grab().toImage();
     for (const auto& [name, expected] : m_model.panels()) {
-        const auto* shown = widget<app::BandIndicator>(name);
+        const auto* shown = widget<app::Indicator>(name);
         ok &= expect(shown->isVisibleTo(shown->parentWidget()) == expected.visible(),
                      name + " visibility differs");
         ok &= expect(shown->colour() == expected.colour(), name + " colour differs");

@@ -3,10 +3,13 @@
 // manifest, so that its effects on a process (the UTF-8 code page, DPI awareness, the common
 // controls 6) are checked here too. Usage: resources_test PATH_TO_ZERELVO_EXE
 
+#include "zerelvo/version.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -169,15 +172,31 @@ protected:
     std::string m_data;
 };
 
-TEST_F(VersionRecord, FileAndProductVersionsAreOneZeroZeroZero)
+// The project's version ("1.1") as four numbers (1, 1, 0, 0), read here from its text.
+std::array<WORD, 4> versionNumbers()
+{
+    std::array<WORD, 4> numbers{};
+    std::size_t part = 0;
+    for (const char c : std::string_view(ZERELVO_VERSION)) {
+        if (c == '.')
+            ++part;
+        else if (part < numbers.size())
+            numbers[part] = static_cast<WORD>(numbers[part] * 10 + (c - '0'));
+    }
+    return numbers;
+}
+
+TEST_F(VersionRecord, FileAndProductVersionsAreTheProjects)
 {
     const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value(L"\\"));
     ASSERT_NE(fixed, nullptr);
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));
-    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 1));
-    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    const std::array<WORD, 4> numbers = versionNumbers();
+    EXPECT_EQ(numbers[0], 1) << "read from " << ZERELVO_VERSION;
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(numbers[1], numbers[0]));
+    EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(numbers[3], numbers[2]));
+    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(numbers[1], numbers[0]));
+    EXPECT_EQ(fixed->dwProductVersionLS, MAKELONG(numbers[3], numbers[2]));
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
@@ -194,12 +213,14 @@ TEST_F(VersionRecord, IsTurkishInCodePage1254)
 // Every entry of the string block, the company name the only one with more than the version.
 TEST_F(VersionRecord, StringsAreEmptyButTheCompanyAndTheVersions)
 {
+    const std::string_view version(ZERELVO_VERSION);
+    const std::wstring versionText(version.begin(), version.end());
     const struct {
         const wchar_t* name;
         const wchar_t* text;
     } entries[] = {{L"CompanyName", L"Zerelvo Yaz\u0131l\u0131m"},
-                   {L"FileVersion", L"1.0.0.0"},
-                   {L"ProductVersion", L"1.0.0.0"},
+                   {L"FileVersion", versionText.c_str()},
+                   {L"ProductVersion", versionText.c_str()},
                    {L"FileDescription", L""},
                    {L"InternalName", L""},
                    {L"LegalCopyright", L""},

@@ -11,7 +11,11 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <functional>
+#include <new>
+#include <ostream>
 #include <set>
+#include <stdexcept>
 
 namespace win32::testing {
 namespace {
@@ -243,12 +247,7 @@ TEST_F(WindowTest, TheTreeHoldsTheControlsAndNoModelField)
 
 TEST_F(WindowTest, AReadersWritesAndActionsTakeTheProgramsRoads)
 {
-    IAccessible* field = accessibleOf(form->Edit1->window());
-    ASSERT_NE(field, nullptr);
-    BSTR value = SysAllocString(L"123456789");
-    EXPECT_EQ(field->put_accValue(self(), value), S_OK);
-    SysFreeString(value);
-    field->Release();
+    EXPECT_EQ(putAccessibleValue(form->Edit1->window(), L"123456789"), S_OK);
     EXPECT_EQ(textOf(form->Edit1->window()), L"12345678") << "cut to what fits, as a paste";
 
     clickTab(2);
@@ -259,4 +258,97 @@ TEST_F(WindowTest, AReadersWritesAndActionsTakeTheProgramsRoads)
     EXPECT_EQ(opened, std::vector<std::string>{std::string(form::kWebPage)});
 }
 
+namespace {
+
+// An error output that keeps what it is given.
+class RecordedErrors final : public form::ErrorOutput {
+public:
+    void showBox(std::string_view, std::string_view text) override { boxes.emplace_back(text); }
+    void log(std::string_view line) noexcept override { logged.emplace_back(line); }
+    std::vector<std::string> boxes;
+    std::vector<std::string> logged;
+};
+
+// A window of the program whose object fails in every answer it owes a reader.
+class FailingObject final : public WindowObject {
+public:
+    FailingObject(HWND parent, form::ErrorReporter& errors)
+        : m_errors(errors)
+    {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        registerClass(instance, kClass, 0, nullptr);
+        createWindow(0, kClass, L"", WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, parent, instance);
+    }
+    std::optional<std::wstring> accessibleName() const override { throw std::runtime_error("no name"); }
+    std::optional<std::wstring> accessibleValue() const override { throw std::bad_alloc(); }
+    std::wstring accessibleDescription() const override { throw std::runtime_error("no description"); }
+    bool setAccessibleValue(std::wstring_view) override { throw std::runtime_error("no write"); }
+    std::wstring defaultAction() const override { throw std::bad_alloc(); }
+    form::ErrorReporter* errorReporter() override { return &m_errors; }
+
+private:
+    static constexpr const wchar_t* kClass = L"Zerelvo.Test.Failing";
+    form::ErrorReporter& m_errors;
+};
+
+// A reader's call, what it must answer when the object fails, and what the reporter hears.
+struct FailingCall {
+    const char* name;
+    std::function<HRESULT(IAccessible&)> call;
+    HRESULT expected;
+    std::string_view sentence;
+};
+void PrintTo(const FailingCall& row, std::ostream* out) { *out << row.name; }
+
+template <HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)>
+HRESULT getText(IAccessible& accessible)
+{
+    BSTR text = nullptr;
+    const HRESULT result = (accessible.*get)(self(), &text);
+    SysFreeString(text);
+    return result;
+}
+
+const FailingCall kFailingCalls[] = {
+    {"Name", getText<&IAccessible::get_accName>, E_FAIL, form::kErrorSentence},
+    {"Value", getText<&IAccessible::get_accValue>, E_OUTOFMEMORY, form::kOutOfMemorySentence},
+    {"Description", getText<&IAccessible::get_accDescription>, E_FAIL, form::kErrorSentence},
+    {"DefaultAction", getText<&IAccessible::get_accDefaultAction>, E_OUTOFMEMORY, form::kOutOfMemorySentence},
+    {"DoDefaultAction", [](IAccessible& a) { return a.accDoDefaultAction(self()); }, E_OUTOFMEMORY,
+     form::kOutOfMemorySentence},
+    {"WriteValue",
+     [](IAccessible& a) {
+         const BSTR value = SysAllocString(L"47");
+         const HRESULT result = a.put_accValue(self(), value);
+         SysFreeString(value);
+         return result;
+     },
+     E_FAIL, form::kErrorSentence},
+};
+
+class FailingObjectTest : public WindowTest, public ::testing::WithParamInterface<FailingCall> {};
+
+// Nothing crosses to the reader: the call fails with its result, and the window's reporter
+// shows the error.
+TEST_P(FailingObjectTest, AnswersAFailureAndReportsIt)
+{
+    const FailingCall& row = GetParam();
+    RecordedErrors output;
+    form::ErrorReporter errors(output);
+    const FailingObject failing(form->window(), errors);
+    IAccessible* accessible = accessibleOf(failing.window());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(row.call(*accessible), row.expected);
+    VARIANT role;
+    VariantInit(&role);
+    EXPECT_EQ(accessible->get_accRole(self(), &role), S_OK) << "what does not fail still answers";
+    accessible->Release();
+    ASSERT_EQ(output.boxes.size(), 1u);
+    EXPECT_TRUE(output.boxes.front().starts_with(row.sentence)) << output.boxes.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Msaa, FailingObjectTest, ::testing::ValuesIn(kFailingCalls),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
 } // namespace win32::testing

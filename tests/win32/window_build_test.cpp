@@ -311,7 +311,8 @@ TEST_F(WindowTest, NoTextIsCut)
             EXPECT_TRUE(fits(made->window(), textOf(made->window()), client, c.fixedSize));
         }
         if (c.kind == form::Kind::Frame) {
-            const RECT strip{0, 0, client.right - 2 * scale(form::skin::kTitleMargin), scale(form::skin::kStripHeight)};
+            const RECT strip{0, 0, client.right - 2 * scale(form::skin::kTitleMargin),
+                             scale(form::skin::kStripHeight)};
             EXPECT_TRUE(fits(made->window(), textOf(made->window()), strip, false));
         }
     }

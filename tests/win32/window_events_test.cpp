@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <ostream>
+#include <stdexcept>
 
 namespace win32::testing {
 namespace {
@@ -298,33 +300,36 @@ TEST_P(ComputerNameTest, TheAboutPageShowsIt)
 INSTANTIATE_TEST_SUITE_P(Label17, ComputerNameTest, ::testing::ValuesIn(kNames),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// GetComputerNameA as the desktop service calls it: a buffer told to hold 16 bytes.
+// GetComputerNameW as the desktop service calls it.
 struct QueryCase {
     const char* name;
-    const char* written; // what the system writes; nullptr: it fails
+    const wchar_t* written; // what the system writes; nullptr: it fails
     std::optional<std::string> expected;
 };
 void PrintTo(const QueryCase& row, std::ostream* out) { *out << row.name; }
 
-const char* g_written = nullptr;
+const wchar_t* g_written = nullptr;
 DWORD g_sizeAsked = 0;
 
-BOOL WINAPI fakeQuery(LPSTR buffer, LPDWORD size)
+BOOL WINAPI fakeQuery(LPWSTR buffer, LPDWORD size)
 {
     g_sizeAsked = *size;
-    if (!g_written || std::strlen(g_written) + 1 > *size)
+    if (!g_written || std::wcslen(g_written) + 1 > *size) {
+        SetLastError(ERROR_BUFFER_OVERFLOW);
         return FALSE;
-    std::strcpy(buffer, g_written);
-    *size = static_cast<DWORD>(std::strlen(g_written));
+    }
+    std::wcscpy(buffer, g_written);
+    *size = static_cast<DWORD>(std::wcslen(g_written));
     return TRUE;
 }
 
 const QueryCase kQueries[] = {
-    {"AsciiName", "ZERELVO-PC", "ZERELVO-PC"},
-    {"FifteenBytes", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
-    {"SixteenBytesDoNotFit", "ABCDEFGHIJKLMNOP", std::nullopt},
-    // The program's code page is UTF-8: "İ" takes two of the 15 bytes.
-    {"TurkishLettersInUtf8", "BİLGİ", "BİLGİ"},
+    {"AsciiName", L"ZERELVO-PC", "ZERELVO-PC"},
+    {"FifteenCharacters", L"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
+    // 17 bytes in UTF-8, which no longer fitted the 16 bytes GetComputerNameA was given.
+    {"TurkishLettersAreOneUnitEach", L"\u00C7ALI\u015EMAODASI-PC", "ÇALIŞMAODASI-PC"},
+    // Whether it is shown is the window's rule (ComputerNameTest), not the query's.
+    {"SixteenCharactersComeWhole", L"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
     {"Failure", nullptr, std::nullopt},
 };
 
@@ -335,28 +340,84 @@ TEST_P(ComputerNameQueryTest, TakesTheNameUpToItsZero)
     const QueryCase& row = GetParam();
     g_written = row.written;
     EXPECT_EQ(computerName(fakeQuery), row.expected);
-    EXPECT_EQ(g_sizeAsked, 16u);
+    EXPECT_GT(g_sizeAsked, static_cast<DWORD>(MAX_COMPUTERNAME_LENGTH + 1)) << "room for more than any name";
 }
 
-INSTANTIATE_TEST_SUITE_P(GetComputerNameA, ComputerNameQueryTest, ::testing::ValuesIn(kQueries),
+INSTANTIATE_TEST_SUITE_P(GetComputerNameW, ComputerNameQueryTest, ::testing::ValuesIn(kQueries),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(ComputerName, TheRealQueryAgreesWithTheSystem)
+// The computer's name as Windows keeps it, set for one test where Wine reads it at every
+// query, and put back afterwards.
+class SystemComputerName {
+public:
+    explicit SystemComputerName(const wchar_t* name)
+    {
+        wchar_t before[256] = {};
+        DWORD bytes = sizeof before;
+        if (RegGetValueW(HKEY_LOCAL_MACHINE, kKey, L"ComputerName", RRF_RT_REG_SZ, nullptr, before, &bytes) ==
+            ERROR_SUCCESS)
+            m_before = before;
+        set(name);
+    }
+    ~SystemComputerName()
+    {
+        if (m_before)
+            set(m_before->c_str());
+    }
+    SystemComputerName(const SystemComputerName&) = delete;
+    SystemComputerName& operator=(const SystemComputerName&) = delete;
+
+private:
+    static constexpr const wchar_t* kKey =
+        L"System\\CurrentControlSet\\Control\\ComputerName\\ActiveComputerName";
+    static void set(const wchar_t* name)
+    {
+        const auto bytes = static_cast<DWORD>((std::wcslen(name) + 1) * sizeof(wchar_t));
+        ASSERT_EQ(RegSetKeyValueW(HKEY_LOCAL_MACHINE, kKey, L"ComputerName", REG_SZ, name, bytes),
+                  ERROR_SUCCESS);
+    }
+    std::optional<std::wstring> m_before;
+};
+
+// What the about page shows of the computer's name the system gives, through the desktop's own
+// service: at most 15 characters, whatever their letters.
+struct SystemNameCase {
+    const char* name;
+    const wchar_t* set;
+    std::string shown;
+};
+void PrintTo(const SystemNameCase& row, std::ostream* out) { *out << row.name; }
+
+const SystemNameCase kSystemNames[] = {
+    {"Ascii", L"ZERELVO-PC", "ZERELVO-PC"},
+    {"AsciiFifteen", L"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
+    {"AsciiSixteenIsNotShown", L"ABCDEFGHIJKLMNOP", ""},
+    {"TurkishFifteen", L"\u00C7ALI\u015EMAODASI-PC", "ÇALIŞMAODASI-PC"},
+    {"TurkishSixteenIsNotShown", L"\u00C7ALI\u015EMAODASI-PC1", ""},
+};
+
+class SystemNameTest : public WindowTest, public ::testing::WithParamInterface<SystemNameCase> {};
+
+TEST_P(SystemNameTest, TheAboutPageShowsWhatFits)
 {
-    ASSERT_EQ(GetACP(), static_cast<UINT>(CP_UTF8)) << "the manifest's code page";
-    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
-    ASSERT_TRUE(GetComputerNameW(name, &size));
-    const std::optional<std::string> queried = computerName();
-    if (narrow(name).size() <= 15)
-        EXPECT_EQ(queried, narrow(name));
-    else
-        EXPECT_EQ(queried, std::nullopt);
+    const SystemNameCase& row = GetParam();
+    const SystemComputerName name(row.set);
+    wchar_t system[256] = {};
+    DWORD size = 256;
+    ASSERT_TRUE(GetComputerNameW(system, &size));
+    ASSERT_STREQ(system, row.set) << "the system gives the name set";
+    systemName = true;
+    clickTab(2);
+    EXPECT_EQ(labelText(*form->Label17), row.shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Label17, SystemNameTest, ::testing::ValuesIn(kSystemNames),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The error box, as seen from inside its own loop.
 struct SeenBox {
     HWND owner = nullptr;
+    form::ErrorReporter* errors = nullptr;
     std::string title;
     std::vector<std::string> texts;
     std::string firstCaption;
@@ -388,7 +449,7 @@ void CALLBACK lookAtTheBox(HWND, UINT, UINT_PTR, DWORD)
         g_box->firstCaption = caption;
         g_box->disabledOwner = !IsWindowEnabled(g_box->owner);
         // A second error while the box is open opens no second box.
-        reportError("Bir hata daha", "second");
+        g_box->errors->report("Bir hata daha", "second");
         return;
     }
     g_box->captionTurned = g_box->captionTurned || caption != g_box->firstCaption;
@@ -412,10 +473,12 @@ TEST_F(WindowTest, AnErrorShowsOneBoxAndTheProgramGoesOn)
     computerNameFails = true;
     SeenBox box;
     box.owner = form->window();
+    box.errors = &form->errors();
     g_box = &box;
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, lookAtTheBox);
     clickTab(2); // its show handler fails; the box opens once the handler has returned
-    EXPECT_TRUE(runUntil([&] { return box.looks > 0 && !form->errorBoxOpen(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(
+        runUntil([&] { return box.looks > 0 && !form->errors().boxOpen(); }, std::chrono::seconds(20)));
     KillTimer(nullptr, timer);
     g_box = nullptr;
 
@@ -431,7 +494,7 @@ TEST_F(WindowTest, AnErrorShowsOneBoxAndTheProgramGoesOn)
     EXPECT_TRUE(box.captionTurned) << "the title turns while the box is open";
     EXPECT_TRUE(box.disabledOwner);
     runPending();
-    EXPECT_FALSE(form->errorBoxOpen()) << "no second box";
+    EXPECT_FALSE(form->errors().boxOpen()) << "no second box";
     EXPECT_EQ(FindWindowW(L"#32770", widen(form::kApplicationTitle).c_str()), nullptr);
 
     // The program goes on.
@@ -439,6 +502,80 @@ TEST_F(WindowTest, AnErrorShowsOneBoxAndTheProgramGoesOn)
     clickTab(0);
     type(*form->Edit1, L"47");
     EXPECT_TRUE(runUntil([&] { return labelText(*form->ohhm) == "47 ohm"; }));
+}
+
+// The lines written to the debugger's output while it lives: OutputDebugString raises an
+// exception that a debugger would take; this handler sees it first and lets it go on.
+class DebuggerOutput {
+public:
+    DebuggerOutput()
+        : m_handler(AddVectoredExceptionHandler(1, seen))
+    {
+        lines().clear();
+    }
+    ~DebuggerOutput() { RemoveVectoredExceptionHandler(m_handler); }
+    DebuggerOutput(const DebuggerOutput&) = delete;
+    DebuggerOutput& operator=(const DebuggerOutput&) = delete;
+
+    static std::vector<std::string>& lines()
+    {
+        static std::vector<std::string> written;
+        return written;
+    }
+
+private:
+    static LONG CALLBACK seen(EXCEPTION_POINTERS* exception)
+    {
+        const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+        if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2)
+            lines().emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+    void* m_handler;
+};
+
+// A window of the program with no reporter to show a box: its error goes to the debugger's
+// output, and the program goes on.
+class WindowWithoutReporter final : public WindowObject {
+public:
+    WindowWithoutReporter()
+    {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        registerClass(instance, kClass, 0, nullptr);
+        createWindow(0, kClass, L"", WS_POPUP, {}, nullptr, instance);
+    }
+
+private:
+    static constexpr const wchar_t* kClass = L"Zerelvo.Test.WithoutReporter";
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_APP)
+            throw std::runtime_error("lost");
+        return WindowObject::handle(message, wParam, lParam);
+    }
+};
+
+TEST(ErrorLog, WithoutAWindowAnErrorGoesToTheDebuggersOutput)
+{
+    const DebuggerOutput output;
+    const WindowWithoutReporter window;
+    ASSERT_NE(window.window(), nullptr);
+    EXPECT_EQ(SendMessageW(window.window(), WM_APP, 0, 0), 0);
+    EXPECT_TRUE(IsWindow(window.window())) << "the program goes on";
+    ASSERT_EQ(DebuggerOutput::lines().size(), 1u);
+    EXPECT_EQ(DebuggerOutput::lines().front(),
+              std::string(form::kApplicationTitle) + ": " + std::string(form::kErrorSentence) + " (lost)\n");
+}
+
+TEST_F(WindowTest, AnErrorWhileTheBoxIsOpenGoesToTheDebuggersOutput)
+{
+    const DebuggerOutput output;
+    form->errors().report(form::kErrorSentence, "first");
+    EXPECT_TRUE(DebuggerOutput::lines().empty()) << "the first has its box";
+    form->errors().report(form::kOutOfMemorySentence, "second");
+    ASSERT_EQ(DebuggerOutput::lines().size(), 1u);
+    EXPECT_EQ(DebuggerOutput::lines().front(), std::string(form::kApplicationTitle) + ": " +
+                                                   std::string(form::kOutOfMemorySentence) + " (second)\n");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "win32/text.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -49,18 +50,37 @@ void setClipboard(const std::optional<std::wstring>& text)
     CloseClipboard();
 }
 
+HRESULT putAccessibleValue(HWND window, const std::wstring& value)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return E_FAIL;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const BSTR text = SysAllocStringLen(value.data(), static_cast<UINT>(value.size()));
+    const HRESULT result = accessible->put_accValue(self, text);
+    SysFreeString(text);
+    accessible->Release();
+    return result;
+}
+
 void WindowTest::SetUp()
 {
     const auto name = [this]() -> std::optional<std::string> {
         if (computerNameFails)
             throw std::runtime_error("no name service");
+        if (systemName)
+            return win32::computerName();
         return computerName;
     };
     form = std::make_unique<TForm1>(
         GetModuleHandleW(nullptr),
         form::Services{name, [this](std::string_view url) { opened.emplace_back(url); }});
     model = std::make_unique<form::ModelWindow>(form::Services{name, [](std::string_view) {}});
-    form->onHandlerRun = [this](std::string_view control, std::string_view handler) {
+    form->host().onHandlerRun = [this](std::string_view control, std::string_view handler) {
         runs.push_back(std::string(control) + " " + std::string(handler));
     };
     form->show(SW_SHOWNORMAL);

@@ -38,6 +38,10 @@ private:
 // the clipboard empty.
 void setClipboard(const std::optional<std::wstring>& text);
 
+// Writes a control's value as a screen reader does, through the window's accessible object
+// (oleacc); the call's result.
+HRESULT putAccessibleValue(HWND window, const std::wstring& value);
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -73,6 +77,7 @@ protected:
     std::unique_ptr<form::ModelWindow> model;
     std::optional<std::string> computerName = "ZERELVO-PC";
     bool computerNameFails = false;  // the query throws
+    bool systemName = false;         // the name the system gives, by the desktop's own service
     std::vector<std::string> opened; // what the link handed to the shell
     std::vector<std::string> runs;   // "control handler", each event that ran a handler
 };

@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <ostream>
+#include <thread>
+#include <tuple>
 
 namespace win32::testing {
 namespace {
@@ -124,6 +127,10 @@ const Paste kPastes[] = {
     {"AnEmptyTextChangesNothing", L"", L"47", 0, 1, L"47"},
     {"ItReplacesTheSelection", L"ab", L"1234", 1, 3, L"1ab4"},
     {"NothingFitsAFullField", L"9", L"12345678", 8, 8, L"12345678"},
+    {"ACrLfEndsThePaste", L"47\r\n11", L"", 0, 0, L"47"},
+    {"ALfEndsThePaste", L"47\n11", L"", 0, 0, L"47"},
+    {"ACrEndsThePaste", L"47\r11", L"", 0, 0, L"47"},
+    {"ALeadingLineBreakPastesNothing", L"\r\n47", L"12", 2, 2, L"12"},
 };
 
 class PasteTest : public WindowTest, public ::testing::WithParamInterface<Paste> {};
@@ -153,10 +160,68 @@ TEST_P(PasteTest, PutsInWhatFits)
 INSTANTIATE_TEST_SUITE_P(Edit1, PasteTest, ::testing::ValuesIn(kPastes),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Every road a paste can take into a field.
-enum class Road { PasteMessage, ShiftInsert, MenuItem, MiddleButton, AssistiveTechnology };
+// Every road a paste can take into a field, and the writes of a whole text from outside.
+enum class Road {
+    PasteMessage,
+    ShiftInsert,
+    MenuItem,
+    MiddleButton,
+    AssistiveTechnology, // a screen reader's write through MSAA
+    OutsideWrite,        // WM_SETTEXT from another thread, as UI Automation writes a field's value
+};
 
-class PasteRoadTest : public WindowTest, public ::testing::WithParamInterface<Road> {};
+class PasteRoads : public WindowTest {
+protected:
+    // Pastes the clipboard into field by road; a write from outside writes whole instead.
+    void pasteBy(Road road, ValueField& field, const std::wstring& whole)
+    {
+        switch (road) {
+        case Road::PasteMessage:
+            SendMessageW(field.window(), WM_PASTE, 0, 0);
+            break;
+        case Road::ShiftInsert: {
+            HeldKeys keys{VK_SHIFT};
+            SendMessageW(field.window(), WM_KEYDOWN, VK_INSERT, 1);
+            break;
+        }
+        case Road::MenuItem:
+            chooseFromMenu(field, L'y', [&] {
+                SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+                SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+            });
+            break;
+        case Road::MiddleButton:
+            SendMessageW(field.window(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 5));
+            SendMessageW(field.window(), WM_MBUTTONUP, 0, MAKELPARAM(5, 5));
+            break;
+        case Road::AssistiveTechnology:
+            EXPECT_EQ(putAccessibleValue(field.window(), whole), S_OK);
+            break;
+        case Road::OutsideWrite: {
+            std::atomic<bool> written = false;
+            std::thread writer([&] {
+                SendMessageW(field.window(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(whole.c_str()));
+                written = true;
+            });
+            EXPECT_TRUE(runUntil([&] { return written.load(); }));
+            writer.join();
+            break;
+        }
+        }
+    }
+};
+
+std::string roadName(const ::testing::TestParamInfo<Road>& test)
+{
+    constexpr std::array<const char*, 6> kNames{"PasteMessage", "ShiftInsert",         "MenuItem",
+                                                "MiddleButton", "AssistiveTechnology", "OutsideWrite"};
+    return kNames[static_cast<std::size_t>(test.param)];
+}
+
+const auto kRoads = ::testing::Values(Road::PasteMessage, Road::ShiftInsert, Road::MenuItem,
+                                      Road::MiddleButton, Road::AssistiveTechnology, Road::OutsideWrite);
+
+class PasteRoadTest : public PasteRoads, public ::testing::WithParamInterface<Road> {};
 
 TEST_P(PasteRoadTest, CutsThePasteToWhatFits)
 {
@@ -165,44 +230,31 @@ TEST_P(PasteRoadTest, CutsThePasteToWhatFits)
     SetFocus(field.window());
     type(field, L"47");
     setClipboard(L"😀😀😀😀😀😀😀😀");
-    switch (GetParam()) {
-    case Road::PasteMessage:
-        SendMessageW(field.window(), WM_PASTE, 0, 0);
-        break;
-    case Road::ShiftInsert: {
-        HeldKeys keys{VK_SHIFT};
-        SendMessageW(field.window(), WM_KEYDOWN, VK_INSERT, 1);
-        break;
-    }
-    case Road::MenuItem:
-        chooseFromMenu(field, L'y', [&] {
-            SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-            SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
-        });
-        break;
-    case Road::MiddleButton:
-        SendMessageW(field.window(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 5));
-        SendMessageW(field.window(), WM_MBUTTONUP, 0, MAKELPARAM(5, 5));
-        break;
-    case Road::AssistiveTechnology:
-        EXPECT_TRUE(field.setAccessibleValue(L"47😀😀😀😀😀😀😀😀"));
-        break;
-    }
+    pasteBy(GetParam(), field, L"47😀😀😀😀😀😀😀😀");
     EXPECT_EQ(textOf(field.window()), L"47😀😀😀😀😀😀");
     EXPECT_EQ(runsOf("Ohm2Change"), 3) << "47 typed, then the paste at once";
 }
 
-std::string roadName(const ::testing::TestParamInfo<Road>& test)
+INSTANTIATE_TEST_SUITE_P(ohm2, PasteRoadTest, kRoads, roadName);
+
+// Two lines on the clipboard: the first goes in, as in any single-line edit, never both run
+// together ("4711", which stands for 470000).
+class LinesPasteTest : public PasteRoads, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(LinesPasteTest, PutsInTheFirstLine)
 {
-    constexpr std::array<const char*, 5> kNames{"PasteMessage", "ShiftInsert", "MenuItem", "MiddleButton",
-                                                "AssistiveTechnology"};
-    return kNames[static_cast<std::size_t>(test.param)];
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    setClipboard(L"47\r\n11");
+    pasteBy(GetParam(), field, L"47\r\n11");
+    EXPECT_EQ(textOf(field.window()), L"47");
+    EXPECT_TRUE(runUntil([&] { return labelText(*form->ohhm) == "47 ohm"; })) << labelText(*form->ohhm);
+    model->edits().at("Edit1").setText("47");
+    model->tickPolling();
+    expectMatchesModel();
 }
 
-INSTANTIATE_TEST_SUITE_P(ohm2, PasteRoadTest,
-                         ::testing::Values(Road::PasteMessage, Road::ShiftInsert, Road::MenuItem,
-                                           Road::MiddleButton, Road::AssistiveTechnology),
-                         roadName);
+INSTANTIATE_TEST_SUITE_P(Edit1, LinesPasteTest, kRoads, roadName);
 
 TEST_F(WindowTest, APasteIsOneUndoStep)
 {
@@ -215,6 +267,155 @@ TEST_F(WindowTest, APasteIsOneUndoStep)
     SendMessageW(field.window(), EM_UNDO, 0, 0);
     EXPECT_EQ(textOf(field.window()), L"12");
 }
+
+// The field's undo, as a Windows edit's: one step that toggles. What a person does in Edit1,
+// what the field holds then, whether it can be undone (and the menu's Geri Al is enabled), and
+// what an undo leaves; a second undo brings the text back.
+enum class Act { Type, Left, SelectAll, Paste, Cut, Clear, Assistive, ProgramWrite };
+struct Step {
+    Act act;
+    std::wstring text = {}; // typed, pasted or written
+};
+struct UndoCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::wstring after;
+    bool canUndo;
+    std::wstring undone; // after one undo; a second gives after again
+};
+void PrintTo(const UndoCase& row, std::ostream* out) { *out << row.name; }
+
+const UndoCase kUndos[] = {
+    {"TypingIsOneStep", {{Act::Type, L"12"}, {Act::Type, L"34"}}, L"1234", true, L""},
+    {"ErasingRunsOnWithTyping", {{Act::Type, L"123"}, {Act::Type, L"\b"}}, L"12", true, L""},
+    {"MovingTheCursorEndsTheRun", {{Act::Type, L"12"}, {Act::Left}, {Act::Type, L"3"}}, L"132", true, L"12"},
+    {"APasteIsAStepOfItsOwn", {{Act::Type, L"12"}, {Act::Paste, L"34"}}, L"1234", true, L"12"},
+    {"ALinesPasteUndoesWhole",
+     {{Act::Type, L"9"}, {Act::SelectAll}, {Act::Paste, L"47\r\n11"}},
+     L"47",
+     true,
+     L"9"},
+    {"ACutIsAStepOfItsOwn", {{Act::Type, L"1234"}, {Act::SelectAll}, {Act::Cut}}, L"", true, L"1234"},
+    {"TheMenusDeleteIsAStepOfItsOwn",
+     {{Act::Type, L"1234"}, {Act::SelectAll}, {Act::Clear}},
+     L"",
+     true,
+     L"1234"},
+    {"AnAssistiveWriteUndoesToTheTextBeforeIt",
+     {{Act::Type, L"12"}, {Act::Assistive, L"4711"}},
+     L"4711",
+     true,
+     L"12"},
+    {"AProgramsWriteLeavesNothingToUndo", {{Act::Type, L"12"}, {Act::ProgramWrite, L"5"}}, L"5", false, L"5"},
+    {"NothingDoneNothingToUndo", {}, L"", false, L""},
+};
+
+// The ways to undo: the messages, the edit's own key and the menu's Geri Al.
+enum class UndoBy { UndoMessage, EditUndo, AltBackspace, MenuItem };
+
+class UndoTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<UndoCase, UndoBy>> {
+protected:
+    void act(ValueField& field, const Step& step)
+    {
+        switch (step.act) {
+        case Act::Type:
+            type(field, step.text);
+            break;
+        case Act::Left:
+            SendMessageW(field.window(), WM_KEYDOWN, VK_LEFT, 1);
+            SendMessageW(field.window(), WM_KEYUP, VK_LEFT, 1);
+            break;
+        case Act::SelectAll:
+            Edit_SetSel(field.window(), 0, -1);
+            break;
+        case Act::Paste:
+            setClipboard(step.text);
+            SendMessageW(field.window(), WM_PASTE, 0, 0);
+            break;
+        case Act::Cut:
+            SendMessageW(field.window(), WM_CUT, 0, 0);
+            break;
+        case Act::Clear:
+            SendMessageW(field.window(), WM_CLEAR, 0, 0);
+            break;
+        case Act::Assistive:
+            EXPECT_EQ(putAccessibleValue(field.window(), step.text), S_OK);
+            break;
+        case Act::ProgramWrite:
+            field.control().setText(narrow(step.text));
+            break;
+        }
+    }
+    void undo(ValueField& field, UndoBy by)
+    {
+        switch (by) {
+        case UndoBy::UndoMessage:
+            SendMessageW(field.window(), WM_UNDO, 0, 0);
+            break;
+        case UndoBy::EditUndo:
+            SendMessageW(field.window(), EM_UNDO, 0, 0);
+            break;
+        case UndoBy::AltBackspace: {
+            HeldKeys keys{VK_MENU};
+            SendMessageW(field.window(), WM_SYSKEYDOWN, VK_BACK, 1 | (1 << 29));
+            SendMessageW(field.window(), WM_SYSCHAR, L'\b', 1 | (1 << 29));
+            SendMessageW(field.window(), WM_SYSKEYUP, VK_BACK, 1 | (1 << 29));
+            break;
+        }
+        case UndoBy::MenuItem:
+            if (!canUndo(field))
+                break; // Geri Al is disabled: nothing to choose
+            chooseFromMenu(field, L'g', [&] {
+                HeldKeys keys{VK_SHIFT};
+                SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
+            });
+            break;
+        }
+        runPending();
+    }
+    // Whether the field says it can undo, and the menu's Geri Al is enabled, alike.
+    static bool canUndo(ValueField& field)
+    {
+        const bool can = SendMessageW(field.window(), EM_CANUNDO, 0, 0) != 0;
+        const HMENU menu = createValueMenu(editState(field.window()));
+        const bool enabled =
+            !(GetMenuState(menu, static_cast<UINT>(form::EditCommand::Undo), MF_BYCOMMAND) & MF_GRAYED);
+        DestroyMenu(menu);
+        EXPECT_EQ(enabled, can) << "Geri Al enabled exactly when the field can undo";
+        return can;
+    }
+};
+
+TEST_P(UndoTest, TogglesOneStep)
+{
+    const auto& [row, by] = GetParam();
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    for (const Step& step : row.steps)
+        act(field, step);
+    ASSERT_EQ(textOf(field.window()), row.after);
+    EXPECT_EQ(canUndo(field), row.canUndo);
+    const int changes = runsOf("Edit1Change");
+    undo(field, by);
+    EXPECT_EQ(textOf(field.window()), row.undone);
+    EXPECT_EQ(canUndo(field), row.canUndo) << "the step toggles, it is not used up";
+    undo(field, by);
+    EXPECT_EQ(textOf(field.window()), row.after) << "a second undo redoes";
+    EXPECT_EQ(runsOf("Edit1Change") - changes, row.undone == row.after ? 0 : 2) << "each undo a change event";
+}
+
+std::string undoName(const ::testing::TestParamInfo<std::tuple<UndoCase, UndoBy>>& test)
+{
+    constexpr std::array<const char*, 4> kBy{"UndoMessage", "EditUndo", "AltBackspace", "MenuItem"};
+    return std::string(std::get<0>(test.param).name) + "_" +
+           kBy[static_cast<std::size_t>(std::get<1>(test.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Edit1, UndoTest,
+                         ::testing::Combine(::testing::ValuesIn(kUndos),
+                                            ::testing::Values(UndoBy::UndoMessage, UndoBy::EditUndo,
+                                                              UndoBy::AltBackspace, UndoBy::MenuItem)),
+                         undoName);
 
 TEST_F(WindowTest, AFieldTakesNoDrop)
 {
@@ -309,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(Edit1, MenuOpeningTest,
 // Which items the menu enables in a state of the field, as the edit's own menu would.
 struct MenuState {
     const char* name;
-    EditState state;
+    form::EditState state;
     std::array<bool, 6> enabled; // undo, cut, copy, paste, delete, select all
 };
 void PrintTo(const MenuState& row, std::ostream* out) { *out << row.name; }
@@ -329,8 +530,9 @@ TEST_P(MenuStateTest, EnablesWhatTheEditWould)
     const MenuState& row = GetParam();
     const HMENU menu = createValueMenu(row.state);
     std::vector<bool> enabled;
-    for (ValueCommand command : {ValueCommand::Undo, ValueCommand::Cut, ValueCommand::Copy,
-                                 ValueCommand::Paste, ValueCommand::Delete, ValueCommand::SelectAll})
+    for (form::EditCommand command :
+         {form::EditCommand::Undo, form::EditCommand::Cut, form::EditCommand::Copy, form::EditCommand::Paste,
+          form::EditCommand::Delete, form::EditCommand::SelectAll})
         enabled.push_back(!(GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) & MF_GRAYED));
     DestroyMenu(menu);
     EXPECT_EQ(enabled, std::vector<bool>(row.enabled.begin(), row.enabled.end()));

@@ -1,5 +1,5 @@
 #pragma once
-// A label that works as a link to a web page.
+// The about page's link: a label that works as a link to a web page.
 
 #include <QLabel>
 
@@ -12,9 +12,9 @@ namespace app {
 // double-click is no click of its own. It takes the focus by Tab, shows it with a focus frame
 // around its text, and opens on Enter or Space as on a click: once per press, when the key goes
 // down; a key held down opens nothing more until it has come up.
-class LinkLabel final : public QLabel {
+class Link final : public QLabel {
 public:
-    explicit LinkLabel(QWidget* parent);
+    explicit Link(QWidget* parent);
     std::function<void()> onClick;
     // Opens the link as a click does; for the keyboard and assistive technology.
     void activate();

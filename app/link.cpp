@@ -1,4 +1,4 @@
-#include "app/link_label.h"
+#include "app/link.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,34 +7,32 @@
 
 namespace app {
 
-LinkLabel::LinkLabel(QWidget* parent)
+Link::Link(QWidget* parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
-    // Tab reaches the link; a click opens it without moving the focus.
-    setFocusPolicy(Qt::TabFocus);
 }
 
-void LinkLabel::activate()
+void Link::activate()
 {
     if (onClick)
         onClick();
 }
 
-void LinkLabel::mousePressEvent(QMouseEvent* event)
+void Link::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
-void LinkLabel::mouseDoubleClickEvent(QMouseEvent*)
+void Link::mouseDoubleClickEvent(QMouseEvent*)
 {
     // Comes in place of the second press; the toolkit would take it for a press.
     m_pressed = false;
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+void Link::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click =
         m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
@@ -44,7 +42,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void LinkLabel::keyPressEvent(QKeyEvent* event)
+void Link::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
@@ -70,7 +68,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
-bool LinkLabel::isHeldKey(const QKeyEvent& event) const
+bool Link::isHeldKey(const QKeyEvent& event) const
 {
     if (event.key() != m_heldKey)
         return false;
@@ -80,7 +78,7 @@ bool LinkLabel::isHeldKey(const QKeyEvent& event) const
     return *m_releasedAt != 0 && event.timestamp() == *m_releasedAt;
 }
 
-void LinkLabel::keyReleaseEvent(QKeyEvent* event)
+void Link::keyReleaseEvent(QKeyEvent* event)
 {
     // X11 sends each repeat of a held key as a release and a press at the same time. The
     // toolkit flags both as repeats only if the press has already arrived as it reads the
@@ -90,7 +88,7 @@ void LinkLabel::keyReleaseEvent(QKeyEvent* event)
     QLabel::keyReleaseEvent(event);
 }
 
-void LinkLabel::focusOutEvent(QFocusEvent* event)
+void Link::focusOutEvent(QFocusEvent* event)
 {
     // Its release goes elsewhere now; a press after the focus comes back is a new one.
     m_heldKey = 0;
@@ -98,7 +96,7 @@ void LinkLabel::focusOutEvent(QFocusEvent* event)
     QLabel::focusOutEvent(event);
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event)
+void Link::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     if (!hasFocus())

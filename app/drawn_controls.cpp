@@ -1,0 +1,110 @@
+#include "app/drawn_controls.h"
+
+#include "app/fonts.h"
+#include "app/skin.h"
+#include "form/skin.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+#include <cstdint>
+#include <span>
+
+namespace app {
+
+Label::Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room)
+    : QLabel(parent)
+    , m_monitor(monitor)
+    , m_autoSize(autoSize)
+    , m_room(room)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::showText(const QString& text)
+{
+    setText(text);
+    QFont designed = font();
+    designed.setStretch(QFont::AnyStretch);
+    const QFont fitted = fittedFont(designed, text, m_room);
+    if (fitted != font())
+        setFont(fitted);
+    if (m_autoSize)
+        adjustSize();
+}
+
+void Label::Control::setCaption(std::string_view caption)
+{
+    const QUtf8StringView wanted(caption.data(), static_cast<qsizetype>(caption.size()));
+    if (QAnyStringView::equal(wanted, m_label.text()))
+        return;
+    m_label.showText(wanted.toString());
+    m_label.m_monitor.changed();
+}
+
+QImage withTransparentGround(const QImage& picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    // An ARGB32 image holds its pixels as 0xAARRGGBB words, its rows without gaps.
+    auto* words = reinterpret_cast<std::uint32_t*>(image.bits());
+    form::skin::clearGround(std::span(words, static_cast<std::size_t>(image.sizeInBytes()) / sizeof *words),
+                            image.width(), image.height());
+    return image;
+}
+
+Picture::Picture(QWidget* parent, const QImage& picture, Fit fit)
+    : QWidget(parent)
+    , m_picture(picture)
+    , m_fit(fit)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_fit == Fit::Stretch) {
+        // Smooth, so the picture stays clean at any scale factor of the screen.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_picture);
+    } else {
+        painter.drawImage(QPoint(0, 0), m_picture);
+    }
+}
+
+Indicator::Indicator(QWidget* parent, ChangeMonitor& monitor)
+    : QWidget(parent)
+    , m_monitor(monitor)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Indicator::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), toQColor(m_colour)); }
+
+void Indicator::Control::setColour(band::Colour colour)
+{
+    if (colour == m_panel.m_colour)
+        return;
+    m_panel.m_colour = colour;
+    m_panel.update();
+    m_panel.m_monitor.changed();
+    m_panel.nameChanged();
+}
+
+void Indicator::Control::setVisible(bool visible)
+{
+    if (visible == !m_panel.isHidden())
+        return;
+    m_panel.setVisible(visible);
+    m_panel.m_monitor.changed();
+    m_panel.nameChanged();
+}
+
+void Indicator::nameChanged()
+{
+    // Its accessible name is the colour it paints while shown (app/accessibility.h).
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace app

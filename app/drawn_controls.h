@@ -1,0 +1,97 @@
+#pragma once
+// The controls that only show: labels, pictures and band indicators. None takes the focus or
+// a click of its own. Each that the band logic writes offers the band library's control
+// interface (control()), which keeps the promise of band/controls.h: a write of what a control
+// already shows changes nothing, repaints nothing and raises nothing; every real change is
+// told to the ChangeMonitor, which wakes the polling timers.
+
+#include "band/controls.h"
+#include "form/polling.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+namespace app {
+
+using form::ChangeMonitor;
+
+// A label. Always plain text, never rich text, whatever reaches it. A label that is not of
+// fixed size fits itself to its text on every change. Within its room, the width the
+// description gives it, it narrows its font to fit a text that would run past it (a wider
+// face standing in for Liberation Sans); a label without room, one that grows with what the
+// program writes into it, keeps its font.
+class Label final : public QLabel {
+public:
+    Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room);
+    band::Label& control() { return m_control; }
+
+private:
+    void showText(const QString& text);
+
+    class Control final : public band::Label {
+    public:
+        explicit Control(app::Label& label)
+            : m_label(label)
+        {
+        }
+        void setCaption(std::string_view caption) override;
+
+    private:
+        app::Label& m_label;
+    };
+    Control m_control{*this};
+    ChangeMonitor& m_monitor;
+    const bool m_autoSize;
+    const int m_room; // pixels; 0 for none
+};
+
+// A picture, its ground transparent (form::skin::clearGround), stretched to the widget or
+// drawn unscaled from its top left corner and cut to the widget.
+class Picture final : public QWidget {
+public:
+    enum class Fit { Stretch, Unscaled };
+    Picture(QWidget* parent, const QImage& picture, Fit fit);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+    Fit m_fit;
+};
+
+// The picture with its ground made transparent.
+QImage withTransparentGround(const QImage& picture);
+
+// A band indicator: a plain filled rectangle over the resistor picture.
+class Indicator final : public QWidget {
+public:
+    Indicator(QWidget* parent, ChangeMonitor& monitor);
+    band::Panel& control() { return m_control; }
+    band::Colour colour() const { return m_colour; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void nameChanged();
+
+    class Control final : public band::Panel {
+    public:
+        explicit Control(Indicator& panel)
+            : m_panel(panel)
+        {
+        }
+        void setColour(band::Colour colour) override;
+        void setVisible(bool visible) override;
+
+    private:
+        Indicator& m_panel;
+    };
+    Control m_control{*this};
+    ChangeMonitor& m_monitor;
+    band::Colour m_colour = band::kBlack;
+};
+
+} // namespace app

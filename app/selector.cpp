@@ -1,0 +1,64 @@
+#include "app/selector.h"
+
+#include "app/keys.h"
+#include "app/text.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace app {
+
+Selector::Selector(QWidget* parent, form::ChangeMonitor& monitor, const std::vector<std::string>& items,
+                   int index)
+    : QComboBox(parent)
+    , m_control(*this, items)
+{
+    for (const std::string& item : items)
+        addItem(qtText(item));
+    setCurrentIndex(index);
+    m_control.textChanged(currentText().toStdString(), monitor);
+    connect(this, &QComboBox::currentTextChanged, this,
+            [this, &monitor](const QString& text) { m_control.textChanged(text.toStdString(), monitor); });
+}
+
+void Selector::Control::setText(std::string_view text)
+{
+    if (text == this->text())
+        return;
+    // A fixed list holds only its items: another text selects nothing.
+    const auto found = std::ranges::find(m_items, text);
+    if (found != m_items.end())
+        m_selector.setCurrentIndex(static_cast<int>(found - m_items.begin()));
+}
+
+std::string_view Selector::Control::item(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_items.size())
+        return {};
+    return m_items[static_cast<std::size_t>(index)];
+}
+
+void Selector::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab would otherwise search the list for a tab character.
+    const std::u32string text = event->text().toStdU32String();
+    if (form::turnsPage(keyPressOf(*event, text))) {
+        event->ignore(); // on to the page control
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void Selector::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling the page past a selector leaves its tolerance alone.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+} // namespace app
