@@ -182,8 +182,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            const auto* indicator = static_cast<const Indicator*>(widget());
-            return indicator->isHidden() ? QString() : bandColourName(indicator->colour());
+            return qtText(static_cast<const Indicator*>(widget())->accessibleName());
         }
         return QAccessibleWidget::text(t);
     }
@@ -237,12 +236,6 @@ void installAccessibleInterfaces()
         return true;
     }();
     (void)installed;
-}
-
-QString bandColourName(band::Colour colour)
-{
-    const band::BandColour* entry = band::entryByColour(colour);
-    return entry ? qtText(entry->name) : QString();
 }
 
 } // namespace app

@@ -5,17 +5,10 @@
 // empty label by nothing), a frame by its own title, a band indicator by the colour it paints,
 // a picture by the short name it is given, and the link is a link that can be pressed.
 
-#include <QString>
-
-#include "band/colour_table.h"
-
 namespace app {
 
 // Installs the window's accessible interfaces. Once per program is enough; further calls do
 // nothing. Must come before the first query of an interface of the window's controls.
 void installAccessibleInterfaces();
-
-// The Turkish name of the band colour painted in colour; empty for a colour of no band.
-QString bandColourName(band::Colour colour);
 
 } // namespace app

@@ -74,34 +74,18 @@ void Picture::paintEvent(QPaintEvent*)
 
 Indicator::Indicator(QWidget* parent, ChangeMonitor& monitor)
     : QWidget(parent)
-    , m_monitor(monitor)
+    , m_control(monitor)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_control.onChanged = [this] { changed(); };
 }
 
-void Indicator::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), toQColor(m_colour)); }
+void Indicator::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), toQColor(colour())); }
 
-void Indicator::Control::setColour(band::Colour colour)
+void Indicator::changed()
 {
-    if (colour == m_panel.m_colour)
-        return;
-    m_panel.m_colour = colour;
-    m_panel.update();
-    m_panel.m_monitor.changed();
-    m_panel.nameChanged();
-}
-
-void Indicator::Control::setVisible(bool visible)
-{
-    if (visible == !m_panel.isHidden())
-        return;
-    m_panel.setVisible(visible);
-    m_panel.m_monitor.changed();
-    m_panel.nameChanged();
-}
-
-void Indicator::nameChanged()
-{
+    setVisible(m_control.visible());
+    update();
     // Its accessible name is the colour it paints while shown (app/accessibility.h).
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

@@ -6,6 +6,7 @@
 // told to the ChangeMonitor, which wakes the polling timers.
 
 #include "band/controls.h"
+#include "form/indicator_control.h"
 #include "form/polling.h"
 
 #include <QImage>
@@ -64,34 +65,22 @@ private:
 // The picture with its ground made transparent.
 QImage withTransparentGround(const QImage& picture);
 
-// A band indicator: a plain filled rectangle over the resistor picture.
+// A band indicator: a plain filled rectangle over the resistor picture (form/indicator_control.h).
 class Indicator final : public QWidget {
 public:
     Indicator(QWidget* parent, ChangeMonitor& monitor);
     band::Panel& control() { return m_control; }
-    band::Colour colour() const { return m_colour; }
+    band::Colour colour() const { return m_control.colour(); }
+    // What assistive technology calls it: its colour's name while shown.
+    std::string_view accessibleName() const { return m_control.accessibleName(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void nameChanged();
+    void changed();
 
-    class Control final : public band::Panel {
-    public:
-        explicit Control(Indicator& panel)
-            : m_panel(panel)
-        {
-        }
-        void setColour(band::Colour colour) override;
-        void setVisible(bool visible) override;
-
-    private:
-        Indicator& m_panel;
-    };
-    Control m_control{*this};
-    ChangeMonitor& m_monitor;
-    band::Colour m_colour = band::kBlack;
+    form::IndicatorControl m_control;
 };
 
 } // namespace app

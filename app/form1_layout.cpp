@@ -167,7 +167,7 @@ void TForm1::createControls()
             break;
         case form::Kind::Indicator: {
             auto* indicator = new Indicator(parentOf(c), m);
-            indicator->hide();
+            indicator->hide(); // as its control starts
             m_host.add(c.name, indicator->control());
             widget = indicator;
             break;

@@ -109,7 +109,9 @@ std::optional<std::wstring> Picture::accessibleName() const { return widen(descr
 
 Indicator::Indicator(const form::Entry& description, Context& context)
     : win32::Control(description, context)
+    , m_control(context.monitor)
 {
+    m_control.onChanged = [this] { changed(); };
 }
 
 void Indicator::registerClass(HINSTANCE instance) { registerDrawn(instance, kIndicatorClass); }
@@ -118,39 +120,19 @@ void Indicator::create(HWND parent) { createWindow(0, kIndicatorClass, L"", kChi
 
 void Indicator::draw(HDC dc, const RECT& rect)
 {
-    SetDCBrushColor(dc, colourRef(m_colour));
+    SetDCBrushColor(dc, colourRef(colour()));
     FillRect(dc, &rect, GetStockBrush(DC_BRUSH));
 }
 
-std::optional<std::wstring> Indicator::accessibleName() const
-{
-    if (!(GetWindowStyle(window()) & WS_VISIBLE))
-        return std::wstring();
-    const band::BandColour* entry = band::entryByColour(m_colour);
-    return entry ? widen(entry->name) : std::wstring();
-}
+std::optional<std::wstring> Indicator::accessibleName() const { return widen(m_control.accessibleName()); }
 
 void Indicator::changed()
 {
+    const bool shown = (GetWindowStyle(window()) & WS_VISIBLE) != 0;
+    if (shown != m_control.visible())
+        ShowWindow(window(), m_control.visible() ? SW_SHOWNA : SW_HIDE);
     invalidateInParent();
-    context().monitor.changed();
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window(), OBJID_CLIENT, CHILDID_SELF);
-}
-
-void Indicator::BandPanel::setColour(band::Colour colour)
-{
-    if (colour == m_indicator.m_colour)
-        return;
-    m_indicator.m_colour = colour;
-    m_indicator.changed();
-}
-
-void Indicator::BandPanel::setVisible(bool visible)
-{
-    if (visible == ((GetWindowStyle(m_indicator.window()) & WS_VISIBLE) != 0))
-        return;
-    ShowWindow(m_indicator.window(), visible ? SW_SHOWNA : SW_HIDE);
-    m_indicator.changed();
 }
 
 } // namespace win32

@@ -3,6 +3,7 @@
 // band indicators. None takes the focus or a click; a click goes to what lies below.
 
 #include "band/controls.h"
+#include "form/indicator_control.h"
 #include "win32/control.h"
 
 namespace win32 {
@@ -71,7 +72,7 @@ private:
 };
 
 // A band indicator: a plain filled rectangle in exactly the band's colour; black and hidden
-// at start.
+// at start (form/indicator_control.h).
 class Indicator final : public Control {
 public:
     Indicator(const form::Entry& description, Context& context);
@@ -79,7 +80,7 @@ public:
     void create(HWND parent) override;
 
     band::Panel& control() { return m_control; }
-    band::Colour colour() const { return m_colour; }
+    band::Colour colour() const { return m_control.colour(); }
 
     bool drawnByParent() const override { return true; }
     void draw(HDC dc, const RECT& rect) override;
@@ -91,21 +92,7 @@ public:
 private:
     void changed();
 
-    class BandPanel final : public band::Panel {
-    public:
-        explicit BandPanel(Indicator& indicator)
-            : m_indicator(indicator)
-        {
-        }
-        void setColour(band::Colour colour) override;
-        void setVisible(bool visible) override;
-
-    private:
-        Indicator& m_indicator;
-    };
-
-    BandPanel m_control{*this};
-    band::Colour m_colour = band::kBlack;
+    form::IndicatorControl m_control;
 };
 
 } // namespace win32

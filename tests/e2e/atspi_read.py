@@ -108,15 +108,15 @@ def expectations(state):
         return [
             ("label", "1.Renk", ""), ("label", "2.Renk", ""), ("label", "3.Renk", ""), ("label", "4.Renk", "Altın"),
             ("label", READ_BACK, ""),
-            ("image", "1. bant", None), ("image", "2. bant", None), ("image", "3. bant", None),
-            ("image", "4. bant", None),
+            ("image", "1.Renk", None), ("image", "2.Renk", None), ("image", "3.Renk", None),
+            ("image", "4.Renk", None),
         ]
     if state == "typed":
         return [
             ("label", "1.Renk", "Sarı"), ("label", "2.Renk", "Mor"), ("label", "3.Renk", "Siyah"),
             ("label", "4.Renk", "Altın"), ("label", READ_BACK, "47 ohm"),
-            ("image", "1. bant", "Sarı"), ("image", "2. bant", "Mor"), ("image", "3. bant", "Siyah"),
-            ("image", "4. bant", "Altın"),
+            ("image", "1.Renk", "Sarı"), ("image", "2.Renk", "Mor"), ("image", "3.Renk", "Siyah"),
+            ("image", "4.Renk", "Altın"),
         ]
     return []
 

@@ -198,7 +198,7 @@ TEST_F(WindowTest, AnIndicatorIsNamedByTheColourItPaints)
     EXPECT_EQ(hear(form->Panel2->window()).name, L"Mor");
     EXPECT_EQ(hear(form->Panel3->window()).name, L"Siyah");
     EXPECT_EQ(hear(form->Panel4->window()).name, L"Altın");
-    EXPECT_EQ(hear(form->Panel2->window()).description, L"2. bant");
+    EXPECT_EQ(hear(form->Panel2->window()).description, L"2.Renk");
     SetWindowTextW(form->Edit1->window(), L"");
     EXPECT_EQ(hear(form->Panel1->window()).name, std::nullopt);
 }
