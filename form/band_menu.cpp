@@ -154,6 +154,19 @@ const SettableBand* settableBand(std::string_view indicator)
     return found == kBands.end() ? nullptr : &*found;
 }
 
+const SettableBand* bandAt(std::string_view parent, int x, int y)
+{
+    const SettableBand* found = nullptr;
+    // In the description's order: a later control lies above an earlier one.
+    for (const Entry& entry : controls()) {
+        const Rect& r = entry.rect;
+        if (entry.kind == Kind::Indicator && entry.parent == parent && x >= r.left && x < r.left + r.width &&
+            y >= r.top && y < r.top + r.height)
+            found = settableBand(entry.name);
+    }
+    return found;
+}
+
 std::string_view place(const SettableBand& band)
 {
     const Entry* entry = find(band.indicator);

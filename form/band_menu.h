@@ -44,6 +44,11 @@ std::span<const SettableBand> settableBands(std::string_view valueField);
 // The band of this indicator; nullptr for any other name.
 const SettableBand* settableBand(std::string_view indicator);
 
+// The band whose indicator covers the point (x, y) of this control, in pixels at 96 dpi from
+// the control's top left corner: the indicators' places on the picture, shown or hidden, the
+// upper one where two overlap; nullptr elsewhere. For a click on the resistor picture.
+const SettableBand* bandAt(std::string_view parent, int x, int y);
+
 // Its place, the name of its submenu and of its indicator's description: "1.Renk" ...
 std::string_view place(const SettableBand& band);
 // The submenu's text: its place with the access key on its number ("&1.Renk").

@@ -169,6 +169,30 @@ TEST(BandMenu, EachPageHasItsBandsInOrderNamedByTheirPlaces)
     EXPECT_EQ(settableBand("renk1"), nullptr);
 }
 
+TEST(BandMenu, AClickOnThePictureFindsTheBandUnderIt)
+{
+    struct Case {
+        std::string_view parent;
+        int x, y;
+        const char* indicator; // nullptr: none
+    };
+    const Case cases[] = {
+        {"bsSkinGroupBox2", 188, 45, "Panel1"}, // the top left corner of the first band
+        {"bsSkinGroupBox2", 194, 76, "Panel1"}, // its bottom right pixel
+        {"bsSkinGroupBox2", 195, 60, nullptr},  // just right of it: the picture
+        {"bsSkinGroupBox2", 220, 60, "Panel3"}, //
+        {"bsSkinGroupBox2", 254, 60, "Panel4"}, // the tolerance band over the right end cap
+        {"bsSkinGroupBox5", 230, 70, "Panel8"}, // the five-band page's multiplier
+        {"bsSkinGroupBox5", 250, 50, "Panel9"}, //
+        {"bsSkinGroupBox1", 188, 45, nullptr},  // the same place in the outer frame
+    };
+    for (const Case& c : cases) {
+        const SettableBand* band = bandAt(c.parent, c.x, c.y);
+        EXPECT_EQ(band ? band->indicator : std::string_view(), c.indicator ? c.indicator : "")
+            << c.parent << " " << c.x << "," << c.y;
+    }
+}
+
 // As a user would, on the whole window: brown, black, red, gold on the four-band page.
 TEST(BandMenu, DecodingAResistorOnTheWindow)
 {
