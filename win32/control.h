@@ -17,15 +17,13 @@
 
 namespace win32 {
 
-// What the controls of one window share: the resolution, the fonts, the pictures and the
-// monitor that hears every change of a control.
+// What the controls of one window share: the resolution, the fonts and the monitor that hears
+// every change of a control.
 struct Context {
     HINSTANCE instance = nullptr;
     Scale scale;
     Fonts fonts;
     form::ChangeMonitor monitor;
-    Image resistor;
-    Image signature;
 
     HFONT font(const form::Font& font) { return fonts.font(font, scale.dpi); }
 };

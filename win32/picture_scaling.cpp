@@ -31,15 +31,14 @@ std::vector<Span> spans(int source, int target)
 
 } // namespace
 
-Image withTransparentGround(const Image& picture)
+Image withTransparentGround(Image picture)
 {
-    Image result = picture;
     if (picture.width <= 0 || picture.height <= 0)
-        return result;
+        return picture;
     const std::uint32_t ground = picture.at(0, picture.height - 1) & 0x00FFFFFFu;
-    for (std::uint32_t& pixel : result.pixels)
+    for (std::uint32_t& pixel : picture.pixels)
         pixel = (pixel & 0x00FFFFFFu) == ground ? 0u : (pixel | 0xFF000000u);
-    return result;
+    return picture;
 }
 
 Image scaledSmoothly(const Image& picture, int width, int height)

@@ -23,7 +23,7 @@ struct Image {
 
 // Every pixel of the colour of the bottom-left pixel (the ground) becomes fully transparent,
 // every other one opaque.
-Image withTransparentGround(const Image& picture);
+Image withTransparentGround(Image picture);
 
 // The picture at width x height, each new pixel the area-weighted mean of the pixels it
 // covers (a box filter), premultiplied, so that a transparent ground neither darkens nor

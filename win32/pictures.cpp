@@ -4,8 +4,19 @@
 
 namespace win32 {
 
-Image loadPicture(HINSTANCE instance, const wchar_t* name)
+Image loadPicture(HINSTANCE instance, form::Picture picture)
 {
+    const wchar_t* name = nullptr;
+    switch (picture) {
+    case form::Picture::Resistor:
+        name = L"RESISTOR";
+        break;
+    case form::Picture::Signature:
+        name = L"SIGNATURE";
+        break;
+    case form::Picture::None:
+        return {};
+    }
     const auto bitmap =
         static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!bitmap)
@@ -21,7 +32,7 @@ Image loadPicture(HINSTANCE instance, const wchar_t* name)
     GetDIBits(dc, bitmap, 0, static_cast<UINT>(info.bmHeight), image.pixels.data(), &format, DIB_RGB_COLORS);
     ReleaseDC(nullptr, dc);
     DeleteObject(bitmap);
-    return withTransparentGround(image);
+    return withTransparentGround(std::move(image));
 }
 
 HBITMAP toBitmap(const Image& image)
