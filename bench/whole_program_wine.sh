@@ -7,7 +7,9 @@
 # turning its title every 500 ms (the floor of zerelvo's scrolling caption) and with one line of
 # text (the floor of a window that draws text), and any further .exe given, in interleaved rounds:
 #   - start: from starting `wine PROGRAM` to the program's window mapped and viewable, found by
-#     polling `xdotool search --pid` every 10 ms (`--sync` polls only every half second);
+#     polling `xdotool search --pid` every 10 ms (`--sync` polls only every half second); the
+#     median, and the first quartile (a quarter of the starts were quicker): on a machine busy
+#     with other work the starts spread widely, and the quicker ones are the least disturbed;
 #   - peak memory: VmHWM of the Windows program's own process (the one `wine` became), once the
 #     window is up and has idled a moment; Wine's shared processes (wineserver, services.exe,
 #     explorer.exe) are not counted;
@@ -70,6 +72,7 @@ our_wineserver() {
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; } # utime + stime, all threads
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+quartile() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 3) / 4)] }'; } # the first
 percent() { awk -v t="$1" -v hz="$clock_ticks" -v s="$idle_seconds" 'BEGIN { printf "%.2f\n", t / hz / s * 100 }'; }
 
 measure() { # round name program [arguments] -> start ms, peak KiB; idle % in rounds 1 to 3
@@ -118,17 +121,18 @@ for round in $(seq "$runs"); do
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? sprintf("%.2f x", a / b) : "-") }'; }
-echo "Medians under $(wine --version): $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
+echo "Medians (and the starts' first quartile) under $(wine --version): $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
 printf '| %-28s |' figure
 printf ' %14s |' "${names[@]}" "zerelvo / bare" "zerelvo / controls"
 echo
 declare -A value
-for figure in "start to window mapped:ms:start" "peak memory (VmHWM):KiB:peak" \
-    "idle CPU, % of one core:%:idle" "wineserver's CPU meanwhile:%:server"; do
-    IFS=: read -r label unit file <<<"$figure"
+for figure in "start to window mapped:ms:start:median" "start, first quartile:ms:start:quartile" \
+    "peak memory (VmHWM):KiB:peak:median" "idle CPU, % of one core:%:idle:median" \
+    "wineserver's CPU meanwhile:%:server:median"; do
+    IFS=: read -r label unit file statistic <<<"$figure"
     printf '| %-28s |' "$label"
     for name in "${names[@]}"; do
-        value[$name]=$(median <"$work/$name.$file")
+        value[$name]=$("$statistic" <"$work/$name.$file")
         printf ' %14s |' "${value[$name]} $unit"
     done
     printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")" "$(ratio "${value[zerelvo]}" "${value[controls]}")"
