@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Whole-program figures of the Windows programs under Wine, on an Xvfb of its own, in a Wine
-# prefix of its own: zerelvo.exe beside a bare Win32 window of the same client size (the floor
-# of a Win32 window under Wine), the same bare window turning its title every 500 ms (the floor
-# of zerelvo's scrolling caption) and with one line of text (the floor of a window that draws
-# text), and any further .exe given, in interleaved rounds:
+# prefix of its own: zerelvo.exe beside two floors, both under zerelvo's manifest and of its
+# client size: a bare Win32 window (the floor of any Win32 window under Wine) and the same with
+# the common controls zerelvo cannot do without, a tab control, an edit and a drop-down list
+# (the fair floor: what is left above it is the program's own); beside them the bare window
+# turning its title every 500 ms (the floor of zerelvo's scrolling caption) and with one line of
+# text (the floor of a window that draws text), and any further .exe given, in interleaved rounds:
 #   - start: from starting `wine PROGRAM` to the program's window mapped and viewable, found by
-#     polling `xdotool search --pid` every 10 ms (`--sync` polls only every half second);
+#     polling `xdotool search --pid` every 10 ms (`--sync` polls only every half second); the
+#     median, and the first quartile (a quarter of the starts were quicker): on a machine busy
+#     with other work the starts spread widely, and the quicker ones are the least disturbed;
 #   - peak memory: VmHWM of the Windows program's own process (the one `wine` became), once the
 #     window is up and has idled a moment; Wine's shared processes (wineserver, services.exe,
 #     explorer.exe) are not counted;
@@ -20,7 +24,6 @@ build=$(realpath "${1:?usage: whole_program_wine.sh BUILD_DIR [PROGRAM.exe...]}"
 shift
 runs=${RUNS:-7}
 idle_seconds=${IDLE_SECONDS:-10}
-bare=$build/bench/bare_window_win32.exe
 here=$(dirname "$0")
 
 source "$here/../tests/e2e/common.sh"
@@ -44,6 +47,19 @@ wine cmd.exe <"$work/keep" >/dev/null 2>&1 &
 exec {keep}>"$work/keep"
 clock_ticks=$(getconf CLK_TCK)
 
+# The programs as the packages ship them (CPACK_STRIP_FILES), without their debugging sections:
+# Wine reads an image whose sections are not page-aligned into memory whole, and the debugging
+# sections of a RelWithDebInfo build (some 6 MB for zerelvo.exe) with it, which Windows never
+# loads and no user's copy holds.
+strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")
+mkdir "$work/programs"
+shipped() { # PROGRAM.exe NAME -> the path of its stripped copy
+    "${strip:-x86_64-w64-mingw32-strip}" -o "$work/programs/$2.exe" "$1"
+    echo "$work/programs/$2.exe"
+}
+bare=$(shipped "$build/bench/bare_window_win32.exe" bare)
+controls=$(shipped "$build/bench/bare_controls_win32.exe" controls)
+
 # Other prefixes have wineservers too: ours works in a folder under our TMPDIR.
 our_wineserver() {
     local p
@@ -56,6 +72,7 @@ our_wineserver() {
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; } # utime + stime, all threads
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+quartile() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 3) / 4)] }'; } # the first
 percent() { awk -v t="$1" -v hz="$clock_ticks" -v s="$idle_seconds" 'BEGIN { printf "%.2f\n", t / hz / s * 100 }'; }
 
 measure() { # round name program [arguments] -> start ms, peak KiB; idle % in rounds 1 to 3
@@ -87,12 +104,12 @@ measure() { # round name program [arguments] -> start ms, peak KiB; idle % in ro
 
 # Interleaved, one start of each program a round, so that a change of the machine's load meets
 # all of them alike.
-names=(bare marquee text zerelvo)
+names=(bare marquee text controls zerelvo)
 declare -A programs=([bare]="$bare" [marquee]="$bare --marquee" [text]="$bare --text"
-    [zerelvo]="$build/win32/zerelvo.exe")
+    [controls]="$controls" [zerelvo]="$(shipped "$build/win32/zerelvo.exe" zerelvo)")
 for extra; do
     names+=("$(basename "$extra" .exe)")
-    programs[$(basename "$extra" .exe)]=$(realpath "$extra")
+    programs[$(basename "$extra" .exe)]=$(shipped "$extra" "$(basename "$extra" .exe)")
 done
 # The first window of the prefix also starts Wine's desktop process: one start left uncounted.
 measure 0 warm-up "$bare"
@@ -104,19 +121,20 @@ for round in $(seq "$runs"); do
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? sprintf("%.2f x", a / b) : "-") }'; }
-echo "Medians under $(wine --version): $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
+echo "Medians (and the starts' first quartile) under $(wine --version): $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
 printf '| %-28s |' figure
-printf ' %14s |' "${names[@]}" "zerelvo / bare"
+printf ' %14s |' "${names[@]}" "zerelvo / bare" "zerelvo / controls"
 echo
 declare -A value
-for figure in "start to window mapped:ms:start" "peak memory (VmHWM):KiB:peak" \
-    "idle CPU, % of one core:%:idle" "wineserver's CPU meanwhile:%:server"; do
-    IFS=: read -r label unit file <<<"$figure"
+for figure in "start to window mapped:ms:start:median" "start, first quartile:ms:start:quartile" \
+    "peak memory (VmHWM):KiB:peak:median" "idle CPU, % of one core:%:idle:median" \
+    "wineserver's CPU meanwhile:%:server:median"; do
+    IFS=: read -r label unit file statistic <<<"$figure"
     printf '| %-28s |' "$label"
     for name in "${names[@]}"; do
-        value[$name]=$(median <"$work/$name.$file")
+        value[$name]=$("$statistic" <"$work/$name.$file")
         printf ' %14s |' "${value[$name]} $unit"
     done
-    printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")"
+    printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")" "$(ratio "${value[zerelvo]}" "${value[controls]}")"
     echo
 done

@@ -17,16 +17,14 @@
 
 namespace win32 {
 
-// What the controls of one window share: the resolution, the fonts, the pictures, the
-// monitor that hears every change of a control, and the window's error reporter.
+// What the controls of one window share: the resolution, the fonts, the monitor that hears
+// every change of a control, and the window's error reporter.
 struct Context {
     HINSTANCE instance = nullptr;
     form::ErrorReporter* errors = nullptr;
     Scale scale;
     Fonts fonts;
     form::ChangeMonitor monitor;
-    Image resistor;
-    Image signature;
 
     HFONT font(const form::Font& font) { return fonts.font(font, scale.dpi); }
 };

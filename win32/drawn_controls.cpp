@@ -87,15 +87,17 @@ void Picture::draw(HDC dc, const RECT& rect)
 {
     const SIZE size{rect.right - rect.left, rect.bottom - rect.top};
     if (!m_bitmap || size.cx != m_size.cx || size.cy != m_size.cy) {
+        // The picture is read here, after the window is shown, and not kept: some 260 KB that
+        // the window no longer needs once the bitmap is made.
+        const Image picture = loadPicture(context().instance, description().picture);
         Image image;
         if (description().picture == form::Picture::Resistor) {
-            image = scaledSmoothly(context().resistor, size.cx, size.cy); // stretched to the control
+            image = scaledSmoothly(picture, size.cx, size.cy); // stretched to the control
         } else {
             // At its own size, times the screen's scale, cut to the control.
-            const Image& signature = context().signature;
             const Scale& scale = context().scale;
-            image = cut(scaledSmoothly(signature, scale(signature.width), scale(signature.height)), size.cx,
-                        size.cy);
+            image =
+                cut(scaledSmoothly(picture, scale(picture.width), scale(picture.height)), size.cx, size.cy);
         }
         if (m_bitmap)
             DeleteObject(m_bitmap);

@@ -2,7 +2,6 @@
 
 #include "form/value_rules.h"
 #include "form/window.h"
-#include "win32/pictures.h"
 #include "win32/text.h"
 
 #include <commctrl.h>
@@ -59,8 +58,6 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
     registerClasses(instance);
     m_context.instance = instance;
     m_context.errors = &m_host.errors();
-    m_context.resistor = loadPicture(instance, L"RESISTOR");
-    m_context.signature = loadPicture(instance, L"SIGNATURE");
 
     createWindow(kExStyle, kFormClass, widen(form::kCaption).c_str(), kStyle,
                  {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, m_application.window(),

@@ -14,8 +14,19 @@ constexpr LONG kMostSide = 4096;
 
 } // namespace
 
-Image loadPicture(HINSTANCE instance, const wchar_t* name)
+Image loadPicture(HINSTANCE instance, form::Picture picture)
 {
+    const wchar_t* name = nullptr;
+    switch (picture) {
+    case form::Picture::Resistor:
+        name = L"RESISTOR";
+        break;
+    case form::Picture::Signature:
+        name = L"SIGNATURE";
+        break;
+    case form::Picture::None:
+        return {};
+    }
     const auto bitmap =
         static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!bitmap)

@@ -2,14 +2,17 @@
 // The pictures of the resources (RESISTOR, SIGNATURE in zerelvo.rc), their ground transparent,
 // ready to be drawn at the size the window asks for.
 
+#include "form/window.h"
 #include "win32/picture_scaling.h"
 
 #include <windows.h>
 
 namespace win32 {
 
-// A bitmap resource of the program as an image; an empty image when there is none.
-Image loadPicture(HINSTANCE instance, const wchar_t* name);
+// A picture of the description from the program's bitmap resources; an empty image when there
+// is none. Read each time a control makes its bitmap (first paint, a change of resolution)
+// and let go after: the window keeps only the bitmaps it draws.
+Image loadPicture(HINSTANCE instance, form::Picture picture);
 // A bitmap's pixels, its ground transparent (form::skin::clearGround); an empty image for a
 // bitmap of no size, or with a side of more than 4096 pixels, which no picture of the program
 // has.
