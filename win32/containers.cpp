@@ -7,6 +7,12 @@
 #include <windowsx.h>
 
 namespace win32 {
+namespace {
+
+// Posted to a result frame: open the menu of the band at this index of form::settableBands().
+constexpr UINT kOpenBandMenu = WM_APP + 1;
+
+} // namespace
 
 void PageControl::create(HWND parent)
 {
@@ -92,6 +98,16 @@ void Page::drawGround(HDC dc, const RECT& area)
     FillRect(dc, &area, GetStockBrush(DC_BRUSH));
 }
 
+Frame::Frame(const form::Entry& description, Context& context)
+    : Container(description, context)
+{
+    for (const form::SettableBand& band : form::settableBands()) {
+        const form::Entry* indicator = form::find(band.indicator);
+        if (indicator && indicator->parent == description.name)
+            m_bands.push_back(&band);
+    }
+}
+
 void Frame::registerClass(HINSTANCE instance)
 {
     WindowObject::registerClass(instance, kFrameClass, 0, LoadCursorW(nullptr, IDC_ARROW));
@@ -101,6 +117,145 @@ void Frame::create(HWND parent)
 {
     createWindow(WS_EX_CONTROLPARENT, kFrameClass, widen(description().text).c_str(),
                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, {}, parent);
+    if (m_bands.empty())
+        return;
+    m_toolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, window(), nullptr, context().instance, nullptr);
+    setToolTip(true);
+}
+
+void Frame::place()
+{
+    Control::place();
+    for (std::size_t i = 0; i < m_bands.size(); ++i) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = window();
+        tool.uId = i;
+        tool.rect = placeOf(*m_bands[i]);
+        SendMessageW(m_toolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void Frame::setToolTip(bool shown)
+{
+    const std::wstring text = widen(form::kBandToolTip);
+    for (std::size_t i = 0; i < m_bands.size(); ++i) {
+        // The tooltip watches the frame's mouse messages itself, and keeps a copy of the text.
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = window();
+        tool.uId = i;
+        tool.rect = placeOf(*m_bands[i]);
+        tool.lpszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(m_toolTip, shown ? TTM_ADDTOOLW : TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+RECT Frame::placeOf(const form::SettableBand& band) const
+{
+    const form::Entry* indicator = form::find(band.indicator);
+    return indicator ? context().scale.rect(indicator->rect) : RECT{};
+}
+
+const form::SettableBand* Frame::bandAt(POINT at) const
+{
+    if (at.x < 0 || at.y < 0)
+        return nullptr;
+    // Back to pixels at 96 dpi, down: the pixels of a scaled place are those of its place.
+    const auto unscaled = [&](LONG pixels) {
+        return static_cast<int>(pixels * USER_DEFAULT_SCREEN_DPI / static_cast<LONG>(context().scale.dpi));
+    };
+    return form::bandAt(description().name, unscaled(at.x), unscaled(at.y));
+}
+
+void Frame::openBandMenu(const form::SettableBand& band)
+{
+    if (!context().host)
+        return;
+    const BandMenu menu = bandMenu(band, *context().host);
+    const HMENU popup = menu.create(context().swatches, context().scale.dpi);
+    // Below the band, or above it where the screen ends, never over it.
+    RECT place = placeOf(band);
+    MapWindowPoints(window(), nullptr, reinterpret_cast<POINT*>(&place), 2);
+    TPMPARAMS beside{sizeof beside, place};
+    // The tooltip would stand over the menu's first items: its places are taken away while
+    // the menu is open, which also ends a tooltip whose delay has begun (Wine shows one once
+    // its delay has passed even when it has been deactivated).
+    setToolTip(false);
+    const auto command = static_cast<UINT>(TrackPopupMenuEx(
+        popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_VERTICAL | TPM_LEFTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+        place.left, place.bottom, window(), &beside));
+    DestroyMenu(popup);
+    setToolTip(true);
+    chooseBand(std::span(&menu, 1), command, *context().host);
+}
+
+void Frame::postBandMenu(const form::SettableBand& band)
+{
+    const std::span<const form::SettableBand> all = form::settableBands();
+    PostMessageW(window(), kOpenBandMenu, static_cast<WPARAM>(&band - all.data()), 0);
+}
+
+LRESULT Frame::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        m_pressed = bandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (m_pressed)
+            SetCapture(window());
+        return 0;
+    case WM_LBUTTONUP:
+        onButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_CAPTURECHANGED:
+        m_pressed = nullptr;
+        return 0;
+    case WM_SETCURSOR:
+        if (setCursor(lParam))
+            return TRUE;
+        break;
+    case kOpenBandMenu: {
+        const std::span<const form::SettableBand> all = form::settableBands();
+        if (wParam < all.size())
+            openBandMenu(all[wParam]);
+        return 0;
+    }
+    case WM_DESTROY:
+        if (m_toolTip)
+            DestroyWindow(m_toolTip);
+        m_toolTip = nullptr;
+        break;
+    default:
+        break;
+    }
+    return Container::handle(message, wParam, lParam);
+}
+
+void Frame::onButtonUp(POINT at)
+{
+    // A click: down and up on the same band.
+    const form::SettableBand* pressed = m_pressed;
+    if (GetCapture() == window())
+        ReleaseCapture(); // clears m_pressed
+    m_pressed = nullptr;
+    if (pressed && bandAt(at) == pressed)
+        openBandMenu(*pressed);
+}
+
+bool Frame::setCursor(LPARAM lParam)
+{
+    if (LOWORD(lParam) != HTCLIENT)
+        return false;
+    POINT at{};
+    GetCursorPos(&at);
+    ScreenToClient(window(), &at);
+    if (!bandAt(at))
+        return false;
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return true;
 }
 
 std::optional<std::wstring> Frame::accessibleName() const { return widen(description().text); }

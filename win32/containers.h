@@ -54,17 +54,44 @@ private:
     void drawGround(HDC dc, const RECT& area) override;
 };
 
+// A frame. The result frames hold the settable bands (form/band_menu.h): a click of the left
+// button at a band's place on the picture, shown or hidden, opens that band's menu below the
+// band and sets the colour chosen; the pointer is a hand over a band's place, and a tooltip
+// there says what a click does. The band indicators let the clicks through to the frame.
 class Frame final : public Container {
 public:
-    using Container::Container;
+    Frame(const form::Entry& description, Context& context);
     static void registerClass(HINSTANCE instance);
     void create(HWND parent) override;
+    void place() override;
+
+    // The band whose place holds this point of the client area, in pixels at the window's
+    // resolution; nullptr elsewhere.
+    const form::SettableBand* bandAt(POINT at) const;
+    // Opens the band's menu below its place and sets the colour chosen, as a click does.
+    void openBandMenu(const form::SettableBand& band);
+    // The same, once the message being handled has been (an assistive technology's call
+    // returns before the menu's loop runs).
+    void postBandMenu(const form::SettableBand& band);
+    // The tooltip over the bands' places; none in a frame without bands.
+    HWND toolTip() const { return m_toolTip; }
 
     long accessibleRole() const override { return ROLE_SYSTEM_GROUPING; }
     std::optional<std::wstring> accessibleName() const override;
 
 private:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void drawGround(HDC dc, const RECT& area) override;
+    // A band's place in the client area at the window's resolution.
+    RECT placeOf(const form::SettableBand& band) const;
+    // The tooltip's places: one a band, or none.
+    void setToolTip(bool shown);
+    void onButtonUp(POINT at);
+    bool setCursor(LPARAM lParam);
+
+    std::vector<const form::SettableBand*> m_bands; // those whose indicators lie in this frame
+    const form::SettableBand* m_pressed = nullptr;  // the band the left button went down on
+    HWND m_toolTip = nullptr;
 };
 
 } // namespace win32

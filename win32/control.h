@@ -5,8 +5,10 @@
 // other in the order of the description (a later control above an earlier one); each draws its
 // own area by asking its parent for the picture there.
 
+#include "form/host.h"
 #include "form/polling.h"
 #include "form/window.h"
+#include "win32/band_menu.h"
 #include "win32/picture_scaling.h"
 #include "win32/skin.h"
 #include "win32/window_object.h"
@@ -18,12 +20,15 @@
 namespace win32 {
 
 // What the controls of one window share: the resolution, the fonts, the monitor that hears
-// every change of a control, and the window's error reporter.
+// every change of a control, the window's error reporter, its host (which has the bands'
+// menus and sets a band's colour) and the swatches of the band colours for those menus.
 struct Context {
     HINSTANCE instance = nullptr;
     form::ErrorReporter* errors = nullptr;
+    form::Host* host = nullptr;
     Scale scale;
     Fonts fonts;
+    Swatches swatches;
     form::ChangeMonitor monitor;
 
     HFONT font(const form::Font& font) { return fonts.font(font, scale.dpi); }

@@ -1,6 +1,8 @@
 #include "win32/drawn_controls.h"
 
 #include "band/colour_table.h"
+#include "form/band_menu.h"
+#include "win32/containers.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
 
@@ -127,6 +129,15 @@ void Indicator::draw(HDC dc, const RECT& rect)
 }
 
 std::optional<std::wstring> Indicator::accessibleName() const { return widen(m_control.accessibleName()); }
+
+std::wstring Indicator::defaultAction() const { return widen(form::kBandAction); }
+
+void Indicator::doDefaultAction()
+{
+    auto* frame = dynamic_cast<Frame*>(WindowObject::of(GetParent(window())));
+    if (const form::SettableBand* band = form::settableBand(description().name); frame && band)
+        frame->postBandMenu(*band);
+}
 
 void Indicator::changed()
 {

@@ -72,7 +72,8 @@ private:
 };
 
 // A band indicator: a plain filled rectangle in exactly the band's colour; black and hidden
-// at start (form/indicator_control.h).
+// at start (form/indicator_control.h). To assistive technology a button that opens its band's
+// menu (form/band_menu.h), as a click at its place does: its frame opens it (win32/containers.h).
 class Indicator final : public Control {
 public:
     Indicator(const form::Entry& description, Context& context);
@@ -85,9 +86,13 @@ public:
     bool drawnByParent() const override { return true; }
     void draw(HDC dc, const RECT& rect) override;
 
-    // Named by the colour it paints while the encoder shows it; a hidden one has no name.
-    long accessibleRole() const override { return ROLE_SYSTEM_GRAPHIC; }
+    // Named by the colour it paints while the encoder shows it; a hidden one has no name, and
+    // is what Windows makes of a hidden window. Described by its place ("1.Renk").
+    long accessibleRole() const override { return ROLE_SYSTEM_BUTTONMENU; }
+    long accessibleState() const override { return STATE_SYSTEM_HASPOPUP; }
     std::optional<std::wstring> accessibleName() const override;
+    std::wstring defaultAction() const override;
+    void doDefaultAction() override;
 
 private:
     void changed();

@@ -58,6 +58,7 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
     registerClasses(instance);
     m_context.instance = instance;
     m_context.errors = &m_host.errors();
+    m_context.host = &m_host;
 
     createWindow(kExStyle, kFormClass, widen(form::kCaption).c_str(), kStyle,
                  {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, m_application.window(),

@@ -341,11 +341,17 @@ void ValueField::showMenu(POINT at)
 {
     SetFocus(window());
     const HMENU menu = createValueMenu(editState(window()));
-    const auto chosen = static_cast<form::EditCommand>(
-        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0,
-                       window(), nullptr));
+    // The page's bands after the edit items, for the keyboard and screen readers.
+    const std::vector<BandMenu> bands =
+        context().host ? bandMenus(description().name, *context().host) : std::vector<BandMenu>{};
+    appendBandMenus(menu, bands, context().swatches, context().scale.dpi);
+    const auto command =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                                         at.x, at.y, 0, window(), nullptr));
     DestroyMenu(menu);
-    switch (chosen) {
+    if (!bands.empty() && chooseBand(bands, command, *context().host))
+        return;
+    switch (static_cast<form::EditCommand>(command)) {
     case form::EditCommand::Undo:
         undo();
         break;

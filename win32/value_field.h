@@ -13,7 +13,8 @@
 // - it takes no drop: nothing made it a drop target.
 // Its undo is the one step of form/undo.h, which it answers WM_UNDO, EM_UNDO, EM_CANUNDO and
 // Alt+Backspace from; the edit's own undo is never asked. Its menu is the program's own, in
-// Turkish (win32/value_menu.h).
+// Turkish (win32/value_menu.h), with a submenu a band of its page after the edit items
+// (win32/band_menu.h), which sets that band's colour.
 
 #include "band/controls.h"
 #include "form/text_control.h"
