@@ -5,6 +5,7 @@
 
 #include "window_fixture.h"
 
+#include "form/band_menu.h"
 #include "form/window.h"
 #include "win32/text.h"
 
@@ -26,6 +27,7 @@ struct Heard {
     std::wstring description;
     std::optional<std::wstring> value;
     std::wstring defaultAction;
+    long state = 0;
 };
 
 VARIANT self()
@@ -72,6 +74,10 @@ Heard hear(IAccessible& accessible)
     VariantInit(&role);
     if (SUCCEEDED(accessible.get_accRole(self(), &role)) && role.vt == VT_I4)
         heard.role = role.lVal;
+    VARIANT state;
+    VariantInit(&state);
+    if (SUCCEEDED(accessible.get_accState(self(), &state)) && state.vt == VT_I4)
+        heard.state = state.lVal;
     return heard;
 }
 
@@ -103,8 +109,9 @@ long roleOf(form::Kind kind)
     case form::Kind::Selector:
         return ROLE_SYSTEM_COMBOBOX;
     case form::Kind::Picture:
-    case form::Kind::Indicator:
         return ROLE_SYSTEM_GRAPHIC;
+    case form::Kind::Indicator:
+        return ROLE_SYSTEM_BUTTONMENU;
     case form::Kind::ModelField:
         break;
     }
@@ -184,6 +191,7 @@ TEST_F(WindowTest, EveryControlIsHeardAsItShows)
             break;
         case form::Kind::Indicator:
             EXPECT_EQ(heard.name, std::nullopt) << "hidden, it paints nothing";
+            EXPECT_EQ(heard.defaultAction, widen(form::kBandAction));
             break;
         default:
             break;
@@ -191,16 +199,66 @@ TEST_F(WindowTest, EveryControlIsHeardAsItShows)
     }
 }
 
-TEST_F(WindowTest, AnIndicatorIsNamedByTheColourItPaints)
+// A band indicator is a button that opens its band's menu: named by the colour it paints,
+// described by its place; hidden, it is what Windows makes of a hidden window, with no name.
+TEST_F(WindowTest, AnIndicatorIsAMenuButtonNamedByTheColourItPaints)
 {
+    const Heard hidden = hear(form->Panel1->window());
+    EXPECT_EQ(hidden.role, ROLE_SYSTEM_BUTTONMENU);
+    EXPECT_EQ(hidden.name, std::nullopt);
+    EXPECT_TRUE(hidden.state & STATE_SYSTEM_INVISIBLE);
+
     type(*form->Edit1, L"47");
-    EXPECT_EQ(hear(form->Panel1->window()).name, L"Sarı");
-    EXPECT_EQ(hear(form->Panel2->window()).name, L"Mor");
-    EXPECT_EQ(hear(form->Panel3->window()).name, L"Siyah");
-    EXPECT_EQ(hear(form->Panel4->window()).name, L"Altın");
-    EXPECT_EQ(hear(form->Panel2->window()).description, L"2.Renk");
+    struct Band {
+        Indicator* indicator;
+        const wchar_t* name;
+        const wchar_t* place;
+    };
+    for (const Band& band :
+         {Band{form->Panel1, L"Sarı", L"1.Renk"}, Band{form->Panel2, L"Mor", L"2.Renk"},
+          Band{form->Panel3, L"Siyah", L"3.Renk"}, Band{form->Panel4, L"Altın", L"4.Renk"}}) {
+        SCOPED_TRACE(narrow(band.place));
+        const Heard heard = hear(band.indicator->window());
+        EXPECT_EQ(heard.role, ROLE_SYSTEM_BUTTONMENU);
+        EXPECT_EQ(heard.name, band.name);
+        EXPECT_EQ(heard.description, band.place);
+        EXPECT_EQ(heard.defaultAction, L"Renkleri aç");
+        EXPECT_TRUE(heard.state & STATE_SYSTEM_HASPOPUP);
+        EXPECT_FALSE(heard.state & STATE_SYSTEM_INVISIBLE);
+    }
     SetWindowTextW(form->Edit1->window(), L"");
     EXPECT_EQ(hear(form->Panel1->window()).name, std::nullopt);
+}
+
+// Its action opens the band's menu below the band, as a click does, once the reader's call has
+// returned; a colour chosen there sets the band.
+TEST_F(WindowTest, AnIndicatorsActionOpensItsBandsMenu)
+{
+    type(*form->Edit1, L"47");
+    IAccessible* accessible = accessibleOf(form->Panel3->window());
+    ASSERT_NE(accessible, nullptr);
+    const HWND frame = GetParent(form->Panel3->window());
+    std::vector<OpenMenu> read;
+    driveMenus(
+        frame, {{MenuStep::Kind::Read}, {MenuStep::Kind::Character, L'k'}},
+        [&] {
+            EXPECT_EQ(accessible->accDoDefaultAction(self()), S_OK);
+            EXPECT_EQ(FindWindowW(L"#32768", nullptr), nullptr) << "the call returns first";
+            runPending();
+        },
+        &read);
+    accessible->Release();
+    ASSERT_EQ(read.size(), 1u);
+    const std::vector<form::BandItem> items = form->host().bandMenu("Panel3");
+    ASSERT_EQ(read.front().rows.size(), 8u) << "the four-band multipliers";
+    EXPECT_EQ(read.front().rows.front().text, L"&Siyah");
+    EXPECT_TRUE(read.front().rows.front().checked);
+    RECT band{};
+    GetWindowRect(form->Panel3->window(), &band);
+    EXPECT_EQ(read.front().place.left, band.left) << "below the band";
+    EXPECT_GE(read.front().place.top, band.bottom - 1) << "below the band";
+    EXPECT_EQ(textOf(form->Edit1->window()), L"470") << "Kahverengi chosen";
+    EXPECT_EQ(hear(form->Panel3->window()).name, L"Kahverengi");
 }
 
 TEST_F(WindowTest, ALabelsAmpersandIsACharacter)

@@ -67,6 +67,102 @@ HRESULT putAccessibleValue(HWND window, const std::wstring& value)
     return result;
 }
 
+namespace {
+
+// The colour of a pixel of a bitmap.
+COLORREF pixelOf(HBITMAP bitmap, int x, int y)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return colour;
+}
+
+// The menu being driven, one at a time: a timer's callback has no object of its own.
+struct Driven {
+    HWND target;
+    std::vector<MenuStep> steps;
+    std::size_t next = 0;
+    std::vector<OpenMenu>* read;
+};
+Driven* driven = nullptr;
+
+void CALLBACK takeMenuStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND menu = FindWindowW(L"#32768", nullptr);
+    if (!menu || !driven)
+        return;
+    if (driven->next == driven->steps.size()) {
+        EndMenu();
+        return;
+    }
+    const MenuStep step = driven->steps[driven->next++];
+    switch (step.kind) {
+    case MenuStep::Kind::Read:
+        if (driven->read) {
+            OpenMenu open{};
+            GetWindowRect(menu, &open.place);
+            open.rows = menuRows(reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0)));
+            driven->read->push_back(open);
+        }
+        break;
+    case MenuStep::Kind::Character:
+        PostMessageW(driven->target, WM_CHAR, step.key, 1);
+        break;
+    case MenuStep::Kind::Key:
+        PostMessageW(driven->target, WM_KEYDOWN, step.key, 1);
+        break;
+    case MenuStep::Kind::End:
+        EndMenu();
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<MenuRow> menuRows(HMENU menu)
+{
+    std::vector<MenuRow> rows;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = {};
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE | MIIM_BITMAP | MIIM_SUBMENU;
+        item.dwTypeData = text;
+        item.cch = 64;
+        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
+        MenuRow row;
+        row.separator = (item.fType & MFT_SEPARATOR) != 0;
+        row.text = row.separator ? L"" : text;
+        row.enabled = !(item.fState & MFS_DISABLED);
+        row.checked = (item.fState & MFS_CHECKED) != 0;
+        row.radio = (item.fType & MFT_RADIOCHECK) != 0;
+        BITMAP size{};
+        if (item.hbmpItem && GetObjectW(item.hbmpItem, sizeof size, &size)) {
+            row.swatch = pixelOf(item.hbmpItem, size.bmWidth / 2, size.bmHeight / 2);
+            row.swatchEdge = pixelOf(item.hbmpItem, 0, 0);
+        }
+        row.popup = item.hSubMenu != nullptr;
+        if (item.hSubMenu)
+            row.submenu = menuRows(item.hSubMenu);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void driveMenus(HWND target, std::vector<MenuStep> steps, const std::function<void()>& open,
+                std::vector<OpenMenu>* read)
+{
+    Driven now{target, std::move(steps), 0, read};
+    driven = &now;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, takeMenuStep);
+    open();
+    KillTimer(nullptr, timer);
+    driven = nullptr;
+}
+
 void WindowTest::SetUp()
 {
     const auto name = [this]() -> std::optional<std::string> {
@@ -181,16 +277,7 @@ int WindowTest::runsOf(std::string_view handler) const
 
 void WindowTest::chooseFromMenu(ValueField& field, wchar_t key, const std::function<void()>& open)
 {
-    static HWND target;
-    static wchar_t pressed;
-    target = field.window();
-    pressed = key;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-        if (FindWindowW(L"#32768", nullptr))
-            PostMessageW(target, WM_CHAR, pressed, 1);
-    });
-    open();
-    KillTimer(nullptr, timer);
+    driveMenus(field.window(), {{MenuStep::Kind::Character, key}}, open);
 }
 
 void WindowTest::click(HWND window, POINT at)

@@ -42,6 +42,40 @@ void setClipboard(const std::optional<std::wstring>& text);
 // (oleacc); the call's result.
 HRESULT putAccessibleValue(HWND window, const std::wstring& value);
 
+// An item of a menu as it stands: its text (none for a separator), its state, its swatch's
+// colour in the middle and on its edge (CLR_INVALID without one), and its submenu's items.
+struct MenuRow {
+    std::wstring text;
+    bool separator = false;
+    bool enabled = false;
+    bool checked = false;
+    bool radio = false;
+    COLORREF swatch = CLR_INVALID;
+    COLORREF swatchEdge = CLR_INVALID;
+    bool popup = false;
+    std::vector<MenuRow> submenu;
+};
+std::vector<MenuRow> menuRows(HMENU menu);
+// A menu as it stood open: where on the screen, and its rows.
+struct OpenMenu {
+    RECT place;
+    std::vector<MenuRow> rows;
+};
+
+// A step that a person takes in an open menu: reads it, types a character (an access key),
+// presses a key, or closes it.
+struct MenuStep {
+    enum class Kind { Read, Character, Key, End };
+    Kind kind;
+    wchar_t key = 0; // the character, or the virtual key
+};
+
+// Runs open(); the menus it opens are driven from inside their loop, a step a tick of a timer
+// while a menu stands open, the characters and keys sent to target; a menu still open when
+// the steps have run out is closed. Each Read step adds the menu in front.
+void driveMenus(HWND target, std::vector<MenuStep> steps, const std::function<void()>& open,
+                std::vector<OpenMenu>* read = nullptr);
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;

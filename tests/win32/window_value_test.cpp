@@ -423,40 +423,6 @@ TEST_F(WindowTest, AFieldTakesNoDrop)
     EXPECT_EQ(GetPropW(form->Edit1->window(), L"OleDropTargetInterface"), nullptr);
 }
 
-// The menu as it stands open: its items' texts and whether each is enabled.
-struct OpenMenu {
-    std::vector<std::wstring> texts;
-    std::vector<bool> enabled;
-    int opened = 0;
-};
-OpenMenu* seen = nullptr;
-
-// Reads the open menu from inside its loop, and closes it.
-void CALLBACK readOpenMenu(HWND, UINT, UINT_PTR, DWORD)
-{
-    const HWND window = FindWindowW(L"#32768", nullptr);
-    if (!window || !seen)
-        return;
-    const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
-    ++seen->opened;
-    seen->texts.clear();
-    seen->enabled.clear();
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        wchar_t text[64] = {};
-        MENUITEMINFOW item{};
-        item.cbSize = sizeof item;
-        item.fMask = MIIM_STRING | MIIM_STATE | MIIM_FTYPE;
-        item.dwTypeData = text;
-        item.cch = 64;
-        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
-        if (item.fType & MFT_SEPARATOR)
-            continue;
-        seen->texts.emplace_back(text);
-        seen->enabled.push_back(!(item.fState & MFS_DISABLED));
-    }
-    EndMenu();
-}
-
 enum class MenuKey { RightButton, ShiftF10, MenuKey };
 
 class MenuOpeningTest : public WindowTest, public ::testing::WithParamInterface<MenuKey> {};
@@ -468,32 +434,44 @@ TEST_P(MenuOpeningTest, OpensTheTurkishMenuOnce)
     type(field, L"47");
     Edit_SetSel(field.window(), 0, 1);
     setClipboard(L"5");
-    OpenMenu menu;
-    seen = &menu;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, readOpenMenu);
-    switch (GetParam()) {
-    case MenuKey::RightButton:
-        SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-        SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
-        break;
-    case MenuKey::ShiftF10: {
-        HeldKeys keys{VK_SHIFT};
-        SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
-        SendMessageW(field.window(), WM_SYSKEYUP, VK_F10, 1);
-        break;
+    // Read and closed; a second menu would be read too.
+    std::vector<OpenMenu> read;
+    const std::vector<MenuStep> steps{{MenuStep::Kind::Read}, {MenuStep::Kind::End}, {MenuStep::Kind::Read}};
+    driveMenus(
+        field.window(), steps,
+        [&] {
+            switch (GetParam()) {
+            case MenuKey::RightButton:
+                SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+                SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+                break;
+            case MenuKey::ShiftF10: {
+                HeldKeys keys{VK_SHIFT};
+                SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
+                SendMessageW(field.window(), WM_SYSKEYUP, VK_F10, 1);
+                break;
+            }
+            case MenuKey::MenuKey:
+                SendMessageW(field.window(), WM_KEYDOWN, VK_APPS, 1);
+                SendMessageW(field.window(), WM_KEYUP, VK_APPS, 1);
+                break;
+            }
+            runPending();
+        },
+        &read);
+    ASSERT_EQ(read.size(), 1u) << "opened once";
+    std::vector<std::wstring> texts;
+    std::vector<bool> enabled;
+    for (const MenuRow& row : read.front().rows) {
+        texts.push_back(row.separator ? L"-" : row.text);
+        if (!row.separator)
+            enabled.push_back(row.enabled);
     }
-    case MenuKey::MenuKey:
-        SendMessageW(field.window(), WM_KEYDOWN, VK_APPS, 1);
-        SendMessageW(field.window(), WM_KEYUP, VK_APPS, 1);
-        break;
-    }
-    runPending();
-    KillTimer(nullptr, timer);
-    seen = nullptr;
-    EXPECT_EQ(menu.opened, 1);
-    EXPECT_EQ(menu.texts, (std::vector<std::wstring>{L"&Geri Al", L"&Kes\tShift+Del", L"K&opyala\tCtrl+Ins",
-                                                     L"&Yapıştır\tShift+Ins", L"&Sil", L"&Tümünü Seç"}));
-    EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true, true, true, true, true}));
+    // The edit items, then the bands of the page.
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"&Geri Al", L"-", L"&Kes\tShift+Del", L"K&opyala\tCtrl+Ins",
+                                                L"&Yapıştır\tShift+Ins", L"&Sil", L"-", L"&Tümünü Seç", L"-",
+                                                L"&1.Renk", L"&2.Renk", L"&3.Renk", L"&4.Renk"}));
+    EXPECT_EQ(enabled, std::vector<bool>(10, true));
     EXPECT_EQ(textOf(field.window()), L"47") << "opening the menu changes nothing";
 }
 
