@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # zerelvo.exe under Wine, used as a person would, on an Xvfb and in a Wine prefix of its own:
 # look at the window, type a value, read the painted bands off a screenshot, paste, switch pages
-# by click and by Ctrl+Tab, choose tolerances, watch the title turn, visit the about page and
-# open the link, counted by a stand-in for the desktop's opener. Wine hands a web address to
+# by click and by Ctrl+Tab, choose tolerances, set the bands by colour (a click on a band, then
+# on its colour's name in the menu below it, read by OCR; Shift+F10 and the submenus), watch the
+# title turn, visit the about page and open the link, counted by a stand-in for the desktop's
+# opener. Wine hands a web address to
 # winebrowser, which runs xdg-open from PATH. Without a window manager, a window takes keys
 # once it has been clicked.
 #   zerelvo_e2e_wine.sh SHARED_WINE_DIR WORK_DIR zerelvo.exe
@@ -110,6 +112,94 @@ wait_for_screen 5 "the five-band read-back of 4700" reads "${W_READ_BACK[@]}" '*
 xdotool key ctrl+shift+Tab
 wait_for_screen 5 "Ctrl+Shift+Tab back to the emptied four-band page" unpainted four
 pass "Ctrl+Tab and Ctrl+Shift+Tab turn the pages from the value field"
+
+# The bands set by colour, to read a resistor's value: a click on a band opens its menu below
+# it, whose item is clicked by the name read off the screen; the keyboard does the same through
+# the value field's menu, Shift+F10 and a submenu a band.
+xdotool mousemove $((win_x + 2)) $((win_y + 2)) # no tooltip over what is read
+choose_band() { # four|five band(1-based) name-pattern: the band clicked, then its item
+    local -a xs lefts
+    if [[ $1 == four ]]; then
+        xs=("${W_FOUR_BANDS[@]}") lefts=("${W_FOUR_LEFTS[@]}")
+    else
+        xs=("${W_FIVE_BANDS[@]}") lefts=("${W_FIVE_LEFTS[@]}")
+    fi
+    click "${xs[$2 - 1]}" $W_BAND_Y
+    wait_for_screen 5 "the menu of band $2 with an item $3" menu_item "${lefts[$2 - 1]}" "$3"
+    click "$item_x" "$item_y"
+}
+# The item whose name matches, in the menu below the band whose left edge is at x: its middle
+# in item_x, item_y. Its names begin 33 pixels right of the band's edge under Wine's theme.
+menu_item() { # x name-pattern
+    local x=$(($1 + 33)) found _
+    convert "$work/shot.png" -crop "110x200+$((win_x + x))+$((win_y + W_MENU_Y))" +repage -resize 400% \
+        -colorspace Gray -threshold 60% -bordercolor white -border 20 "$work/menu.png"
+    found=$(tesseract "$work/menu.png" - -l tur --psm 6 tsv 2>/dev/null | awk -F'\t' -v name="$2" '
+        $1 == 5 && $12 ~ name { print "at", $7, $8, $9, $10; found = 1; exit }
+        $1 == 5 { seen = seen " " $12 }
+        END { if (!found) print "seen" seen }')
+    seen=${found#seen }
+    [[ $found == at\ * ]] || return 1
+    local l t w h
+    read -r _ l t w h <<<"$found"
+    item_x=$((x + (l - 20 + w / 2) / 4)) item_y=$((W_MENU_Y + (t - 20 + h / 2) / 4))
+}
+# The bands' left edges; their menus open below them, their first item from this far down.
+readonly W_FOUR_LEFTS=(203 221 231 262) W_FIVE_LEFTS=(205 221 231 242 262) W_MENU_Y=183
+readonly W_BAND_NAMES=(75 145 90 52 60) W_SELECTOR_TEXT=(153 84 135 16 60)
+reads_lines() { # x y w h threshold pattern: the block of lines there matches
+    seen=$(ocr_lines "$1" "$2" "$3" "$4" "$5")
+    [[ $seen == "$6" ]]
+}
+choose_band four 1 '^Kahverengi$'
+choose_band four 2 '^Siyah$'
+choose_band four 3 '^Kırmızı$'
+choose_band four 4 '^Al.ı[nr]$' # Altın, its access key's underline read as a k
+xdotool mousemove $((win_x + 2)) $((win_y + 2))
+wait_for_screen 5 "brown, black, red, gold by clicks" bands four 800000 000000 FF0000 C7C17A
+wait_for_screen 5 "the read-back of brown, black, red, gold" reads "${W_READ_BACK[@]}" '*1000ohm*'
+wait_for_screen 5 "the band names" reads_lines "${W_BAND_NAMES[@]}" $'Kahverengi\nSiyah\nKırmızı\nAltın'
+wait_for_screen 5 "the selector on J" reads "${W_SELECTOR_TEXT[@]}" 'J*5Tolerans'
+pass "brown, black, red, gold chosen by clicks: 1000 ohm, the names read back, the selector on J"
+
+# A disabled colour: gold after a violet second band changes nothing, and the menu stays open
+# until Escape.
+click $W_VALUE_X $W_VALUE_Y
+xdotool key --delay 40 ctrl+Home shift+End 4 7
+wait_for_screen 5 "47 typed: yellow, violet, black" bands four FFFF00 A21A97 000000
+choose_band four 3 '^Al.ı[nr]$'
+xdotool key Escape
+xdotool mousemove $((win_x + 2)) $((win_y + 2))
+wait_for_screen 5 "the read-back of 47 after the disabled gold" reads "${W_READ_BACK[@]}" '*47ohm*'
+shows "${W_FOUR_BANDS[2]} $W_BAND_Y 000000" || fail "the disabled gold was chosen: $seen"
+pass "a disabled gold left the multiplier black"
+
+# The keyboard alone: from an emptied page, Tab to the field, Shift+F10, the band's number, the
+# colour's access key.
+xdotool key --delay 40 ctrl+Tab ctrl+shift+Tab
+wait_for_screen 5 "the four-band page emptied again" unpainted four
+xdotool key --delay 40 Tab
+for keys in '1 k' '2 s' '3 r' '4 l'; do
+    read -ra keys <<<"$keys"
+    xdotool key --delay 60 shift+F10 "${keys[@]}"
+done
+wait_for_screen 5 "brown, black, red, gold by the keyboard" bands four 800000 000000 FF0000 C7C17A
+wait_for_screen 5 "the read-back after the keyboard" reads "${W_READ_BACK[@]}" '*1000ohm*'
+pass "brown, black, red, gold chosen by Shift+F10 and the submenus: 1000 ohm"
+
+# The five-band page by clicks: brown, black, black, brown.
+xdotool key ctrl+Tab
+wait_for_screen 5 "the five-band page" unpainted five
+choose_band five 1 '^Kahverengi$'
+choose_band five 2 '^Siyah$'
+choose_band five 3 '^Siyah$'
+choose_band five 4 '^Kahverengi$'
+xdotool mousemove $((win_x + 2)) $((win_y + 2))
+wait_for_screen 5 "five bands brown, black, black, brown" bands five 800000 000000 000000 800000 C7C17A
+wait_for_screen 5 "the five-band read-back of brown, black, black, brown" reads "${W_READ_BACK[@]}" '*1000ohm*'
+pass "five bands brown, black, black, brown chosen by clicks: 1000 ohm"
+xdotool key ctrl+shift+Tab
+wait_for_screen 5 "back to the emptied four-band page" unpainted four
 
 # The title turns by whole letters.
 title_turns_by_whole_letters
