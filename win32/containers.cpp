@@ -203,15 +203,16 @@ LRESULT Frame::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_LBUTTONDOWN:
-        m_pressed = bandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        if (m_pressed)
-            SetCapture(window());
+        m_press.down(window(), bandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;
     case WM_LBUTTONUP:
-        onButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        // A click: down and up on the same band.
+        if (const form::SettableBand* band =
+                m_press.up(window(), bandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})))
+            openBandMenu(*band);
         return 0;
     case WM_CAPTURECHANGED:
-        m_pressed = nullptr;
+        m_press.lost();
         return 0;
     case WM_SETCURSOR:
         if (setCursor(lParam))
@@ -232,17 +233,6 @@ LRESULT Frame::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return Container::handle(message, wParam, lParam);
-}
-
-void Frame::onButtonUp(POINT at)
-{
-    // A click: down and up on the same band.
-    const form::SettableBand* pressed = m_pressed;
-    if (GetCapture() == window())
-        ReleaseCapture(); // clears m_pressed
-    m_pressed = nullptr;
-    if (pressed && bandAt(at) == pressed)
-        openBandMenu(*pressed);
 }
 
 bool Frame::setCursor(LPARAM lParam)

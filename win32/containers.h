@@ -86,11 +86,10 @@ private:
     RECT placeOf(const form::SettableBand& band) const;
     // The tooltip's places: one a band, or none.
     void setToolTip(bool shown);
-    void onButtonUp(POINT at);
     bool setCursor(LPARAM lParam);
 
     std::vector<const form::SettableBand*> m_bands; // those whose indicators lie in this frame
-    const form::SettableBand* m_pressed = nullptr;  // the band the left button went down on
+    Press<const form::SettableBand*> m_press;       // the band the left button went down on
     HWND m_toolTip = nullptr;
 };
 

@@ -79,6 +79,33 @@ private:
     Context& m_context;
 };
 
+// A click of the left button on a part of a window (the whole window, a band's place): the
+// part the button went down on, the mouse captured until it comes up, so that coming up
+// elsewhere is seen; a click when it comes up on the same part. A Part{} is no part.
+template <typename Part>
+class Press {
+public:
+    void down(HWND window, Part part)
+    {
+        m_part = part;
+        SetCapture(window);
+    }
+    // The part clicked, or none.
+    Part up(HWND window, Part part)
+    {
+        const Part pressed = m_part;
+        m_part = Part{};
+        if (GetCapture() == window)
+            ReleaseCapture();
+        return pressed == part ? pressed : Part{};
+    }
+    // The capture went elsewhere: no click.
+    void lost() { m_part = Part{}; }
+
+private:
+    Part m_part{};
+};
+
 // Whether the key was down as the message being handled was sent.
 inline bool keyDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 

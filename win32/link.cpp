@@ -53,19 +53,17 @@ LRESULT Link::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCHITTEST:
         return HTCLIENT;
     case WM_LBUTTONDOWN:
-        m_pressed = true;
-        SetCapture(window());
+        m_press.down(window(), true);
         return 0;
     case WM_LBUTTONDBLCLK:
         // Comes in place of the second press of a double click: no press of its own.
-        m_pressed = false;
-        SetCapture(window());
+        m_press.down(window(), false);
         return 0;
     case WM_LBUTTONUP:
         onButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_CAPTURECHANGED:
-        m_pressed = false;
+        m_press.lost();
         return 0;
     case WM_KEYDOWN:
         // Bit 30: the key was already down, a repeat of a held key.
@@ -84,11 +82,7 @@ void Link::onButtonUp(POINT at)
 {
     RECT client{};
     GetClientRect(window(), &client);
-    const bool click = m_pressed && PtInRect(&client, at);
-    m_pressed = false;
-    if (GetCapture() == window())
-        ReleaseCapture();
-    if (click)
+    if (m_press.up(window(), PtInRect(&client, at) != FALSE))
         activate();
 }
 

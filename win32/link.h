@@ -36,7 +36,7 @@ private:
     void onKeyDown(UINT key, bool repeated);
     void onButtonUp(POINT at);
 
-    bool m_pressed = false; // the left button went down on the link as a single press
+    Press<bool> m_press; // true: the left button went down on the link as a single press
 };
 
 } // namespace win32
