@@ -113,8 +113,9 @@ QMenu* popupBandMenu(form::Host& host, const form::SettableBand& band, QWidget& 
 {
     auto* menu = new QMenu(&parent);
     menu->setObjectName(QStringLiteral("bandMenu"));
-    // Named by its band, as its submenu in the value field's menu is: what a reader says of it.
+    // Named by its band's place, as its submenu in the value field's menu is; a reader says it.
     menu->setTitle(qtText(form::place(band)));
+    menu->setAccessibleName(menu->title());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     fillBandMenu(*menu, host, band);
     menu->popup(at);
