@@ -25,6 +25,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -399,13 +400,9 @@ void AccessibilityTest::indicatorOpensItsMenu()
     QCOMPARE(QString(menu->activeAction()->text()).remove(u'&'), current);
     QVERIFY(menu->activeAction()->isChecked());
     const int index = int(menu->actions().indexOf(menu->activeAction()));
-    const auto focusTold = [&] {
-        for (const Told& t : told)
-            if (t.object == menu && t.type == QAccessible::Focus && t.child == index)
-                return true;
-        return false;
-    };
-    QVERIFY(focusTold());
+    QVERIFY(std::any_of(told.begin(), told.end(), [&](const Told& t) {
+        return t.object == menu && t.type == QAccessible::Focus && t.child == index;
+    }));
     QCOMPARE(list->child(index)->text(QAccessible::Name), current);
     QVERIFY(list->child(index)->state().checked);
     QTest::keyClick(menu, Qt::Key_Escape);

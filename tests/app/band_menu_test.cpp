@@ -108,6 +108,13 @@ void typeAccessKey(QMenu* menu, const QString& text)
         QTest::sendKeyEvent(QTest::Click, menu, Qt::Key_unknown, QString(key), Qt::NoModifier);
 }
 
+// Escape, as a user leaves the open menu: whether it closed and went.
+bool escapeCloses(QPointer<QMenu>& menu)
+{
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return QTest::qWaitFor([&] { return !menu; });
+}
+
 QAction* itemNamed(const QMenu& menu, const QString& name)
 {
     QAction* found = menuAction(menu, name);
@@ -208,8 +215,7 @@ void BandMenuTest::clickOpensTheBandsMenu()
     }
     // The menu opens where the band was clicked, and goes when closed.
     QCOMPARE(menu->pos(), form.mapToGlobal(placeOf(form, indicator)));
-    QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!menu);
+    QVERIFY(escapeCloses(menu));
 }
 
 void BandMenuTest::choosingSetsTheBand_data()
@@ -341,8 +347,7 @@ void BandMenuTest::disabledItemsCannotBeChosen()
     QVERIFY(!item->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QVERIFY(menu && menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!menu);
+    QVERIFY(escapeCloses(menu));
     // Its access key in the value field's submenu passes it by.
     const form::SettableBand* band = form::settableBand(indicator.toStdString());
     menu = openValueMenu(field);
@@ -353,8 +358,7 @@ void BandMenuTest::disabledItemsCannotBeChosen()
     typeAccessKey(bandMenu, itemNamed(*bandMenu, colour)->text());
     QVERIFY(bandMenu && bandMenu->isVisible());
     QTest::keyClick(bandMenu, Qt::Key_Escape);
-    QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!menu);
+    QVERIFY(escapeCloses(menu));
     QCOMPARE(field->text(), typed);
     for (const char* handler : {"Edit1Change", "Ohm2Change", "ComboBox1Change", "ComboBox2Change"})
         QCOMPARE(shown.run(handler), 0);
@@ -432,8 +436,7 @@ void BandMenuTest::pointerFindsTheBands()
     QVERIFY(menu);
     const form::SettableBand* expected = form::settableBand(band.toStdString());
     QCOMPARE(menu->title(), app::qtText(form::place(*expected)));
-    QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!menu);
+    QVERIFY(escapeCloses(menu));
 }
 
 void BandMenuTest::valueMenuHoldsTheBands_data()
@@ -492,15 +495,13 @@ void BandMenuTest::valueMenuHoldsTheBands()
     QStringList inSubmenus;
     for (const QString& title : submenus)
         inSubmenus << summary(*submenu(*menu, title));
-    QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!menu);
+    QVERIFY(escapeCloses(menu));
     QStringList clicked;
     for (const form::SettableBand& band : form::settableBands(page == 0 ? "Edit1" : "ohm2")) {
         QPointer<QMenu> popup = clickBand(form, app::qtText(band.indicator));
         QVERIFY(popup);
         clicked << summary(*popup);
-        QTest::keyClick(popup, Qt::Key_Escape);
-        QTRY_VERIFY(!popup);
+        QVERIFY(escapeCloses(popup));
     }
     QCOMPARE(inSubmenus, clicked);
 }

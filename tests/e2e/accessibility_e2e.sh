@@ -11,8 +11,6 @@ own_session_bus 110 "$0" "$@"
 zerelvo=$1
 begin_test
 
-read_window() { timeout 30 /usr/bin/python3 "$here/atspi_read.py" "$1" || fail "AT-SPI, $1 state"; }
-
 start_xvfb 1024 768
 start_a11y_bus
 

@@ -7,13 +7,10 @@
 # screen and over the AT-SPI bus (tests/e2e/atspi_read.py).
 #   bands_e2e.sh path/to/zerelvo
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/common.sh"
+source "$(dirname "$0")/common.sh"
 own_session_bus 110 "$0" "$@"
 zerelvo=$1
 begin_test
-
-read_window() { timeout 30 /usr/bin/python3 "$here/atspi_read.py" "$@" || fail "AT-SPI, $*"; }
 
 start_xvfb 1024 768
 start_a11y_bus
