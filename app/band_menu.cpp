@@ -13,17 +13,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolTip>
 
 namespace app {
 namespace {
 
-// The swatch of a colour: exactly the band's colour inside the swatch's line, drawn for the
-// screen's pixels (ratio) so that both stay sharp at any scale.
-QIcon swatch(band::Colour colour, qreal ratio)
+// The swatch of a colour, side pixels wide: exactly the band's colour inside the swatch's line,
+// drawn for the screen's pixels (ratio) so that both stay sharp at any scale.
+QIcon swatch(band::Colour colour, int size, qreal ratio)
 {
     using namespace form::skin;
-    const int side = qRound(kSwatchSize * ratio);
+    const int side = qRound(size * ratio);
     const int line = qMax(1, qRound(kLineWidth * ratio));
     QPixmap pixmap(side, side);
     pixmap.fill(toQColor(kSwatchLine));
@@ -96,9 +97,11 @@ void fillBandMenu(QMenu& menu, form::Host& host, const form::SettableBand& band)
 {
     auto* group = new QActionGroup(&menu);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    // As large as the style draws a menu item's picture, as Windows sizes it by its check mark.
+    const int size = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
     const qreal ratio = menu.devicePixelRatio();
     for (const form::BandItem& item : host.bandMenu(band.indicator)) {
-        QAction* action = menu.addAction(swatch(item.colour->colour, ratio), qtText(item.text));
+        QAction* action = menu.addAction(swatch(item.colour->colour, size, ratio), qtText(item.text));
         action->setCheckable(true);
         action->setChecked(item.checked);
         action->setEnabled(item.enabled);

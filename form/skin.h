@@ -42,10 +42,9 @@ inline constexpr int kLineWidth = 1;
 // skin of the original decided it.
 inline constexpr int kTabHeight = 20;
 
-// A band's swatch in its menu: a square of exactly the band's colour inside a line of the text's
-// colour, so that white and the light colours (gold, silver, grey) show on the menu's ground.
-// Its side, line included, in pixels at 96 dpi; the line is kLineWidth wide.
-inline constexpr int kSwatchSize = 12;
+// A band's swatch in its menu: a square of exactly the band's colour, as large as the toolkit
+// draws a menu item's picture, inside a line kLineWidth wide of this colour, so that white and
+// the light colours (gold, silver, grey) show on the menu's ground.
 inline constexpr band::Colour kSwatchLine = kText;
 
 // A picture's ground is transparent: every pixel of the colour of its bottom-left pixel is left

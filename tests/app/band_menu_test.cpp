@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QToolTip>
 
 using app::TForm1;
@@ -203,7 +204,7 @@ void BandMenuTest::clickOpensTheBandsMenu()
         QCOMPARE(action->actionGroup(), group);
     }
     // Each item's swatch: exactly the colour it names, inside the swatch's line.
-    const int side = form::skin::kSwatchSize;
+    const int side = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
     for (QAction* action : actions) {
         const band::BandColour* colour = band::entryByName(withoutMark(action->text()).toStdString());
         QVERIFY2(colour, qPrintable(action->text()));

@@ -27,8 +27,6 @@ TEST(Skin, ASwatchShowsOnTheMenusGroundWhateverItsColour)
     };
     for (const band::Colour ground : {kField, kPage})
         EXPECT_GE(lightness(ground) - lightness(kSwatchLine), 160);
-    // And the colour inside it is more than its line.
-    EXPECT_GE(kSwatchSize, 4 * kLineWidth);
 }
 
 TEST(Skin, APicturesGroundIsTheColourOfItsBottomLeftPixel)
