@@ -5,6 +5,7 @@
 #include "app/link.h"
 #include "app/text.h"
 #include "app/value_field.h"
+#include "form/band_menu.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -170,22 +171,51 @@ private:
     ValueField* field() const { return static_cast<ValueField*>(widget()); }
 };
 
-// A band indicator is named by the colour it paints while the encoder shows it; a hidden one
-// has no name. Its description says which band it is.
+// A band indicator is a button that opens its band's menu of colours: named by the colour it
+// paints while the encoder shows it (a hidden one has no name), described by its place
+// ("1.Renk"). Showing the menu, or pressing the button, opens the menu, as a click on the band
+// does; the colour shown is its current item, so that a reader starts from it.
 class IndicatorInterface final : public QAccessibleWidget {
 public:
     explicit IndicatorInterface(Indicator* indicator)
-        : QAccessibleWidget(indicator, QAccessible::Graphic)
+        : QAccessibleWidget(indicator, QAccessible::ButtonMenu)
     {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.hasPopup = true;
+        return state;
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
-            return qtText(static_cast<const Indicator*>(widget())->accessibleName());
-        }
+        if (t == QAccessible::Name)
+            return qtText(indicator()->accessibleName());
         return QAccessibleWidget::text(t);
     }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    QString localizedActionName(const QString& name) const override
+    {
+        return actionNames().contains(name) ? qtText(form::kBandAction) : QString();
+    }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return localizedActionName(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void doAction(const QString& name) override
+    {
+        if (actionNames().contains(name) && indicator()->openMenu)
+            indicator()->openMenu();
+    }
+
+private:
+    Indicator* indicator() const { return static_cast<Indicator*>(widget()); }
 };
 
 // A frame is named by its own title. Qt's interface takes the title of the frame around it

@@ -77,6 +77,8 @@ Indicator::Indicator(QWidget* parent, ChangeMonitor& monitor)
     , m_control(monitor)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click goes to the frame, which finds the band at the place, shown or hidden alike.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     m_control.onChanged = [this] { changed(); };
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The controls that only show: labels, pictures and band indicators. None takes the focus or
-// a click of its own. Each that the band logic writes offers the band library's control
-// interface (control()), which keeps the promise of band/controls.h: a write of what a control
-// already shows changes nothing, repaints nothing and raises nothing; every real change is
-// told to the ChangeMonitor, which wakes the polling timers.
+// a click of its own: a click on a band's place goes to the frame beneath (app/band_menu.h). Each that the
+// band logic writes offers the band library's control interface (control()), which keeps the promise of
+// band/controls.h: a write of what a control already shows changes nothing, repaints nothing and raises
+// nothing; every real change is told to the ChangeMonitor, which wakes the polling timers.
 
 #include "band/controls.h"
 #include "form/indicator_control.h"
@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+
+#include <functional>
 
 namespace app {
 
@@ -66,6 +68,7 @@ private:
 QImage withTransparentGround(const QImage& picture);
 
 // A band indicator: a plain filled rectangle over the resistor picture (form/indicator_control.h).
+// For assistive technology, a button that opens its band's menu.
 class Indicator final : public QWidget {
 public:
     Indicator(QWidget* parent, ChangeMonitor& monitor);
@@ -73,6 +76,9 @@ public:
     band::Colour colour() const { return m_control.colour(); }
     // What assistive technology calls it: its colour's name while shown.
     std::string_view accessibleName() const { return m_control.accessibleName(); }
+    // Opens its band's menu below it, the colour it shows the current item: assistive
+    // technology's action.
+    std::function<void()> openMenu;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 
 #include "app/accessibility.h"
+#include "app/band_menu.h"
 #include "app/fonts.h"
 #include "app/skin.h"
 #include "app/text.h"
@@ -15,6 +16,7 @@
 #include <QEvent>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace app {
@@ -82,6 +84,14 @@ protected:
     }
 };
 
+// Whether the frame holds band indicators: the resistor's result frame of a band page.
+bool holdsBands(std::string_view frame)
+{
+    return std::ranges::any_of(form::settableBands(), [frame](const form::SettableBand& band) {
+        return form::find(band.indicator)->parent == frame;
+    });
+}
+
 // The control of that name made for the description, as the class of its field.
 template <typename Control>
 Control* made(const std::map<std::string_view, QObject*>& named, std::string_view name)
@@ -121,6 +131,8 @@ void TForm1::createControls()
         case form::Kind::Frame: {
             auto* frame = new Frame(qtText(c.text), parentOf(c));
             frame->setAlignment(alignment(c.align) & Qt::AlignHorizontal_Mask);
+            if (holdsBands(c.name))
+                addBandPlaces(*frame, m_host);
             widget = frame;
             break;
         }
@@ -147,6 +159,7 @@ void TForm1::createControls()
         case form::Kind::ValueField: {
             auto* field = new ValueField(parentOf(c), m);
             addMenuKey(*field);
+            field->onMenu = [this, name = c.name](QMenu& menu) { addBandSubmenus(menu, m_host, name); };
             m_host.add(c.name, field->control(), &field->onChange());
             m_host.addKeyPress(c.name, field->onKeyPress);
             widget = field;
@@ -168,6 +181,12 @@ void TForm1::createControls()
         case form::Kind::Indicator: {
             auto* indicator = new Indicator(parentOf(c), m);
             indicator->hide(); // as its control starts
+            if (const form::SettableBand* band = form::settableBand(c.name)) {
+                indicator->openMenu = [this, indicator, band] {
+                    popupBandMenu(m_host, *band, *indicator->parentWidget(),
+                                  indicator->mapToGlobal(QPoint(0, indicator->height())), true);
+                };
+            }
             m_host.add(c.name, indicator->control());
             widget = indicator;
             break;

@@ -10,7 +10,8 @@
 //   assistive technology go in unfiltered, cut at a NUL or a line break and to what fits.
 // Its undo is the single toggling step of form/undo.h and nothing else: the toolkit's own
 // history is reachable by no key, menu or assistive call. Ctrl+Tab and Ctrl+Shift+Tab go on to
-// the page control. Its menu is the program's own, in Turkish (app/value_menu.h).
+// the page control. Its menu is the program's own, in Turkish (app/value_menu.h), with the
+// bands of its page after the edit items.
 
 #include "form/polling.h"
 #include "form/text_control.h"
@@ -25,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+class QMenu;
 class QMimeData;
 
 namespace app {
@@ -36,6 +38,9 @@ public:
     std::function<void()>& onChange() { return m_control.onChange; }
     // Sees each typed character first; setting it to 0 makes the field ignore it.
     std::function<void(char32_t&)> onKeyPress;
+    // Adds the window's items after the edit items of the field's menu: the submenus of the
+    // bands of its page (app/band_menu.h).
+    std::function<void(QMenu&)> onMenu;
 
     // The paste road: the clipboard's text, cut to what fits, an edit of its own.
     void pasteClipboard();

@@ -56,6 +56,8 @@ QMenu* createValueMenu(ValueField& field)
             showKey(action, keyOf(item.key));
         action->setEnabled(form::enabled(item.command, state));
     }
+    if (field.onMenu)
+        field.onMenu(*menu);
     return menu;
 }
 

@@ -42,6 +42,11 @@ inline constexpr int kLineWidth = 1;
 // skin of the original decided it.
 inline constexpr int kTabHeight = 20;
 
+// A band's swatch in its menu: a square of exactly the band's colour, as large as the toolkit
+// draws a menu item's picture, inside a line kLineWidth wide of this colour, so that white and
+// the light colours (gold, silver, grey) show on the menu's ground.
+inline constexpr band::Colour kSwatchLine = kText;
+
 // A picture's ground is transparent: every pixel of the colour of its bottom-left pixel is left
 // out, so the page shows through. Pixels are 0xAARRGGBB words, rows from the top, as Qt's
 // ARGB32 images and Windows' 32-bit top-down bitmaps both hold them; the result is opaque

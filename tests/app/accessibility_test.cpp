@@ -6,7 +6,9 @@
 #include "form_fixture.h"
 
 #include "app/skin.h"
+#include "app/text.h"
 #include "app/value_menu.h"
+#include "form/band_menu.h"
 #include "form/skin.h"
 
 #include <QAccessible>
@@ -23,6 +25,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -110,6 +113,8 @@ private Q_SLOTS:
     void changesAreTold_data();
     void changesAreTold();
     void windowHoldsOneName();
+    void indicatorOpensItsMenu_data();
+    void indicatorOpensItsMenu();
     void aNewPageIsNamed_data();
     void aNewPageIsNamed();
     void linkFromTheKeyboard_data();
@@ -152,6 +157,7 @@ void AccessibilityTest::namesFollowWhatIsShown_data()
     };
     const auto text = QAccessible::StaticText;
     const auto graphic = QAccessible::Graphic;
+    const auto band = QAccessible::ButtonMenu; // a band indicator: a button that opens a menu
     row("start: window", S::Start, "Form1", "Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ", "",
         QAccessible::Window);
     row("start: values frame", S::Start, "bsSkinGroupBox1", "Değerler", "", QAccessible::Grouping);
@@ -166,30 +172,30 @@ void AccessibilityTest::namesFollowWhatIsShown_data()
     row("start: renk4", S::Start, "renk4", "Altın", "4.Renk", text);
     row("start: ohhm empty", S::Start, "ohhm", "", "Renklerden okunan değer", text);
     row("start: label14 empty", S::Start, "label14", "", "5.Renk", text);
-    row("start: Panel1 hidden", S::Start, "Panel1", "", "1.Renk", graphic);
-    row("start: Panel4 hidden, gold", S::Start, "Panel4", "", "4.Renk", graphic);
+    row("start: Panel1 hidden", S::Start, "Panel1", "", "1.Renk", band);
+    row("start: Panel4 hidden, gold", S::Start, "Panel4", "", "4.Renk", band);
     row("start: Image2", S::Start, "Image2", "Direnç", "", graphic);
     row("start: Image1", S::Start, "Image1", "Direnç", "", graphic);
     row("start: Image3", S::Start, "Image3", "İmza", "", graphic);
     row("start: Label17 empty", S::Start, "Label17", "", "", text);
     row("typed: renk1", S::Typed, "renk1", "Sarı", "1.Renk", text);
     row("typed: renk3", S::Typed, "renk3", "Siyah", "3.Renk", text);
-    row("typed: Panel1", S::Typed, "Panel1", "Sarı", "1.Renk", graphic);
-    row("typed: Panel2", S::Typed, "Panel2", "Mor", "2.Renk", graphic);
-    row("typed: Panel3", S::Typed, "Panel3", "Siyah", "3.Renk", graphic);
-    row("typed: Panel4", S::Typed, "Panel4", "Altın", "4.Renk", graphic);
+    row("typed: Panel1", S::Typed, "Panel1", "Sarı", "1.Renk", band);
+    row("typed: Panel2", S::Typed, "Panel2", "Mor", "2.Renk", band);
+    row("typed: Panel3", S::Typed, "Panel3", "Siyah", "3.Renk", band);
+    row("typed: Panel4", S::Typed, "Panel4", "Altın", "4.Renk", band);
     row("typed: ohhm", S::Typed, "ohhm", "47 ohm", "Renklerden okunan değer", text);
     row("typed: Edit1 keeps its prompt", S::Typed, "Edit1", "Ohm Cinsinden Değer :", "",
         QAccessible::EditableText);
     row("emptied: renk1", S::Emptied, "renk1", "", "1.Renk", text);
     row("emptied: renk4", S::Emptied, "renk4", "", "4.Renk", text);
     row("emptied: ohhm", S::Emptied, "ohhm", "", "Renklerden okunan değer", text);
-    row("emptied: Panel2", S::Emptied, "Panel2", "", "2.Renk", graphic);
+    row("emptied: Panel2", S::Emptied, "Panel2", "", "2.Renk", band);
     row("five: label9", S::FiveBand, "label9", "Sarı", "1.Renk", text);
     row("five: label14", S::FiveBand, "label14", "Altın", "5.Renk", text);
-    row("five: Panel5", S::FiveBand, "Panel5", "Sarı", "1.Renk", graphic);
-    row("five: Panel8", S::FiveBand, "Panel8", "Siyah", "4.Renk", graphic);
-    row("five: Panel9", S::FiveBand, "Panel9", "Altın", "5.Renk", graphic);
+    row("five: Panel5", S::FiveBand, "Panel5", "Sarı", "1.Renk", band);
+    row("five: Panel8", S::FiveBand, "Panel8", "Siyah", "4.Renk", band);
+    row("five: Panel9", S::FiveBand, "Panel9", "Altın", "5.Renk", band);
     row("five: label13", S::FiveBand, "label13", "470 ohm", "Renklerden okunan değer", text);
     row("five: Combobox2 by its item", S::FiveBand, "Combobox2", "J = ± % 5  Tolerans", "",
         QAccessible::ComboBox);
@@ -335,6 +341,72 @@ void AccessibilityTest::windowHoldsOneName()
     for (const Told& t : told)
         QVERIFY(!(t.object == &form && t.type == QAccessible::NameChanged));
     QCOMPARE(form.windowTitle(), title.mid(3) + title.left(3)); // the title bar scrolls on
+}
+
+void AccessibilityTest::indicatorOpensItsMenu_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<QString>("indicator");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("current"); // the menu's current item as it opens: the colour shown
+
+    using S = State;
+    const QString show = QAccessibleActionInterface::showMenuAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    QTest::newRow("start: the hidden first band, show menu") << S::Start << "Panel1" << show << "Siyah";
+    QTest::newRow("start: the hidden tolerance band, press")
+        << S::Start << "Panel4" << press << utf8("Altın");
+    QTest::newRow("typed: the second band, show menu") << S::Typed << "Panel2" << show << "Mor";
+    QTest::newRow("typed: the third band, press") << S::Typed << "Panel3" << press << "Siyah";
+    QTest::newRow("five: the multiplier, show menu") << S::FiveBand << "Panel8" << show << "Siyah";
+    QTest::newRow("five: the tolerance band, press") << S::FiveBand << "Panel9" << press << utf8("Altın");
+}
+
+void AccessibilityTest::indicatorOpensItsMenu()
+{
+    QFETCH(State, state);
+    QFETCH(QString, indicator);
+    QFETCH(QString, action);
+    QFETCH(QString, current);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    enter(form, state);
+    QAccessibleInterface* iface = interfaceOf(form, indicator);
+    QVERIFY(iface);
+    QVERIFY(iface->state().hasPopup);
+    // Both of its actions open the menu, and say so in Turkish; no key does it.
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList({QAccessibleActionInterface::showMenuAction(),
+                                                  QAccessibleActionInterface::pressAction()}));
+    for (const QString& name : actions->actionNames()) {
+        QCOMPARE(actions->localizedActionName(name), app::qtText(form::kBandAction));
+        QCOMPARE(actions->localizedActionDescription(name), app::qtText(form::kBandAction));
+        QVERIFY(actions->keyBindingsForAction(name).isEmpty());
+    }
+    told.clear();
+    actions->doAction(action);
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("bandMenu"));
+    // Below the band, named by its place; the colour shown is its current item, and the reader
+    // is told so, as the focus.
+    auto* band = form.findChild<QWidget*>(indicator);
+    QCOMPARE(menu->pos(), band->mapToGlobal(QPoint(0, band->height())));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu.data());
+    QCOMPARE(list->text(QAccessible::Name), iface->text(QAccessible::Description));
+    QVERIFY(menu->activeAction());
+    QCOMPARE(QString(menu->activeAction()->text()).remove(u'&'), current);
+    QVERIFY(menu->activeAction()->isChecked());
+    const int index = int(menu->actions().indexOf(menu->activeAction()));
+    QVERIFY(std::any_of(told.begin(), told.end(), [&](const Told& t) {
+        return t.object == menu && t.type == QAccessible::Focus && t.child == index;
+    }));
+    QCOMPARE(list->child(index)->text(QAccessible::Name), current);
+    QVERIFY(list->child(index)->state().checked);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu);
 }
 
 void AccessibilityTest::aNewPageIsNamed_data()
@@ -529,7 +601,7 @@ void AccessibilityTest::valueMenuItems()
     QString states;
     QList<QKeySequence> keys;
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator())
+        if (action->isSeparator() || action->menu()) // the band submenus: tests/app/band_menu_test.cpp
             continue;
         items << action->text();
         states += action->isEnabled() ? QStringLiteral("UXCPDA").at(states.size()) : u'-';
@@ -552,7 +624,7 @@ void AccessibilityTest::valueMenuItems()
     menu->adjustSize();
     const QImage drawn = menu->grab().toImage();
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator())
+        if (action->isSeparator() || action->menu())
             continue;
         const QRect row = menu->actionGeometry(action);
         QColor darkest = Qt::white;
@@ -798,10 +870,11 @@ void AccessibilityTest::menuItemsNamedWithoutTheirKeys()
         keys << item->text(QAccessible::Accelerator);
     }
     // A reader hears the item's name, and apart from it its key: the one shown beside the
-    // item, or else the access key.
+    // item, or else the access key. The band submenus are named by their places.
     QCOMPARE(names, QStringList({utf8("Geri Al"), utf8("Kes"), utf8("Kopyala"), utf8("Yapıştır"), utf8("Sil"),
-                                 utf8("Tümünü Seç")}));
-    QCOMPARE(keys, QStringList({"Alt+G", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Alt+S", "Alt+T"}));
+                                 utf8("Tümünü Seç"), "1.Renk", "2.Renk", "3.Renk", "4.Renk"}));
+    QCOMPARE(keys, QStringList({"Alt+G", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Alt+S", "Alt+T", "Alt+1",
+                                "Alt+2", "Alt+3", "Alt+4"}));
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Reads Zerelvo's window from outside the program, over the AT-SPI bus, as a screen reader
-does, and checks what it hears in one state of the window.
+does, and checks what it hears in one state of the window; or opens a band's menu as a reader
+does, through its indicator's action.
 
-    atspi_read.py STATE     STATE: start, typed or about; prints the tree it read
+    atspi_read.py STATE                STATE: one of STATES, below; prints the tree it read
+    atspi_read.py open-band PLACE      opens the menu of the showing band of that place ("3.Renk")
 
 The controls are found by what a reader gets of them (role, description, whether they show),
 never by Qt's object names, which AT-SPI does not carry. Every wait ends within its deadline.
@@ -12,19 +14,49 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APPLICATION = "Zerelvo v" + os.environ["ZERELVO_VERSION"]
 CAPTION = "Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) "
 PROMPT = "Ohm Cinsinden Değer :"
 TOLERANCE_PROMPT = "Tolerans (Seçiniz) :"
 FRAME_TITLES = {"Değerler", "Sonuç (Verilen Değere En Yakın Renkler)", "Bilgisayarın Adı"}
-FRAMES_SHOWN = {
-    "start": ["Değerler", "Sonuç (Verilen Değere En Yakın Renkler)"],
-    "typed": ["Değerler", "Sonuç (Verilen Değere En Yakın Renkler)"],
-    "about": ["Bilgisayarın Adı"],
-}
+BAND_PAGE_FRAMES = ["Değerler", "Sonuç (Verilen Değere En Yakın Renkler)"]
 READ_BACK = "Renklerden okunan değer"
+# A band indicator: a button that opens its band's menu, named by its colour, described by its
+# place. Both of its actions open the menu; Qt's bridge answers a reader's GetDescription with
+# the action's Turkish name (it has no GetLocalizedName).
+BAND = "push button"
+BAND_ACTIONS = ["ShowMenu", "Press"]
+BAND_ACTION_TEXT = "Renkleri aç"
 DEADLINE_SECONDS = 10
+
+
+def band_rows(names, read_back):
+    """The band labels and indicators of the page in front showing these colours, and its
+    read-back, as (role, description, name)."""
+    rows = []
+    for number, name in enumerate(names, 1):
+        rows += [("label", f"{number}.Renk", name), (BAND, f"{number}.Renk", name)]
+    return rows + [("label", READ_BACK, read_back)]
+
+
+# What each state of the window shows, as (role, description, name) of showing nodes; None as
+# the name: the node must not show.
+STATES = {
+    "start": [
+        ("label", "1.Renk", ""), ("label", "2.Renk", ""), ("label", "3.Renk", ""), ("label", "4.Renk", "Altın"),
+        ("label", READ_BACK, ""),
+        (BAND, "1.Renk", None), (BAND, "2.Renk", None), (BAND, "3.Renk", None), (BAND, "4.Renk", None),
+    ],
+    "typed": band_rows(["Sarı", "Mor", "Siyah", "Altın"], "47 ohm"),
+    "about": [],
+    # The settable bands (tests/e2e/bands_e2e.sh).
+    "decoded": band_rows(["Kahverengi", "Siyah", "Kırmızı", "Altın"], "1000 ohm"),
+    "five-decoded": band_rows(["Kahverengi", "Siyah", "Siyah", "Kahverengi", "Altın"], "1000 ohm"),
+    "violet": band_rows(["Kahverengi", "Mor", "Kırmızı", "Altın"], "1700 ohm"),
+    "orange": band_rows(["Kahverengi", "Mor", "Turuncu", "Altın"], "17000 ohm"),
+}
 
 
 def fail(message):
@@ -102,28 +134,9 @@ def labelled_by(node):
     return names
 
 
-def expectations(state):
-    """(role, description, name) of showing nodes; None as name: the node must not show."""
-    if state == "start":
-        return [
-            ("label", "1.Renk", ""), ("label", "2.Renk", ""), ("label", "3.Renk", ""), ("label", "4.Renk", "Altın"),
-            ("label", READ_BACK, ""),
-            ("image", "1.Renk", None), ("image", "2.Renk", None), ("image", "3.Renk", None),
-            ("image", "4.Renk", None),
-        ]
-    if state == "typed":
-        return [
-            ("label", "1.Renk", "Sarı"), ("label", "2.Renk", "Mor"), ("label", "3.Renk", "Siyah"),
-            ("label", "4.Renk", "Altın"), ("label", READ_BACK, "47 ohm"),
-            ("image", "1.Renk", "Sarı"), ("image", "2.Renk", "Mor"), ("image", "3.Renk", "Siyah"),
-            ("image", "4.Renk", "Altın"),
-        ]
-    return []
-
-
 def names_problems(tree, state):
     problems = []
-    for role, description, name in expectations(state):
+    for role, description, name in STATES[state]:
         if name is None:
             if any(n["role"] == role and n["description"] == description and n["showing"] for n in tree):
                 problems.append(f"{role} {description!r} shows")
@@ -144,9 +157,15 @@ def shape_problem(tree, state):
         if n["name"] in FRAME_TITLES and n["role"] != "panel":
             return f"a {n['role']} is named after a frame: {n['name']!r}"
     panels = [n["name"] for n in tree if n["role"] == "panel" and n["showing"]]
-    if panels != FRAMES_SHOWN[state]:
-        return f"frames {panels}, expected {FRAMES_SHOWN[state]}"
-    if state in ("start", "typed"):
+    frames_shown = ["Bilgisayarın Adı"] if state == "about" else BAND_PAGE_FRAMES
+    if panels != frames_shown:
+        return f"frames {panels}, expected {frames_shown}"
+    for n in tree:
+        if n["role"] == BAND and n["showing"]:
+            problem = band_problem(n["node"])
+            if problem:
+                return f"band {n['description']}: {problem}"
+    if state != "about":
         fields = [n for n in tree if n["role"] == "text" and n["showing"]]
         if [n["name"] for n in fields] != [PROMPT]:
             return f"value fields named {[n['name'] for n in fields]}"
@@ -174,6 +193,60 @@ def shape_problem(tree, state):
     return None
 
 
+def band_problem(band):
+    """What is wrong with a band indicator's actions, or None."""
+    action = band.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if names != BAND_ACTIONS:
+        return f"actions {names}, expected {BAND_ACTIONS}"
+    texts = [action.getDescription(i) for i in range(action.nActions)]
+    if texts != [BAND_ACTION_TEXT] * len(names):
+        return f"actions described {texts}"
+    return None
+
+
+def open_band(app, place):
+    """Opens the menu of the band of that place by its indicator's first action, as a reader
+    does, and checks what the reader hears: the focus on the item of the colour the band shows,
+    checked."""
+    def find():
+        found = [n for n in read(app) if n["role"] == BAND and n["description"] == place and n["showing"]]
+        return found[0] if len(found) == 1 else None
+
+    band = wait_until(DEADLINE_SECONDS, f"a showing band described {place!r}", find)
+    problem = band_problem(band["node"])
+    if problem:
+        fail(f"band {place}: {problem}")
+    colour = band["name"]
+    heard = []
+
+    def focused(event):
+        if event.detail1 and event.source is not None:
+            item = event.source
+            heard.append((item.getRoleName(), item.name, item.getState().contains(pyatspi.STATE_CHECKED)))
+            if heard[-1] == ("menu item", colour, True):
+                pyatspi.Registry.stop()
+
+    def act():
+        band["node"].queryAction().doAction(0)
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    GLib.idle_add(act)
+    GLib.timeout_add_seconds(DEADLINE_SECONDS, give_up)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
+    if not heard or heard[-1] != ("menu item", colour, True):
+        fail(f"{BAND_ACTIONS[0]} on the band {colour!r} {place}: the focus went to {heard}, "
+             f"expected its checked menu item {colour!r}")
+    print(f"ok: {BAND} {colour!r} [{place}], actions {BAND_ACTIONS} ({BAND_ACTION_TEXT!r}); "
+          f"its first opened the menu, the focus on the checked item {colour!r}")
+
+
 def check(app, state):
     # Reads the tree again until it is right or the deadline passes: the page switch and the
     # read-back, which follows a polling timer, come a little after the input that asks them.
@@ -196,4 +269,7 @@ def check(app, state):
 
 
 if __name__ == "__main__":
-    check(application(), sys.argv[1])
+    if sys.argv[1] == "open-band":
+        open_band(application(), sys.argv[2])
+    else:
+        check(application(), sys.argv[1])

@@ -257,6 +257,11 @@ start_a11y_bus() {
 a11y_bus() { # method [arguments]
     timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null 2>&1
 }
+# The window read over the AT-SPI bus as a screen reader reads it (tests/e2e/atspi_read.py):
+# a state of the window checked, or a band's menu opened; fails the test if it is not as expected.
+read_window() { # atspi_read.py's arguments
+    timeout 30 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_read.py" "$@" || fail "AT-SPI, $*"
+}
 
 # Window-relative places of the controls, from the window description: the pages start at
 # (2, 20) below the tab strip, as high as the skin's tabs.

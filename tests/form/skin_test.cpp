@@ -1,5 +1,5 @@
-// The skin's rules that a front end paints with: the strip's lightened accent, and the
-// transparent ground of a picture.
+// The skin's rules that a front end paints with: the strip's lightened accent, the transparent
+// ground of a picture, and a band's swatch.
 
 #include "form/skin.h"
 
@@ -16,6 +16,17 @@ TEST(Skin, LighterIsAQuarterBrighterRoundedAndAtMostFull)
     EXPECT_EQ(kStripTop, band::rgb(0x36, 0x7e, 0xb8));
     EXPECT_EQ(lighter(band::rgb(0, 1, 2)), band::rgb(0, 1, 3));
     EXPECT_EQ(lighter(band::rgb(203, 204, 255)), band::rgb(254, 255, 255));
+}
+
+TEST(Skin, ASwatchShowsOnTheMenusGroundWhateverItsColour)
+{
+    // Its line stands out of a menu's ground, the field's white or the page's, as dark as text:
+    // a white, silver or gold swatch keeps its edge.
+    const auto lightness = [](band::Colour c) {
+        return (299 * band::redOf(c) + 587 * band::greenOf(c) + 114 * band::blueOf(c)) / 1000;
+    };
+    for (const band::Colour ground : {kField, kPage})
+        EXPECT_GE(lightness(ground) - lightness(kSwatchLine), 160);
 }
 
 TEST(Skin, APicturesGroundIsTheColourOfItsBottomLeftPixel)
