@@ -42,7 +42,7 @@ HBITMAP Swatches::swatch(band::Colour colour, UINT dpi)
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const bool edge = x < line || y < line || x >= side - line || y >= side - line;
-            image.at(x, y) = opaque(edge ? form::skin::kText : colour);
+            image.at(x, y) = opaque(edge ? form::skin::kSwatchLine : colour);
         }
     const HBITMAP bitmap = toBitmap(image);
     if (bitmap)
