@@ -7,6 +7,9 @@
 
 namespace app {
 
+// A page of the page control: a plain widget under its tab.
+using Page = QWidget;
+
 // The tab strip and its pages. The strip is named, for assistive technology, after the tab in
 // front; when another page comes to the front (Ctrl+Tab, a click), a reader is told its new name
 // before the page comes up and the focus moves, so the focus that passes over the strip, or

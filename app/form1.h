@@ -30,73 +30,12 @@ public:
     explicit TForm1(form::Services services = desktopServices(), QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Page control and its pages.
-    PageControl* bsSkinPageControl1;
-    QWidget* bsSkinTabSheet1; // "4 Renk"
-    QWidget* bsSkinTabSheet2; // "5 Renk"
-    QWidget* bsSkinTabSheet3; // "Hakkında"
-
-    // Four-band page.
-    Frame* bsSkinGroupBox1;
-    Label* bsSkinStdLabel1;
-    Label* bsSkinStdLabel2;
-    ValueField* Edit1;
-    Selector* ComboBox1;
-    Frame* bsSkinGroupBox2;
-    Picture* Image2;
-    Label* ohhm;
-    Label* bsSkinStdLabel3;
-    Label* renk1;
-    Label* renk2;
-    Label* renk3;
-    Label* renk4;
-    Indicator* Panel4;
-    Indicator* Panel3;
-    Indicator* Panel2;
-    Indicator* Panel1;
-
-    // Five-band page.
-    Frame* bsSkinGroupBox4;
-    Label* bsSkinStdLabel4;
-    Label* bsSkinStdLabel5;
-    ValueField* ohm2;
-    Selector* Combobox2;
-    Frame* bsSkinGroupBox5;
-    Label* bsSkinStdLabel7;
-    Label* label9;
-    Label* label10;
-    Label* label11;
-    Label* label12;
-    Label* label14;
-    Picture* Image1;
-    Label* label13;
-    Indicator* Panel9;
-    Indicator* Panel8;
-    Indicator* Panel7;
-    Indicator* Panel6;
-    Indicator* Panel5;
-
-    // About page.
-    Label* Label15;
-    Link* Label16;
-    Picture* Image3;
-    Label* Label1;
-    Frame* bsSkinGroupBox3;
-    Label* Label17;
-
-    // Model fields: hidden; no widgets at all (app/model_field.h).
-    ModelField* bant1;
-    ModelField* bant2;
-    ModelField* bant3;
-    ModelField* Edit3;
-    ModelField* Edit4;
-    ModelField* Edit5;
-    ModelField* Edit6;
-
-    MessageTimer* Timer1; // 1 ms: re-applies the four-band tolerance band while a value is present
-    MessageTimer* Timer2; // 1 ms: four-band read-back
-    MessageTimer* Timer3; // 500 ms: caption marquee
-    MessageTimer* Timer4; // 1 ms: five-band read-back
+    // Its controls and timers, fields named as in the window description and typed after their
+    // kinds: Edit1 a ValueField, renk1 a Label, Panel4 an Indicator, bant1 a ModelField, Timer2
+    // a MessageTimer ... (form/window_fields.inc). Timer1 re-applies the four-band tolerance
+    // band while a value is present, Timer2 and Timer4 read the bands back, Timer3 turns the
+    // caption.
+#include "form/window_fields.inc"
 
     // The host of the window's behaviour: the event handlers (Edit1Change, Timer3Timer,
     // bsSkinTabSheet3Show ...) over this window, their tracing (onHandlerRun), and the error

@@ -239,13 +239,10 @@ void TForm1::createControls()
         named[t.name] = timer;
     }
 
-#define FORM_CONTROL(name) name = made<std::remove_pointer_t<decltype(name)>>(named, #name);
-#define FORM_MODEL_FIELD FORM_CONTROL
-#define FORM_TIMER FORM_CONTROL
+#define FORM_CONTROL(kind, name) name = made<kind>(named, #name);
+#define FORM_MODEL_FIELD(name) name = made<ModelField>(named, #name);
+#define FORM_TIMER(name) name = made<MessageTimer>(named, #name);
 #include "form/window_fields.inc" // every field, by its name in the description
-#undef FORM_CONTROL
-#undef FORM_MODEL_FIELD
-#undef FORM_TIMER
 
     m_host.start();
     // A page's show event: at every change of the page in front, by mouse, keyboard or the

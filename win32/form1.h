@@ -30,6 +30,9 @@
 
 namespace win32 {
 
+// A hidden model field of the window is no window at all (form/text_control.h).
+using form::ModelField;
+
 inline constexpr wchar_t kFormClass[] = L"Zerelvo.Form";
 
 class TForm1 final : public WindowObject, private form::Window, private form::ErrorOutput {
@@ -37,73 +40,12 @@ public:
     explicit TForm1(HINSTANCE instance, form::Services services = desktopServices());
     ~TForm1() override;
 
-    // Page control and its pages.
-    PageControl* bsSkinPageControl1;
-    Page* bsSkinTabSheet1; // "4 Renk"
-    Page* bsSkinTabSheet2; // "5 Renk"
-    Page* bsSkinTabSheet3; // "Hakkında"
-
-    // Four-band page.
-    Frame* bsSkinGroupBox1;
-    Label* bsSkinStdLabel1;
-    Label* bsSkinStdLabel2;
-    ValueField* Edit1;
-    Selector* ComboBox1;
-    Frame* bsSkinGroupBox2;
-    Picture* Image2;
-    Label* ohhm;
-    Label* bsSkinStdLabel3;
-    Label* renk1;
-    Label* renk2;
-    Label* renk3;
-    Label* renk4;
-    Indicator* Panel4;
-    Indicator* Panel3;
-    Indicator* Panel2;
-    Indicator* Panel1;
-
-    // Five-band page.
-    Frame* bsSkinGroupBox4;
-    Label* bsSkinStdLabel4;
-    Label* bsSkinStdLabel5;
-    ValueField* ohm2;
-    Selector* Combobox2;
-    Frame* bsSkinGroupBox5;
-    Label* bsSkinStdLabel7;
-    Label* label9;
-    Label* label10;
-    Label* label11;
-    Label* label12;
-    Label* label14;
-    Picture* Image1;
-    Label* label13;
-    Indicator* Panel9;
-    Indicator* Panel8;
-    Indicator* Panel7;
-    Indicator* Panel6;
-    Indicator* Panel5;
-
-    // About page.
-    Label* Label15;
-    Link* Label16;
-    Picture* Image3;
-    Label* Label1;
-    Frame* bsSkinGroupBox3;
-    Label* Label17;
-
-    // Model fields: hidden; no windows at all (form/text_control.h).
-    form::ModelField* bant1;
-    form::ModelField* bant2;
-    form::ModelField* bant3;
-    form::ModelField* Edit3;
-    form::ModelField* Edit4;
-    form::ModelField* Edit5;
-    form::ModelField* Edit6;
-
-    MessageTimer* Timer1; // 1 ms: re-applies the four-band tolerance band while a value is present
-    MessageTimer* Timer2; // 1 ms: four-band read-back
-    MessageTimer* Timer3; // 500 ms: caption marquee
-    MessageTimer* Timer4; // 1 ms: five-band read-back
+    // Its controls and timers, fields named as in the window description and typed after their
+    // kinds: Edit1 a ValueField, renk1 a Label, Panel4 an Indicator, bant1 a ModelField, Timer2
+    // a MessageTimer ... (form/window_fields.inc). Timer1 re-applies the four-band tolerance
+    // band while a value is present, Timer2 and Timer4 read the bands back, Timer3 turns the
+    // caption.
+#include "form/window_fields.inc"
 
     // Shows the window centred on the desktop's work area, the four-band page in front.
     void show(int command = SW_SHOWNORMAL);

@@ -82,13 +82,10 @@ void TForm1::createControls()
         m_host.add(t.name, timer, timer.onTimer);
     }
 
-#define FORM_CONTROL(name) name = require<std::remove_pointer_t<decltype(name)>>(#name);
+#define FORM_CONTROL(kind, name) name = require<kind>(#name);
 #define FORM_MODEL_FIELD(name) name = m_modelFields.at(#name).get();
 #define FORM_TIMER(name) name = m_timers.at(#name).get();
 #include "form/window_fields.inc" // every field, by its name in the description
-#undef FORM_CONTROL
-#undef FORM_MODEL_FIELD
-#undef FORM_TIMER
 
     // The window opens on the four-band page; a page's show event, at every change of the page
     // in front, by mouse, keyboard or the program.

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace form {
@@ -296,23 +298,21 @@ TEST(WindowDescription, TimersAndFixedTexts)
     EXPECT_EQ(kClientHeight, 226);
 }
 
-// The front ends fill their fields from this list; a control or timer it misses would leave a
-// field unset in both.
-TEST(WindowDescription, TheFieldListNamesEveryControlAndTimer)
+// The front ends declare and fill their fields from this list; a control or timer it misses, or
+// a kind it gets wrong, would leave a field unset or of the wrong class in both.
+TEST(WindowDescription, TheFieldListNamesEveryControlOfItsKindAndEveryTimer)
 {
-    std::vector<std::string> listed;
-#define FORM_CONTROL(name) listed.push_back("control " #name);
-#define FORM_MODEL_FIELD(name) listed.push_back("model field " #name);
-#define FORM_TIMER(name) listed.push_back("timer " #name);
+    using Field = std::pair<std::string, std::optional<Kind>>;
+    std::vector<Field> listed;
+#define FORM_CONTROL(kind, name) listed.push_back({#name, Kind::kind});
+#define FORM_MODEL_FIELD(name) listed.push_back({#name, Kind::ModelField});
+#define FORM_TIMER(name) listed.push_back({#name, std::nullopt});
 #include "form/window_fields.inc"
-#undef FORM_CONTROL
-#undef FORM_MODEL_FIELD
-#undef FORM_TIMER
-    std::vector<std::string> described;
+    std::vector<Field> described;
     for (const Entry& c : controls())
-        described.push_back((c.kind == ModelField ? "model field " : "control ") + std::string(c.name));
+        described.push_back({std::string(c.name), c.kind});
     for (const TimerSpec& t : timers())
-        described.push_back("timer " + std::string(t.name));
+        described.push_back({std::string(t.name), std::nullopt});
     EXPECT_EQ(listed, described);
 }
 
