@@ -21,17 +21,6 @@
 
 namespace app {
 
-namespace {
-
-// Where errors go while no window stands: no box can open, so the reporter writes its line.
-class StandardError final : public form::ErrorOutput {
-public:
-    void showBox(std::string_view, std::string_view) override { throw std::logic_error("no window"); }
-    void log(std::string_view line) noexcept override { logToStandardError(line); }
-};
-
-} // namespace
-
 void logToStandardError(std::string_view line) noexcept
 {
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -47,15 +36,17 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     bool handled = false;
     const auto work = [&] { handled = QApplication::notify(receiver, event); };
-    if (m_reporter) {
-        form::guarded(work, *m_reporter);
-    } else {
-        static StandardError standardError;
-        static form::ErrorReporter logOnly(standardError);
-        form::guarded(work, logOnly);
-    }
+    form::guarded(work, m_reporter ? *m_reporter : m_logOnly);
     return handled;
 }
+
+void Application::StandardError::showBox(std::string_view, std::string_view)
+{
+    // The reporter writes its line instead.
+    throw std::logic_error("no window for a box");
+}
+
+void Application::StandardError::log(std::string_view line) noexcept { logToStandardError(line); }
 
 void prepareApplication(QApplication& application)
 {

@@ -1,15 +1,13 @@
 #pragma once
 // Start-up: the application object with its title, fonts and skin, then the window.
 
+#include "form/errors.h"
+
 #include <QApplication>
 
 #include <string_view>
 
 class QString;
-
-namespace form {
-class ErrorReporter;
-}
 
 namespace app {
 
@@ -27,7 +25,16 @@ public:
     void guardWith(form::ErrorReporter* reporter) { m_reporter = reporter; }
 
 private:
+    // Where errors go while no window stands: no box can open, so the reporter writes its line.
+    class StandardError final : public form::ErrorOutput {
+    public:
+        void showBox(std::string_view title, std::string_view text) override;
+        void log(std::string_view line) noexcept override;
+    };
+
     form::ErrorReporter* m_reporter = nullptr;
+    StandardError m_standardError;
+    form::ErrorReporter m_logOnly{m_standardError};
 };
 
 // Writes one line of the error reporter's log on standard error; needs no memory.
