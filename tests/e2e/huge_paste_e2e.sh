@@ -54,10 +54,14 @@ paste_huge() { # what
 }
 
 # megabytes of digits, and the address space the program is held to (KiB)
+# The limits are the program's address space on two cores. Its threads, their stacks and the
+# allocator's arenas each follow the number of processors, so on a machine of many the program
+# would not even start within them: it runs on the first two processors it may use.
+read -r cpu_a cpu_b < <(python3 -c 'import os; print(*sorted(os.sched_getaffinity(0))[:2])')
 for case in "20 560000" "150 470000"; do
     read -r megabytes limit <<<"$case"
     yes 1234567890 | tr -d '\n' | head -c $((megabytes * 1000000)) >"$work/digits" || true
-    (ulimit -v "$limit" && exec env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo") >"$work/app.log" 2>&1 &
+    (ulimit -v "$limit" && exec taskset -c "$cpu_a,${cpu_b:-$cpu_a}" env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo") >"$work/app.log" 2>&1 &
     app_pid=$!
     find_window
     window_x=$win_x window_y=$win_y
