@@ -1,9 +1,12 @@
 // Draws Zerelvo's picture files: the plain resistor the bands are painted
-// over, the signature in the About box, and the program icon in its sizes.
+// over, the signature in the About box, and the program icon in its sizes,
+// the web app's included.
 // Everything is drawn from fixed numbers so each run writes the same bytes
 // and a change to a picture shows up as a reviewable code change.
 //
 // Usage: draw_pictures <output directory>
+
+#include "form/skin.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -294,6 +297,14 @@ constexpr std::array kArrowSizes{
     ArrowSize{48, 44.0, 22.0, 4.0 * kRoot2, 7.0, 2.0, true},
 };
 
+// The web app's icons, which a phone or a desktop shows on its home screen and in its launcher.
+// At these sizes a pixel no longer shows, so the 48 pixel shape is scaled: by four for 192, by
+// ten and two thirds for 512, its corners moved to whole pixels.
+constexpr std::array kWebArrowSizes{
+    ArrowSize{192, 176.0, 88.0, 16.0 * kRoot2, 28.0, 8.0, true},
+    ArrowSize{512, 470.0, 234.0, 43.0 * kRoot2, 75.0, 22.0, true},
+};
+
 const QColor kArrowLight(255, 176, 64);
 const QColor kArrowDeep(246, 124, 8);
 const QColor kArrowEdge(176, 78, 0);
@@ -330,6 +341,34 @@ QImage drawIcon(const ArrowSize& a)
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing, a.smooth);
+    QLinearGradient fill(0, 0, a.size, a.size);
+    fill.setColorAt(0.0, kArrowLight);
+    fill.setColorAt(1.0, kArrowDeep);
+    painter.setBrush(fill);
+    painter.setPen(QPen(kArrowEdge, a.outline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPolygon(arrowShape(a));
+    return icon;
+}
+
+// The maskable icon of the web app: the launcher cuts it to a circle, a rounded square or a
+// drop, and leaves at least the circle of 80% of its width around the middle. So the ground
+// fills the square in the page's colour (the manifest's background, form/skin.h's kPage), and the
+// 512 pixel arrow, shrunk about its middle, stays inside that circle with a margin: its farthest
+// point, the outline's corner at the tail, lies 0.58 of the width from its middle.
+QImage drawMaskableIcon()
+{
+    const ArrowSize& a = kWebArrowSizes.back();
+    constexpr double kShrink = 0.64; // 0.58 * 0.64 = 0.37 of the width, inside the 0.40 circle
+    const double middle = (a.tail + a.tip) / 2.0;
+
+    QImage icon(a.size, a.size, QImage::Format_ARGB32);
+    icon.fill(QColor(band::redOf(form::skin::kPage), band::greenOf(form::skin::kPage),
+                     band::blueOf(form::skin::kPage)));
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(a.size / 2.0, a.size / 2.0);
+    painter.scale(kShrink, kShrink);
+    painter.translate(-middle, -middle);
     QLinearGradient fill(0, 0, a.size, a.size);
     fill.setColorAt(0.0, kArrowLight);
     fill.setColorAt(1.0, kArrowDeep);
@@ -507,6 +546,9 @@ int main(int argc, char* argv[])
         icons.push_back(drawIcon(a));
         ok = writeFile(dir.filePath(QStringLiteral("icon_%1.png").arg(a.size)), pngBytes(icons.back())) && ok;
     }
+    for (const ArrowSize& a : kWebArrowSizes)
+        ok = writeFile(dir.filePath(QStringLiteral("icon_%1.png").arg(a.size)), pngBytes(drawIcon(a))) && ok;
+    ok = writeFile(dir.filePath("icon_maskable_512.png"), pngBytes(drawMaskableIcon())) && ok;
     ok = writeFile(dir.filePath("icon.svg"), iconSvg()) && ok;
     ok = writeFile(dir.filePath("zerelvo.ico"), icoFile(icons)) && ok;
     return ok ? 0 : 1;
