@@ -132,12 +132,15 @@ LRESULT CALLBACK WindowObject::subclassProcedure(HWND window, UINT message, WPAR
 
 void writeDebugLine(std::string_view line) noexcept
 {
-    // Cut to the buffer; the manifest makes UTF-8 the ANSI code page, so the line goes as it is.
-    std::array<char, 1024> text{};
-    const std::size_t length = std::min(line.size(), text.size() - 2);
-    std::copy_n(line.data(), length, text.data());
-    text[length] = '\n';
-    OutputDebugStringA(text.data());
+    // In UTF-16 like every other text the program hands Windows, through a buffer of its own: it
+    // also serves when memory ran out. A character cut at the buffer's end becomes U+FFFD.
+    std::array<wchar_t, 1024> text{};
+    const int length = line.empty() ? 0
+                                    : MultiByteToWideChar(CP_UTF8, 0, line.data(),
+                                                          static_cast<int>(std::min<std::size_t>(line.size(), 1022)),
+                                                          text.data(), static_cast<int>(text.size() - 2));
+    text[static_cast<std::size_t>(std::max(length, 0))] = L'\n';
+    OutputDebugStringW(text.data());
 }
 
 void detail::DebugOutput::showBox(std::string_view, std::string_view) { throw NoBox{}; }
