@@ -49,7 +49,8 @@ constexpr Entry readBack(std::string_view name, std::string_view parent, Rect re
             .font = &kLabelFont,
             .align = Align::TopCentre,
             .fixedSize = true,
-            .description = kReadBack};
+            .description = kReadBack,
+            .live = true};
 }
 constexpr Entry indicator(std::string_view name, std::string_view parent, Rect rect, std::string_view band)
 {
@@ -232,7 +233,8 @@ std::span<const Entry> controls() { return kControls; }
 
 const Entry* find(std::string_view name)
 {
-    const auto found = std::ranges::find(kControls, name, &Entry::name);
+    const auto found =
+        std::find_if(kControls.begin(), kControls.end(), [&](const Entry& e) { return e.name == name; });
     return found == kControls.end() ? nullptr : &*found;
 }
 

@@ -92,6 +92,9 @@ struct Entry {
     // indicator's place ("1.Renk"), a picture's name ("Direnç").
     std::string_view description = {};
     std::string_view accessibleName = {};
+    // Assistive technology tells its changes as they come, without the focus on it: the
+    // read-back of a band page.
+    bool live = false;
 };
 
 // Every control, in creation order.
