@@ -18,6 +18,9 @@ namespace form {
 inline constexpr std::string_view kErrorSentence =
     "Beklenmeyen bir hata oluştu. Zerelvo çalışmaya devam ediyor.";
 inline constexpr std::string_view kOutOfMemorySentence = "Bellek yetmedi. Zerelvo çalışmaya devam ediyor.";
+// The box's one button, where the program names it (a toolkit's own box speaks the toolkit's
+// catalogue).
+inline constexpr std::string_view kErrorBoxButton = "Tamam";
 
 // What a front end gives the reporter.
 class ErrorOutput {

@@ -1,5 +1,7 @@
 #include "win32/error_box.h"
 
+#include "form/errors.h"
+
 #include "win32/text.h"
 
 #include <commctrl.h>
@@ -23,7 +25,8 @@ void ErrorBox::showPending()
     const Box box = std::move(*m_pending);
     m_pending.reset();
     // The system's own buttons speak the system's language: this one is the program's.
-    const TASKDIALOG_BUTTON button{IDOK, L"Tamam"};
+    const std::wstring buttonText = widen(form::kErrorBoxButton);
+    const TASKDIALOG_BUTTON button{IDOK, buttonText.c_str()};
     TASKDIALOGCONFIG dialog{};
     dialog.cbSize = sizeof dialog;
     dialog.hwndParent = m_owner;
