@@ -1,0 +1,293 @@
+// The page script: it makes an element for each kind of control the window asks for, and hands
+// the elements' events to the window (web/form1.h), which decides everything else. Every text,
+// place, colour and rule comes from the program; none is written here.
+'use strict';
+
+let form = null; // the window, once made
+let scale = 1; // design pixels to CSS pixels
+
+function element(tag, className) {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  return made;
+}
+
+// Where (x, y) of an event lies in an element, as fractions of its size.
+function fractions(event, target) {
+  const box = target.getBoundingClientRect();
+  return [(event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height];
+}
+
+const makers = {
+  PageControl(name, parent) {
+    const control = element('div', 'page-control');
+    const strip = element('div', 'tabs');
+    strip.setAttribute('role', 'tablist');
+    strip.addEventListener('keydown', (event) => {
+      if (!event.ctrlKey && !event.altKey && !event.metaKey && form.tabKey(event.key)) event.preventDefault();
+    });
+    control.append(strip);
+    parent.append(control);
+    return control;
+  },
+  Page(name, parent) {
+    const strip = parent.firstElementChild;
+    const tab = element('button', 'tab');
+    tab.type = 'button';
+    tab.setAttribute('role', 'tab');
+    tab.id = name + '-tab';
+    const index = strip.children.length;
+    tab.addEventListener('click', () => form.tabClicked(index));
+    strip.append(tab);
+    const page = element('div', 'page');
+    page.setAttribute('role', 'tabpanel');
+    page.setAttribute('aria-labelledby', tab.id);
+    tab.setAttribute('aria-controls', name);
+    page.tab = tab;
+    parent.append(page);
+    return page;
+  },
+  Frame(name, parent) {
+    const frame = element('div', 'frame');
+    frame.setAttribute('role', 'group');
+    const caption = element('div', 'caption');
+    caption.id = name + '-caption';
+    frame.setAttribute('aria-labelledby', caption.id);
+    frame.append(caption);
+    frame.addEventListener('click', (event) => {
+      if (event.target === frame || event.target.localName === 'canvas') form.frameClicked(name, ...fractions(event, frame));
+    });
+    frame.addEventListener('mousemove', (event) => {
+      frame.classList.toggle('over-band', form.bandUnder(name, ...fractions(event, frame)));
+    });
+    parent.append(frame);
+    return frame;
+  },
+  Label(name, parent) {
+    const label = element('span', 'label');
+    parent.append(label);
+    return label;
+  },
+  Prompt(name, parent) {
+    const label = element('label', 'label');
+    parent.append(label);
+    return label;
+  },
+  Link(name, parent) {
+    const link = element('a', 'link');
+    link.target = '_blank';
+    link.rel = 'noopener noreferrer';
+    link.addEventListener('click', (event) => {
+      event.preventDefault();
+      form.linkClicked(name);
+    });
+    link.addEventListener('keydown', (event) => {
+      if (event.key !== ' ') return;
+      event.preventDefault();
+      if (!event.repeat) form.linkClicked(name);
+    });
+    parent.append(link);
+    return link;
+  },
+  ValueField(name, parent) {
+    const field = element('input', 'field');
+    field.type = 'text';
+    field.inputMode = 'numeric';
+    field.autocomplete = 'off';
+    field.spellcheck = false;
+    field.addEventListener('keydown', (event) => {
+      if (!event.isComposing && form.keyDown(name, event.key, event.ctrlKey, event.altKey, event.metaKey)) event.preventDefault();
+    });
+    field.addEventListener('beforeinput', (event) => {
+      if (form.beforeInput(name, event.inputType, event.data || '')) event.preventDefault();
+    });
+    field.addEventListener('input', (event) => form.input(name, event.isComposing));
+    field.addEventListener('compositionend', () => form.compositionEnd(name));
+    // Only the head of a pasted or dropped text can matter.
+    const head = (text) => text.slice(0, Module.pasteHeadUnits);
+    field.addEventListener('paste', (event) => {
+      event.preventDefault();
+      form.paste(name, head(event.clipboardData.getData('text/plain')));
+    });
+    field.addEventListener('dragover', (event) => {
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'copy';
+    });
+    field.addEventListener('drop', (event) => {
+      event.preventDefault();
+      field.focus();
+      form.paste(name, head(event.dataTransfer.getData('text/plain')));
+    });
+    for (const type of ['mousedown', 'blur']) field.addEventListener(type, () => form.endRun(name));
+    parent.append(field);
+    return field;
+  },
+  Selector(name, parent) {
+    const selector = element('select', 'selector');
+    selector.addEventListener('change', () => form.chosen(name));
+    parent.append(selector);
+    return selector;
+  },
+  Picture(name, parent) {
+    const picture = element('canvas', 'picture');
+    parent.append(picture);
+    return picture;
+  },
+  Indicator(name, parent) {
+    const indicator = element('button', 'indicator');
+    indicator.type = 'button';
+    indicator.setAttribute('aria-haspopup', 'menu');
+    indicator.setAttribute('aria-expanded', 'false');
+    indicator.addEventListener('click', () => form.openBandMenu(name));
+    indicator.addEventListener('keydown', (event) => {
+      if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
+      event.preventDefault();
+      form.openBandMenu(name);
+    });
+    parent.append(indicator);
+    return indicator;
+  },
+};
+
+// Pictures: decoded once, their ground made transparent by the program, drawn at the pixels the
+// screen gives their place.
+const pictures = [];
+function drawPicture(entry) {
+  const { canvas, image, stretch } = entry;
+  const ratio = window.devicePixelRatio * scale;
+  canvas.width = Math.round(canvas.offsetWidth * ratio);
+  canvas.height = Math.round(canvas.offsetHeight * ratio);
+  const context = canvas.getContext('2d');
+  context.imageSmoothingQuality = 'high';
+  if (stretch) context.drawImage(image, 0, 0, canvas.width, canvas.height);
+  else context.drawImage(image, 0, 0, image.width * ratio, image.height * ratio);
+}
+
+// A band's menu of colours (WAI-ARIA menu): the arrows, Home and End move, Enter and Space
+// choose, a letter chooses by its access key, Escape and a click elsewhere close it.
+let openMenu = null;
+function closeMenu(focusBack) {
+  if (!openMenu) return;
+  const { menu, indicator } = openMenu;
+  openMenu = null;
+  menu.remove();
+  indicator.setAttribute('aria-expanded', 'false');
+  if (focusBack && !indicator.hidden) indicator.focus();
+}
+function showMenu(frame, indicator, left, top, items, band) {
+  closeMenu(false);
+  const menu = element('div', 'menu');
+  menu.setAttribute('role', 'menu');
+  menu.id = band + '-menu';
+  menu.setAttribute('aria-label', indicator.getAttribute('aria-description'));
+  menu.style.left = left + 'px';
+  menu.style.top = top + 'px';
+  const rows = items.map((item, index) => {
+    const row = element('div', 'item');
+    row.setAttribute('role', 'menuitemradio');
+    row.setAttribute('aria-checked', String(item.checked));
+    row.tabIndex = -1;
+    if (!item.enabled) row.setAttribute('aria-disabled', 'true');
+    const swatch = element('span', 'swatch');
+    swatch.style.backgroundColor = item.colour;
+    const text = element('span');
+    text.textContent = item.text;
+    row.append(swatch, text);
+    row.addEventListener('click', () => choose(index));
+    return row;
+  });
+  menu.append(...rows);
+  const choose = (index) => {
+    if (!items[index].enabled) return;
+    closeMenu(true);
+    form.chooseBand(band, index);
+  };
+  const focusRow = (index) => rows[(index + rows.length) % rows.length].focus();
+  menu.addEventListener('keydown', (event) => {
+    const at = rows.indexOf(document.activeElement);
+    const keys = {
+      ArrowDown: () => focusRow(at + 1),
+      ArrowUp: () => focusRow(at - 1),
+      Home: () => focusRow(0),
+      End: () => focusRow(rows.length - 1),
+      Enter: () => choose(at),
+      ' ': () => choose(at),
+      Escape: () => closeMenu(true),
+      Tab: () => closeMenu(true),
+    };
+    const keyed = items.findIndex((item) => item.key.toLocaleLowerCase('tr') === event.key.toLocaleLowerCase('tr'));
+    if (keys[event.key]) keys[event.key]();
+    else if (keyed >= 0) choose(keyed);
+    else return;
+    event.preventDefault();
+  });
+  frame.append(menu);
+  openMenu = { menu, indicator };
+  indicator.setAttribute('aria-expanded', 'true');
+  indicator.setAttribute('aria-controls', menu.id);
+  const checked = items.findIndex((item) => item.checked);
+  focusRow(checked >= 0 ? checked : 0);
+}
+document.addEventListener('pointerdown', (event) => {
+  if (openMenu && !openMenu.menu.contains(event.target) && event.target !== openMenu.indicator) closeMenu(false);
+}, true);
+
+// The error box: the program's title and text, and Tamam.
+function errorBox(title, text, button) {
+  const box = document.getElementById('error-box');
+  box.querySelector('h2').textContent = title;
+  box.querySelector('p').textContent = text;
+  box.querySelector('button').textContent = button;
+  box.showModal();
+}
+
+// The window keeps its design size, scaled to the screen: whole on a desktop, across the width
+// on a phone.
+function fit() {
+  const box = document.getElementById('window');
+  const width = box.offsetWidth;
+  const height = box.offsetHeight;
+  const across = window.innerWidth / width;
+  scale = window.innerWidth < window.innerHeight ? across : Math.min(across, window.innerHeight / height);
+  box.style.zoom = String(scale);
+  for (const picture of pictures) drawPicture(picture);
+}
+
+const page = {
+  window: document.getElementById('window'),
+  make(kind, name, parent) {
+    return makers[kind](name, parent);
+  },
+  picture(canvas, file, stretch) {
+    const image = new Image();
+    image.src = file;
+    image.decode().then(() => {
+      const ground = new OffscreenCanvas(image.width, image.height);
+      const context = ground.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height);
+      Module.clearGround(pixels);
+      context.putImageData(pixels, 0, 0);
+      const entry = { canvas, image: ground, stretch };
+      pictures.push(entry);
+      drawPicture(entry);
+    });
+  },
+  menu: showMenu,
+  errorBox,
+  open(url) {
+    window.open(url, '_blank', 'noopener,noreferrer');
+  },
+};
+
+var Module = {
+  onRuntimeInitialized() {
+    const box = document.getElementById('error-box');
+    box.addEventListener('close', () => form.errorBoxClosed());
+    form = new Module.TForm1(page);
+    fit();
+    window.addEventListener('resize', fit);
+    form.shown();
+    document.documentElement.dataset.ready = 'true';
+  },
+};
