@@ -58,7 +58,8 @@ namespace {
 template <typename Value>
 const BandColour* findEntry(Value BandColour::*field, Value value)
 {
-    const auto entry = std::ranges::find(kTable, value, field);
+    const auto entry =
+        std::find_if(kTable.begin(), kTable.end(), [&](const BandColour& e) { return e.*field == value; });
     return entry == kTable.end() ? nullptr : &*entry;
 }
 

@@ -32,7 +32,8 @@ std::vector<std::string> toleranceItems()
 
 const BandColour* toleranceColour(std::string_view text)
 {
-    const auto item = std::ranges::find(kItems, text, &ToleranceItem::text);
+    const auto item =
+        std::find_if(kItems.begin(), kItems.end(), [&](const ToleranceItem& i) { return i.text == text; });
     return item == kItems.end() ? nullptr : entryByName(item->colourName);
 }
 

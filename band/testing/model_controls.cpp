@@ -32,7 +32,7 @@ std::string_view ModelSelector::item(int index) const
 
 void ModelSelector::setText(std::string_view text)
 {
-    const auto found = std::ranges::find(m_items, text);
+    const auto found = std::find(m_items.begin(), m_items.end(), text);
     if (found == m_items.end() || text == this->text())
         return;
     m_index = static_cast<int>(found - m_items.begin());

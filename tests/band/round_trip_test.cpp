@@ -33,7 +33,7 @@ void forEachValue(std::size_t prefixLength, Visit visit)
         for (int p = 0; p < combinations; ++p) {
             std::string value = std::to_string(p);
             value.insert(0, prefix - value.size(), '0');
-            value += kFill.substr(p % 10, length - prefix);
+            value += kFill.substr(static_cast<std::size_t>(p % 10), length - prefix);
             visit(value);
         }
     }

@@ -227,7 +227,8 @@ public:
 
 bool isTimer(std::string_view name)
 {
-    return std::ranges::any_of(timers(), [&](const TimerSpec& t) { return t.name == name; });
+    const auto all = timers();
+    return std::any_of(all.begin(), all.end(), [&](const TimerSpec& t) { return t.name == name; });
 }
 
 TEST(WindowDescription, EveryControlTheHandlersNeedIsThereOfItsKind)
@@ -277,9 +278,12 @@ TEST(WindowDescription, TheBindingTableNamesControlsOfTheRightKind)
     std::size_t pages = 0;
     for (const Entry& c : controls())
         pages += c.kind == Kind::Page;
-    EXPECT_EQ(std::ranges::count(bindings(), Event::Show, &Binding::event), static_cast<long>(pages));
-    EXPECT_EQ(std::ranges::count(bindings(), Event::Timer, &Binding::event),
-              static_cast<long>(timers().size()));
+    const auto all = bindings();
+    const auto count = [&](Event event) {
+        return std::count_if(all.begin(), all.end(), [&](const Binding& b) { return b.event == event; });
+    };
+    EXPECT_EQ(count(Event::Show), static_cast<std::ptrdiff_t>(pages));
+    EXPECT_EQ(count(Event::Timer), static_cast<std::ptrdiff_t>(timers().size()));
 }
 
 TEST(WindowDescription, TimersAndFixedTexts)
