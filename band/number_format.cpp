@@ -2,12 +2,26 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string_view>
+
+// Floating-point std::to_chars came late to some standard libraries: libc++ has it from 14 on,
+// emscripten's is 13. Without it every number takes the 15-digit road, which gives the same
+// text (formatNumber below), and the digits come from the C library. The tests build that road
+// natively too (tests/band), by defining this as 0.
+#ifndef ZERELVO_FLOAT_TO_CHARS
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#define ZERELVO_FLOAT_TO_CHARS 1
+#else
+#define ZERELVO_FLOAT_TO_CHARS 0
+#endif
+#endif
 
 namespace band {
 namespace {
 
+#if ZERELVO_FLOAT_TO_CHARS
 // Significant digits of a plain decimal text such as "-0.0470" or "99000000": the digits
 // between the first and the last that is not zero.
 std::size_t significantDigits(std::string_view text)
@@ -21,16 +35,30 @@ std::size_t significantDigits(std::string_view text)
         count += text[i] != '.';
     return count;
 }
+#endif
 
 // The exact value rounded to 15 significant digits, for the few values whose shortest form
 // is longer. std::to_chars ignores the locale. Scientific form with 14 fraction digits is
 // "d.dddddddddddddde+XX".
 std::string formatRounded(double value)
 {
+#if ZERELVO_FLOAT_TO_CHARS
     char buffer[40];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+#else
+    // printf rounds the exact value to nearest, ties to even, as to_chars does; only its
+    // decimal point is the locale's, maybe more than one byte, and is put back as '.'.
+    char raw[48];
+    const int length = std::snprintf(raw, sizeof raw, "%.14e", value);
+    const std::string_view rawText(raw, static_cast<std::size_t>(length));
+    const std::size_t firstDigit = rawText.front() == '-' ? 1 : 0;
+    std::string normal(rawText.substr(0, firstDigit + 1));
+    normal += '.';
+    normal += rawText.substr(rawText.find('e') - 14); // the fraction digits and the exponent
+    std::string_view text(normal);
+#endif
 
     std::string out;
     if (text.front() == '-') {
@@ -70,7 +98,7 @@ std::string formatNumber(double value)
 {
     if (value == 0)
         return "0"; // also for -0
-
+#if ZERELVO_FLOAT_TO_CHARS
     // The shortest text that reads back as the same double, in plain notation. When it has at
     // most 15 significant digits it is also the value rounded to 15 digits: every decimal of
     // 15 digits survives the trip to a double and back, unless it is subnormal, where fewer
@@ -85,6 +113,9 @@ std::string formatNumber(double value)
     if (const std::size_t point = shortest.find('.'); point != std::string::npos)
         shortest[point] = ',';
     return shortest;
+#else
+    return formatRounded(value); // the same text for every value, as said above, only slower
+#endif
 }
 
 } // namespace band

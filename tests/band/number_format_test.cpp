@@ -64,12 +64,18 @@ TEST(NumberFormat, AgreesWithFifteenDigitRoundingOverManyValues)
 }
 
 // Locales by the C runtime's own names: glibc's, and the Windows C runtime's (msvcrt knows
-// language_country.codepage).
+// language_country.codepage). Emscripten's C library takes any name and gives each the C
+// locale's numbers: in WebAssembly the test shows only that the names change nothing.
 #ifdef _WIN32
 constexpr const char* kLocales[] = {"C", "Turkish_Turkey.1254", "German_Germany.1252",
                                     "English_United States.1252"};
 #else
 constexpr const char* kLocales[] = {"C", "C.UTF-8", "en_US.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"};
+#endif
+#ifdef __EMSCRIPTEN__
+constexpr bool kCommaLocales = false;
+#else
+constexpr bool kCommaLocales = true;
 #endif
 
 TEST(NumberFormat, IgnoresTheLocale)
@@ -88,7 +94,9 @@ TEST(NumberFormat, IgnoresTheLocale)
         EXPECT_EQ(formatNumber(0.01), "0,01");
     }
     std::setlocale(LC_ALL, "C");
-    EXPECT_GT(commaLocales, 0) << "no locale with the decimal comma was tried";
+    if (kCommaLocales) {
+        EXPECT_GT(commaLocales, 0) << "no locale with the decimal comma was tried";
+    }
 }
 
 } // namespace
