@@ -3,8 +3,9 @@
 # program under Xvfb, a benchmark smoke run; then the band and window tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzzers for a fixed number of runs
 # with a fixed seed; then the Windows program, cross-built, with its tests and its installer
-# under Wine. The builds and test runs are the presets of CMakePresets.json: every ctest run
-# fails when it finds no test, and stops any test that outlives its time.
+# under Wine; then the site for the browser, with its tests under node and in Chromium. The
+# builds and test runs are the presets of CMakePresets.json: every ctest run fails when it
+# finds no test, and stops any test that outlives its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -38,3 +39,10 @@ echo "== Windows build under Wine"
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows -j "$jobs"
+
+echo "== web build and tests"
+# The site built with emscripten; the band and form tests under node, the page in headless
+# Chromium.
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
