@@ -30,6 +30,13 @@ constexpr std::optional<int> digitOf(std::string_view character)
     return std::nullopt;
 }
 
+// The UTF-8 of one code point, appended to text. A lone surrogate is written as the three bytes
+// it would take, which no well-formed text holds: it then counts as three characters.
+void appendUtf8(std::string& text, char32_t c);
+// The code points of text, each character of it one: a byte that starts no well-formed
+// sequence stands for the code point of its value.
+std::u32string utf32(std::string_view text);
+
 // The text turned left by one whole character: "ABC " becomes "BC A". A text of one
 // character or none comes back as it is.
 std::string rotateLeftOneCharacter(std::string_view text);

@@ -37,42 +37,13 @@ int utf16Length(std::string_view text)
     return units;
 }
 
-// The page hands its texts over as well-formed UTF-8 (embind converts them so).
-std::u32string utf32(std::string_view text)
-{
-    std::u32string characters;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = band::firstCharacterLength(text.substr(at));
-        const auto lead = static_cast<unsigned char>(text[at]);
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i)
-            c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-        characters += c;
-        at += length;
-    }
-    return characters;
-}
+using band::utf32;
 
 std::string utf8(std::u32string_view characters)
 {
     std::string text;
-    for (const char32_t c : characters) {
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (c >> 18));
-            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char32_t c : characters)
+        band::appendUtf8(text, c);
     return text;
 }
 

@@ -36,6 +36,32 @@ TEST(Characters, CountsCodePointsAndLoneBytes)
     }
 }
 
+TEST(Characters, WellFormedTextDecodesAndEncodesBack)
+{
+    const struct {
+        std::string_view text;
+        std::u32string_view characters;
+    } cases[] = {
+        {"", U""}, {"47", U"47"}, {"ç€😀", U"ç€😀"}, {"e\u0301", U"e\u0301"}, {"\u05e9\u05dc", U"\u05e9\u05dc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(utf32(c.text), c.characters);
+        std::string encoded;
+        for (const char32_t character : c.characters)
+            appendUtf8(encoded, character);
+        EXPECT_EQ(encoded, c.text);
+    }
+}
+
+TEST(Characters, AByteThatStartsNoSequenceDecodesAsItsValue)
+{
+    EXPECT_EQ(utf32("\xff"), U"\u00ff");
+    EXPECT_EQ(utf32("\xe2\x82"
+                    "7"),
+              U"\u00e2\u00827"); // cut short: each byte on its own
+}
+
 TEST(Characters, SplitLeadingFillsAndClearsSlots)
 {
     std::array<std::string_view, 3> leading{"x", "y", "z"};

@@ -1,6 +1,7 @@
 // The value fields' rules: what a key press types, the key filter, the pages' keys, the count of
 // user-perceived characters and the paste road.
 
+#include "band/characters.h"
 #include "form/graphemes.h"
 #include "form/value_rules.h"
 
@@ -155,21 +156,7 @@ TEST(Graphemes, AgreeWithUnicodesOwnTests)
                 clusters += boundaryBefore ? 1 : 0;
                 // UTF-8 of c; the table holds lone surrogates too, which are no UTF-8: they
                 // stand for a character on their own either way, as three bytes do.
-                if (c < 0x80) {
-                    text += static_cast<char>(c);
-                } else if (c < 0x800) {
-                    text += static_cast<char>(0xC0 | (c >> 6));
-                    text += static_cast<char>(0x80 | (c & 0x3F));
-                } else if (c < 0x10000) {
-                    text += static_cast<char>(0xE0 | (c >> 12));
-                    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                    text += static_cast<char>(0x80 | (c & 0x3F));
-                } else {
-                    text += static_cast<char>(0xF0 | (c >> 18));
-                    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                    text += static_cast<char>(0x80 | (c & 0x3F));
-                }
+                band::appendUtf8(text, c);
             }
         }
         if (line.find("D800") != std::string::npos || line.find("DFFF") != std::string::npos)
