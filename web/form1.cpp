@@ -175,6 +175,20 @@ void TForm1::createControls()
         }
         m_controls.emplace(c.name, std::move(made));
     }
+    // The description's order is the stacking order, which puts a page's last band first; Tab
+    // goes through a page's bands from the first, so they stand in the page in band order, each
+    // as high in the stack as the description places it.
+    int layer = 0;
+    for (const form::Entry& c : form::controls()) {
+        ++layer;
+        if (c.kind == form::Kind::Indicator)
+            m_controls.at(std::string(c.name))->element()["style"].set("zIndex", layer);
+    }
+    for (const form::SettableBand& band : form::settableBands()) {
+        val indicator = m_controls.at(std::string(band.indicator))->element();
+        indicator["parentElement"].call<void>("append", indicator);
+    }
+
     // The polling timers sleep while nothing changes; the marquee keeps its beat.
     for (const form::TimerSpec& t : form::timers()) {
         auto timer = std::make_unique<MessageTimer>(t.intervalMs, t.polls ? &m : nullptr);
