@@ -155,8 +155,9 @@ const pictures = [];
 function drawPicture(entry) {
   const { canvas, image, stretch } = entry;
   const ratio = window.devicePixelRatio * scale;
-  canvas.width = Math.round(canvas.offsetWidth * ratio);
-  canvas.height = Math.round(canvas.offsetHeight * ratio);
+  // Its place's size, as the window gave it, whether its page is in front or not.
+  canvas.width = Math.round(parseFloat(canvas.style.width) * ratio);
+  canvas.height = Math.round(parseFloat(canvas.style.height) * ratio);
   const context = canvas.getContext('2d');
   context.imageSmoothingQuality = 'high';
   if (stretch) context.drawImage(image, 0, 0, canvas.width, canvas.height);
