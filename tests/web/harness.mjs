@@ -1,0 +1,584 @@
+// The web tests' common ground: the site served from its folder by a small server of the test's
+// own on a free port of 127.0.0.1, Debian's Chromium started headless on a profile of its own in
+// the build folder, and the page driven through the DevTools protocol as a user would drive it:
+// controls found in the accessibility tree, keys sent as key events, clicks at the places the
+// browser lays the controls out.
+//
+// Each test file starts one server and one browser (harness.start) and opens a fresh browser
+// context for each case of its tables (session.open), so that no case's storage, service worker
+// or focus reaches the next. Everything a page or its service worker logs as an error or a
+// warning, and every request to a host other than the server's, is kept, and a case fails on
+// either (page.checkClean). harness.stop, in the test file's `after`, ends both processes.
+//
+// The environment (set by tests/web/CMakeLists.txt):
+//   ZERELVO_WEB_SITE_DIR      the site folder (index.html, zerelvo.js, zerelvo.wasm ...)
+//   ZERELVO_WEB_TEST_DIR      the build folder the tests may write in (profiles, HOME, TMPDIR)
+//   ZERELVO_WEB_NODE_MODULES  the folder whose node_modules holds puppeteer-core (npm ci there)
+//   CHROMIUM                  the browser, /usr/bin/chromium by default
+
+import assert from 'node:assert/strict';
+import { createReadStream } from 'node:fs';
+import { mkdir, mkdtemp, rm, stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+
+export const siteDir = resolve(process.env.ZERELVO_WEB_SITE_DIR || 'site');
+export const testDir = resolve(process.env.ZERELVO_WEB_TEST_DIR || 'web-test-work');
+const modulesDir = resolve(process.env.ZERELVO_WEB_NODE_MODULES || testDir);
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// Loaded from the build folder's node_modules, where the lock file installed it; ES modules do
+// not look in NODE_PATH.
+export function puppeteer() {
+  return createRequire(join(modulesDir, 'package.json'))('puppeteer-core');
+}
+
+// How long a case waits for what the page should show before it fails, in ms: long enough for
+// a loaded machine running many tests side by side, and never waited through when all is well.
+export const deadline = Number(process.env.ZERELVO_WEB_DEADLINE_MS || 10000);
+
+// Polls check() (a function, possibly async) until it returns a value other than undefined, or
+// fails with what it returned last through describe() once the deadline has passed.
+export async function until(check, what, ms = deadline) {
+  const end = Date.now() + ms;
+  let last;
+  for (;;) {
+    try {
+      const value = await check();
+      if (value !== undefined) return value;
+    } catch (error) {
+      last = error;
+    }
+    if (Date.now() > end) {
+      throw new Error(`timed out after ${ms} ms waiting for ${what}${last ? `: ${last.message || last}` : ''}`);
+    }
+    await new Promise((done) => setTimeout(done, 10));
+  }
+}
+
+// Polls observe() until it gives a value deeply equal to expected, then returns it; at the
+// deadline it asserts the last value, so that a failure shows the difference.
+export async function settles(observe, expected, message, ms = deadline) {
+  const end = Date.now() + ms;
+  let last;
+  for (;;) {
+    last = await observe();
+    try {
+      assert.deepStrictEqual(last, expected);
+      return last;
+    } catch (error) {
+      if (Date.now() > end) {
+        error.message = `${message} (after ${ms} ms)\n${error.message}`;
+        throw error;
+      }
+    }
+    await new Promise((done) => setTimeout(done, 10));
+  }
+}
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.bmp': 'image/bmp',
+  '.ico': 'image/x-icon',
+  '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// The site's folder over HTTP on 127.0.0.1 at a free port. Every answer says "no-store", so
+// that the browser's HTTP cache cannot stand in for the service worker once the server stops.
+export async function serve(root = siteDir) {
+  const requests = []; // the paths asked for, in order
+  const sockets = new Set();
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    requests.push(path);
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    const refuse = (status) => {
+      response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-store' });
+      response.end(`${status}\n`);
+    };
+    if (request.method !== 'GET' && request.method !== 'HEAD') return refuse(405);
+    if (file !== root && !file.startsWith(root + sep)) return refuse(403);
+    let info;
+    try {
+      info = await stat(file);
+    } catch {
+      return refuse(404);
+    }
+    if (!info.isFile()) return refuse(404);
+    response.writeHead(200, {
+      'Content-Type': types[extname(file)] || 'application/octet-stream',
+      'Content-Length': info.size,
+      'Cache-Control': 'no-store',
+      'X-Content-Type-Options': 'nosniff',
+    });
+    if (request.method === 'HEAD') return response.end();
+    createReadStream(file).pipe(response);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((done, fail) => {
+    server.once('error', fail);
+    server.listen(0, '127.0.0.1', done);
+  });
+  const { port } = server.address();
+  let running = true;
+  return {
+    origin: `http://127.0.0.1:${port}`,
+    url: `http://127.0.0.1:${port}/`,
+    host: `127.0.0.1:${port}`,
+    requests,
+    // Stops listening and drops every connection the browser keeps open, so that nothing
+    // answers at this address any more.
+    async stop() {
+      if (!running) return;
+      running = false;
+      const closed = new Promise((done) => server.close(done));
+      for (const socket of sockets) socket.destroy();
+      await closed;
+    },
+  };
+}
+
+// Chromium's switches: headless, no GPU, none of the browser's own traffic (updates, sync,
+// field trials, QUIC), and every host but the loopback address made unknown, so that a request
+// to another host fails here instead of leaving the machine (it is still seen and failed on).
+function browserArgs(profile) {
+  const args = [
+    '--headless',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--no-default-browser-check',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--disable-breakpad',
+    '--disable-domain-reliability',
+    '--disable-features=Translate,MediaRouter,OptimizationHints,AutofillServerCommunication,InterestFeedContentSuggestions',
+    '--metrics-recording-only',
+    '--password-store=basic',
+    '--use-mock-keychain',
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+    '--window-size=800,600',
+    `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium's sandbox refuses root
+  return args;
+}
+
+// Starts Chromium on a fresh profile in the build folder. Its HOME, TMPDIR and XDG folders are
+// there too, so that nothing it writes lands outside the build folder.
+export async function launch() {
+  await mkdir(testDir, { recursive: true });
+  const work = await mkdtemp(join(testDir, 'run-'));
+  const home = join(work, 'home');
+  const tmp = join(work, 'tmp');
+  await mkdir(home, { recursive: true });
+  await mkdir(tmp, { recursive: true });
+  const env = {
+    ...process.env,
+    HOME: home,
+    TMPDIR: tmp,
+    XDG_CONFIG_HOME: join(home, '.config'),
+    XDG_CACHE_HOME: join(home, '.cache'),
+    XDG_DATA_HOME: join(home, '.local', 'share'),
+    LC_ALL: 'C.UTF-8',
+    LANG: 'C.UTF-8',
+    TZ: 'UTC',
+  };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  const browser = await puppeteer().launch({
+    executablePath: chromium,
+    ignoreDefaultArgs: true,
+    args: browserArgs(join(work, 'profile')),
+    pipe: true,
+    env,
+    handleSIGINT: false,
+    handleSIGTERM: false,
+    handleSIGHUP: false,
+    protocolTimeout: 60000,
+    defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
+    timeout: 60000,
+  });
+  return { browser, work };
+}
+
+// Ends the browser, waiting for its process to be gone, and removes its folder.
+async function quit({ browser, work }) {
+  const process_ = browser.process();
+  try {
+    await Promise.race([browser.close(), new Promise((done) => setTimeout(done, 10000))]);
+  } catch {
+    // closed below
+  }
+  if (process_ && process_.exitCode === null && process_.signalCode === null) {
+    const gone = new Promise((done) => process_.once('exit', done));
+    process_.kill('SIGKILL');
+    await gone;
+  }
+  await rm(work, { recursive: true, force: true, maxRetries: 5 });
+}
+
+// What a page and its workers said and asked for.
+class Record {
+  constructor(host) {
+    this.host = host;
+    this.messages = []; // "type: text" of every console error and warning, and uncaught errors
+    this.requests = []; // every URL asked for
+  }
+  request(url, from) {
+    this.requests.push(url);
+    const parsed = new URL(url);
+    if (['data:', 'blob:', 'about:', 'chrome-error:'].includes(parsed.protocol)) return;
+    if (parsed.host !== this.host) this.messages.push(`request to another host, from ${from}: ${url}`);
+  }
+  console(type, text, from) {
+    if (type === 'error' || type === 'warn' || type === 'warning' || type === 'assert') this.messages.push(`${from} console.${type}: ${text}`);
+  }
+}
+
+// A server and a browser for one test file. open() gives a fresh context and page on the site.
+export async function start() {
+  const server = await serve();
+  let instance;
+  try {
+    instance = await launch();
+  } catch (error) {
+    await server.stop();
+    throw error;
+  }
+  const { browser } = instance;
+  const contexts = new Set();
+  const session = {
+    server,
+    browser,
+    // A new browser context (its own storage and service workers) with one page on the site,
+    // ready to use. path: the page's address under the server's.
+    async open(path = '', { viewport, ready = true } = {}) {
+      const context = await browser.createBrowserContext();
+      contexts.add(context);
+      const record = new Record(server.host);
+      watchWorkers(context, record);
+      const page = await context.newPage();
+      if (viewport) await page.setViewport(viewport);
+      watchPage(page, record);
+      page.record = record;
+      page.context_ = context;
+      page.checkClean = () => assert.deepStrictEqual(record.messages, [], 'console errors, warnings or requests to another host');
+      page.close_ = async () => {
+        contexts.delete(context);
+        await context.close().catch(() => {});
+      };
+      await page.goto(server.url + path, { waitUntil: 'load', timeout: deadline * 3 });
+      if (ready) await pageReady(page);
+      return page;
+    },
+    // Runs body(page) on a fresh page, checks that it stayed clean, and closes its context.
+    async withPage(body, options) {
+      const page = await session.open(options?.path, options);
+      try {
+        await body(page);
+        page.checkClean();
+      } finally {
+        await page.close_();
+      }
+    },
+    async stop() {
+      for (const context of contexts) await context.close().catch(() => {});
+      await quit(instance);
+      await server.stop();
+    },
+  };
+  return session;
+}
+
+// The page's script marks the document once the window stands and answers.
+export async function pageReady(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: deadline * 3, polling: 10 });
+}
+
+function watchPage(page, record) {
+  page.on('console', (message) => record.console(message.type(), message.text(), 'page'));
+  page.on('pageerror', (error) => record.messages.push(`page error: ${error.message || error}`));
+  page.on('request', (request) => record.request(request.url(), 'page'));
+  page.on('response', (response) => {
+    if (response.status() >= 400) record.messages.push(`HTTP ${response.status()} for ${response.url()}`);
+  });
+  page.on('requestfailed', (request) => {
+    const reason = request.failure()?.errorText;
+    if (reason !== 'net::ERR_ABORTED' || !record.offline) record.messages.push(`request failed (${reason}): ${request.url()}`);
+  });
+}
+
+// A service worker's own requests (its cache's downloads) and console, through a DevTools
+// session of its own on each worker the context starts.
+function watchWorkers(context, record) {
+  const attach = async (target) => {
+    if (target.type() !== 'service_worker') return;
+    try {
+      const cdp = await target.createCDPSession();
+      cdp.on('Network.requestWillBeSent', (event) => record.request(event.request.url, 'service worker'));
+      cdp.on('Runtime.consoleAPICalled', (event) =>
+        record.console(event.type, event.args.map((arg) => arg.value ?? arg.description).join(' '), 'service worker'));
+      cdp.on('Runtime.exceptionThrown', (event) =>
+        record.messages.push(`service worker error: ${event.exceptionDetails.exception?.description || event.exceptionDetails.text}`));
+      await cdp.send('Network.enable');
+      await cdp.send('Runtime.enable');
+      await cdp.send('Runtime.runIfWaitingForDebugger').catch(() => {});
+    } catch {
+      // the worker ended before it could be watched
+    }
+  };
+  context.on('targetcreated', attach);
+  for (const target of context.targets()) attach(target);
+}
+
+// The accessibility tree as a screen reader gets it (Accessibility.getFullAXTree), and the
+// user's actions on its nodes: a click at the middle of a node's box, the focus put on it.
+export class Ax {
+  static async of(page) {
+    const ax = new Ax(page, await page.createCDPSession());
+    await ax.cdp.send('Accessibility.enable');
+    await ax.cdp.send('DOM.enable');
+    return ax;
+  }
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+  }
+  // Every node not ignored, with its role, name, description, value and properties read out,
+  // its children resolved and its parent set.
+  async tree() {
+    const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map();
+    for (const raw of nodes) {
+      const properties = {};
+      for (const property of raw.properties || []) properties[property.name] = property.value?.value;
+      byId.set(raw.nodeId, {
+        id: raw.nodeId,
+        ignored: raw.ignored,
+        role: raw.role?.value ?? '',
+        name: raw.name?.value ?? '',
+        description: raw.description?.value ?? '',
+        value: raw.value?.value,
+        properties,
+        backendNodeId: raw.backendDOMNodeId,
+        childIds: raw.childIds || [],
+        parentId: raw.parentId,
+      });
+    }
+    for (const node of byId.values()) {
+      node.children = node.childIds.map((id) => byId.get(id)).filter(Boolean);
+      node.parent = byId.get(node.parentId);
+    }
+    return [...byId.values()];
+  }
+  // The nodes matching every given field (strings compared exactly, a RegExp tested, a
+  // function called), outside ignored subtrees.
+  async all(match, within) {
+    const nodes = within ? descendants(within) : await this.tree();
+    return nodes.filter((node) => !node.ignored && matches(node, match));
+  }
+  async one(match, within) {
+    const found = await this.all(match, within);
+    assert.equal(found.length, 1, `one node ${describe(match)} in the accessibility tree, found ${found.length}`);
+    return found[0];
+  }
+  // Waits until exactly one node matches.
+  async wait(match, within) {
+    return until(async () => {
+      const found = await this.all(match, within);
+      return found.length === 1 ? found[0] : undefined;
+    }, `one node ${describe(match)} in the accessibility tree`);
+  }
+  // The node's text as the tree tells it: its name, or else its text children's.
+  static text(node) {
+    if (node.role === 'StaticText' || node.role === 'InlineTextBox') return node.name;
+    return descendants(node)
+      .filter((child) => child.role === 'StaticText' && !child.ignored)
+      .map((child) => child.name)
+      .join('');
+  }
+  async box(node) {
+    const { quads } = await this.cdp.send('DOM.getContentQuads', { backendNodeId: node.backendNodeId });
+    assert.ok(quads.length > 0, `${describe(node)} is laid out`);
+    const [x1, y1, x2, y2, x3, y3, x4, y4] = quads[0];
+    const left = Math.min(x1, x2, x3, x4);
+    const top = Math.min(y1, y2, y3, y4);
+    return { left, top, width: Math.max(x1, x2, x3, x4) - left, height: Math.max(y1, y2, y3, y4) - top };
+  }
+  // A mouse click at (fx, fy), fractions of the node's box; the middle by default.
+  async click(node, fx = 0.5, fy = 0.5) {
+    await this.cdp.send('DOM.scrollIntoViewIfNeeded', { backendNodeId: node.backendNodeId });
+    const box = await this.box(node);
+    await this.page.mouse.click(box.left + box.width * fx, box.top + box.height * fy);
+  }
+  async focus(node) {
+    await this.cdp.send('DOM.focus', { backendNodeId: node.backendNodeId });
+  }
+  // Calls fn with the node's element as `this` and args (plain values), in the page; gives
+  // back what it returns, awaited.
+  async call(node, fn, ...args) {
+    const { object } = await this.cdp.send('DOM.resolveNode', { backendNodeId: node.backendNodeId });
+    try {
+      const { result, exceptionDetails } = await this.cdp.send('Runtime.callFunctionOn', {
+        objectId: object.objectId,
+        functionDeclaration: fn.toString(),
+        arguments: args.map((value) => ({ value })),
+        returnByValue: true,
+        awaitPromise: true,
+      });
+      if (exceptionDetails) throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+      return result.value;
+    } finally {
+      await this.cdp.send('Runtime.releaseObject', { objectId: object.objectId }).catch(() => {});
+    }
+  }
+  async focused() {
+    return (await this.all({ properties: (p) => p.focused === true })).at(-1);
+  }
+}
+
+function descendants(node) {
+  const out = [];
+  const walk = (n) => {
+    for (const child of n.children) {
+      if (child.ignored && child.role !== 'generic' && child.role !== 'none') continue;
+      out.push(child);
+      walk(child);
+    }
+  };
+  walk(node);
+  return out;
+}
+
+function matches(node, match) {
+  return Object.entries(match).every(([key, want]) => {
+    const have = node[key];
+    if (want instanceof RegExp) return want.test(have);
+    if (typeof want === 'function') return want(have, node);
+    return have === want;
+  });
+}
+
+function describe(match) {
+  return JSON.stringify(Object.fromEntries(Object.entries(match).filter(([key]) => ['role', 'name', 'description'].includes(key)).map(([k, v]) => [k, String(v)])));
+}
+
+// The window as a user finds it: the page in front and its parts, through the tree.
+export class Window {
+  static async of(page) {
+    const window = new Window(page, await Ax.of(page));
+    return window;
+  }
+  constructor(page, ax) {
+    this.page = page;
+    this.ax = ax;
+  }
+  async tab(name) {
+    return this.ax.one({ role: 'tab', name });
+  }
+  // The tab panel shown.
+  async panel() {
+    return this.ax.one({ role: 'tabpanel' });
+  }
+  async valueField() {
+    return this.ax.one({ role: 'textbox', name: 'Ohm Cinsinden Değer :' }, await this.panel());
+  }
+  async selector() {
+    return this.ax.one({ role: 'combobox', name: 'Tolerans (Seçiniz) :' }, await this.panel());
+  }
+  // The value field's text, as the tree gives it.
+  async value() {
+    return (await this.valueField()).value ?? '';
+  }
+  // The band names shown on the page in front, band 1 first, by their places' descriptions.
+  async bandNames(count) {
+    const panel = await this.panel();
+    const names = [];
+    for (let band = 1; band <= count; ++band) {
+      const label = await this.ax.all({ description: `${band}.Renk`, role: (role) => role !== 'button' }, panel);
+      names.push(label.length === 1 ? Ax.text(label[0]) : `<${label.length} labels for ${band}.Renk>`);
+    }
+    return names;
+  }
+  async readBack() {
+    const panel = await this.panel();
+    const live = await this.ax.all({ role: 'status' }, panel);
+    return live.length === 1 ? Ax.text(live[0]) : `<${live.length} live regions>`;
+  }
+  // The band buttons shown on the page in front, band 1 first: [{name, description, node}].
+  async bandButtons() {
+    const panel = await this.panel();
+    const buttons = await this.ax.all({ role: 'button', description: /^\d\.Renk$/ }, panel);
+    return buttons.sort((a, b) => a.description.localeCompare(b.description));
+  }
+  // Puts the focus in the value field with a click, as a user would.
+  async clickValueField() {
+    await this.ax.click(await this.valueField());
+  }
+  // The roads into the value field. Keys are key events (Input.dispatchKeyEvent); a paste and a
+  // drop are the events a browser sends with the text in their DataTransfer (a headless browser
+  // has no clipboard to paste from); composed text comes as an input method hands it over
+  // (Input.imeSetComposition, then Input.insertText to commit it).
+  async type(text) {
+    await this.page.keyboard.type(text);
+  }
+  async press(key) {
+    await this.page.keyboard.press(key);
+  }
+  // A key with modifiers: chord('Control', 'a').
+  async chord(...keys) {
+    const key = keys.pop();
+    for (const modifier of keys) await this.page.keyboard.down(modifier);
+    await this.page.keyboard.press(key);
+    for (const modifier of keys.reverse()) await this.page.keyboard.up(modifier);
+  }
+  // Gives back whether the page cancelled the event (it takes the text itself).
+  async paste(text) {
+    return this.ax.call(await this.valueField(), function (pasted) {
+      const data = new DataTransfer();
+      data.setData('text/plain', pasted);
+      return !this.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, text);
+  }
+  async drop(text) {
+    return this.ax.call(await this.valueField(), function (dropped) {
+      const data = new DataTransfer();
+      data.setData('text/plain', dropped);
+      const box = this.getBoundingClientRect();
+      const at = { clientX: box.left + box.width / 2, clientY: box.top + box.height / 2 };
+      const send = (type) => this.dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true, ...at }));
+      send('dragenter');
+      send('dragover');
+      return !send('drop');
+    }, text);
+  }
+  // A drag from outside the page dropped on the field, as the browser's own drag and drop
+  // (Input.dispatchDragEvent) delivers it.
+  async dragAndDrop(text) {
+    const box = await this.ax.box(await this.valueField());
+    const at = { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop']) await this.ax.cdp.send('Input.dispatchDragEvent', { type, ...at, data });
+  }
+  // An input method's composition: each of steps shown in turn, then commit typed.
+  async compose(steps, commit) {
+    for (const text of steps) await this.ax.cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+    await this.ax.cdp.send('Input.insertText', { text: commit });
+  }
+}
