@@ -338,6 +338,32 @@ void ValueField::changed(form::UndoStep::Edit kind)
     m_control.textChanged(std::move(after), m_monitor);
 }
 
+form::EditState ValueField::editState() const
+{
+    form::EditState state;
+    state.canUndo = m_undo.canUndo();
+    const auto [before, after] = aroundSelection();
+    const std::size_t all = m_control.text().size();
+    state.selected = before.size() + after.size() < all;
+    state.allSelected = before.empty() && after.empty();
+    state.clipboardText = true; // the browser tells only when the page reads it
+    return state;
+}
+
+std::string ValueField::selectedText() const
+{
+    const auto [before, after] = aroundSelection();
+    const std::string all(m_control.text());
+    return all.substr(before.size(), all.size() - before.size() - after.size());
+}
+
+void ValueField::deleteSelection()
+{
+    const auto [before, after] = aroundSelection();
+    if (before.size() + after.size() < m_control.text().size())
+        write(before + after, before.size(), form::UndoStep::Edit::Whole);
+}
+
 void ValueField::undo()
 {
     const std::optional<std::string> text = m_undo.undo(m_control.text());

@@ -10,6 +10,7 @@
 #include "form/polling.h"
 #include "form/text_control.h"
 #include "form/undo.h"
+#include "form/value_menu.h"
 #include "form/window.h"
 
 #include <emscripten/val.h>
@@ -124,6 +125,13 @@ public:
     void paste(const std::string& text);
     void endRun() { m_undo.endRun(); }
 
+    // The value menu's edit commands (form/value_menu.h) and what they depend on. The page copies
+    // and reads the clipboard: the browser lets it do so only for the user's own action.
+    form::EditState editState() const;
+    void undo();
+    std::string selectedText() const;
+    void deleteSelection();
+
 private:
     class Text final : public form::TextControl<band::Edit> {
     public:
@@ -145,7 +153,6 @@ private:
     void write(const std::string& text, std::size_t caret, form::UndoStep::Edit kind);
     void changed(form::UndoStep::Edit kind);
     std::u32string passed(std::u32string_view typed);
-    void undo();
 
     ChangeMonitor& m_monitor;
     Text m_control;

@@ -1,8 +1,10 @@
 #include "web/form1.h"
 
+#include "band/characters.h"
 #include "form/band_menu.h"
 #include "form/errors.h"
 #include "form/skin.h"
+#include "form/value_menu.h"
 
 #include <emscripten/emscripten.h>
 
@@ -305,34 +307,114 @@ void TForm1::frameClicked(const std::string& frame, double x, double y)
     });
 }
 
+namespace {
+
+// A menu item for the page: its name without the "&", and the letter after it, its access key.
+val menuItem(std::string_view marked, bool enabled)
+{
+    std::string text;
+    std::string key;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (marked[i] == '&' && i + 1 < marked.size()) {
+            const std::size_t length = band::firstCharacterLength(marked.substr(i + 1));
+            key = std::string(marked.substr(i + 1, length));
+            continue;
+        }
+        text += marked[i];
+    }
+    val item = val::object();
+    item.set("text", text);
+    item.set("key", key);
+    item.set("enabled", enabled);
+    return item;
+}
+
+} // namespace
+
+val TForm1::bandItems(std::string_view indicator)
+{
+    val items = val::array();
+    int index = 0;
+    for (const form::BandItem& band : m_host.bandMenu(indicator)) {
+        val item = menuItem(band.text, band.enabled);
+        item.set("colour", cssColour(band.colour->colour));
+        item.set("checked", band.checked);
+        item.set("band", std::string(indicator));
+        item.set("index", index++);
+        items.call<void>("push", item);
+    }
+    return items;
+}
+
 void TForm1::openBandMenu(const std::string& indicator)
 {
     m_host.run([&] {
         const form::Entry& entry = control<Indicator>(indicator).entry();
-        val items = val::array();
-        for (const form::BandItem& item : m_host.bandMenu(indicator)) {
-            // The access key follows the "&"; the name is shown without it.
-            std::string text;
-            std::string key;
-            for (std::size_t i = 0; i < item.text.size(); ++i) {
-                if (item.text[i] == '&' && i + 1 < item.text.size()) {
-                    key = std::string(1, item.text[i + 1]);
-                    continue;
-                }
-                text += item.text[i];
-            }
-            val shown = val::object();
-            shown.set("text", text);
-            shown.set("key", key);
-            shown.set("colour", cssColour(item.colour->colour));
-            shown.set("enabled", item.enabled);
-            shown.set("checked", item.checked);
-            items.call<void>("push", shown);
-        }
         // Below the band's place, in its frame.
-        m_page.call<void>("menu", control<Frame>(entry.parent).element(),
-                          control<Indicator>(indicator).element(), entry.rect.left,
-                          entry.rect.top + entry.rect.height, items, indicator);
+        m_page.call<void>(
+            "menu", control<Frame>(entry.parent).element(), control<Indicator>(indicator).element(),
+            entry.rect.left, entry.rect.top + entry.rect.height, bandItems(indicator),
+            std::string(form::settableBand(indicator) ? form::place(*form::settableBand(indicator))
+                                                      : std::string_view()));
+    });
+}
+
+void TForm1::openValueMenu(const std::string& field)
+{
+    m_host.run([&] {
+        ValueField& edit = control<ValueField>(field);
+        const form::EditState state = edit.editState();
+        val items = val::array();
+        for (const form::MenuItem& entry : form::valueMenu()) {
+            val item = menuItem(entry.text, form::enabled(entry.command, state));
+            item.set("separator", entry.separatorBefore);
+            item.set("field", field);
+            item.set("command", static_cast<int>(entry.command));
+            items.call<void>("push", item);
+        }
+        // The page's bands after the edit items, for the keyboard and screen readers.
+        bool first = true;
+        for (const form::SettableBand& band : form::settableBands(field)) {
+            val item = menuItem(form::submenuText(band), true);
+            item.set("separator", first);
+            item.set("items", bandItems(band.indicator));
+            items.call<void>("push", item);
+            first = false;
+        }
+        // Below the field, in its frame.
+        const form::Entry& entry = edit.entry();
+        m_page.call<void>("menu", control<Frame>(entry.parent).element(), edit.element(), entry.rect.left,
+                          entry.rect.top + entry.rect.height, items, std::string());
+    });
+}
+
+void TForm1::menuCommand(const std::string& field, int command)
+{
+    m_host.run([&] {
+        ValueField& edit = control<ValueField>(field);
+        if (!form::enabled(static_cast<form::EditCommand>(command), edit.editState()))
+            return;
+        switch (static_cast<form::EditCommand>(command)) {
+        case form::EditCommand::Undo:
+            edit.undo();
+            break;
+        case form::EditCommand::Cut:
+            m_page.call<void>("copy", edit.selectedText());
+            edit.deleteSelection();
+            break;
+        case form::EditCommand::Copy:
+            m_page.call<void>("copy", edit.selectedText());
+            break;
+        case form::EditCommand::Paste:
+            m_page.call<void>("pasteInto", edit.element(), field); // by the paste road, once read
+            break;
+        case form::EditCommand::Delete:
+            edit.deleteSelection();
+            break;
+        case form::EditCommand::SelectAll:
+            edit.element().call<void>("select");
+            break;
+        }
     });
 }
 

@@ -50,6 +50,10 @@ public:
     // A band's menu: opened on its indicator, or a choice in it by the item's index.
     void openBandMenu(const std::string& indicator);
     void chooseBand(const std::string& indicator, int item);
+    // The value field's own menu (form/value_menu.h): its edit items, then a submenu a band of
+    // its page; and a choice of an edit item in it.
+    void openValueMenu(const std::string& field);
+    void menuCommand(const std::string& field, int command);
     void errorBoxClosed() { m_host.errors().boxClosed(); }
 
     // For tests: the model field of that name's text.
@@ -61,6 +65,8 @@ private:
     void createControls();
     void selectPage(int index, bool focus);
     const form::SettableBand* bandAt(const std::string& frame, double x, double y) const;
+    // A band's items for the page's menus.
+    val bandItems(std::string_view indicator);
 
     // form::Window: the caption is the document's title.
     std::string caption() const override;

@@ -53,6 +53,8 @@ EMSCRIPTEN_BINDINGS(zerelvo)
         .function("bandUnder", &TForm1::bandUnder)
         .function("openBandMenu", &TForm1::openBandMenu)
         .function("chooseBand", &TForm1::chooseBand)
+        .function("openValueMenu", &TForm1::openValueMenu)
+        .function("menuCommand", &TForm1::menuCommand)
         .function("errorBoxClosed", &TForm1::errorBoxClosed)
         .function("modelText", &TForm1::modelText);
     emscripten::function("clearGround", &clearGround);

@@ -119,6 +119,11 @@ const makers = {
       form.paste(name, head(event.dataTransfer.getData('text/plain')));
     });
     for (const type of ['mousedown', 'blur']) field.addEventListener(type, () => form.endRun(name));
+    // Its own menu, in the window's language, by the right button, Shift+F10 or the Menu key.
+    field.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      form.openValueMenu(name);
+    });
     parent.append(field);
     return field;
   },
@@ -164,73 +169,124 @@ function drawPicture(entry) {
   else context.drawImage(image, 0, 0, image.width * ratio, image.height * ratio);
 }
 
-// A band's menu of colours (WAI-ARIA menu): the arrows, Home and End move, Enter and Space
-// choose, a letter chooses by its access key, Escape and a click elsewhere close it.
+// The menus: a band's colours, and a value field's edit items with a submenu a band (WAI-ARIA
+// menu). The arrows, Home and End move, Right opens a submenu and Left closes it, Enter and
+// Space choose, a letter chooses by its access key, Escape closes, and so does a click
+// elsewhere. An item the program marks disabled is announced and skipped by nothing, chosen by
+// nothing.
 let openMenu = null;
 function closeMenu(focusBack) {
   if (!openMenu) return;
-  const { menu, indicator } = openMenu;
+  const { menu, anchor } = openMenu;
   openMenu = null;
   menu.remove();
-  indicator.setAttribute('aria-expanded', 'false');
-  if (focusBack && !indicator.hidden) indicator.focus();
+  if (anchor.hasAttribute('aria-expanded')) anchor.setAttribute('aria-expanded', 'false');
+  if (focusBack && !anchor.hidden) anchor.focus();
 }
-function showMenu(frame, indicator, left, top, items, band) {
-  closeMenu(false);
+function choose(item) {
+  if (!item.enabled) return;
+  closeMenu(true);
+  if (item.band) form.chooseBand(item.band, item.index);
+  else form.menuCommand(item.field, item.command);
+}
+function buildMenu(items, label, id) {
   const menu = element('div', 'menu');
   menu.setAttribute('role', 'menu');
-  menu.id = band + '-menu';
-  menu.setAttribute('aria-label', indicator.getAttribute('aria-description'));
-  menu.style.left = left + 'px';
-  menu.style.top = top + 'px';
+  menu.id = id;
+  if (label) menu.setAttribute('aria-label', label);
+  let submenu = null;
+  const closeSubmenu = () => {
+    if (!submenu) return;
+    submenu.menu.remove();
+    submenu.row.setAttribute('aria-expanded', 'false');
+    submenu.row.focus();
+    submenu = null;
+  };
+  const openSubmenu = (item, row) => {
+    closeSubmenu();
+    const child = buildMenu(item.items, item.text, row.id + '-menu');
+    child.style.left = row.offsetWidth + 'px';
+    child.style.top = row.offsetTop + 'px';
+    menu.append(child);
+    submenu = { menu: child, row };
+    row.setAttribute('aria-expanded', 'true');
+    child.close = closeSubmenu;
+    const checked = item.items.findIndex((entry) => entry.checked);
+    child.children[Math.max(checked, 0)].focus();
+  };
   const rows = items.map((item, index) => {
     const row = element('div', 'item');
-    row.setAttribute('role', 'menuitemradio');
-    row.setAttribute('aria-checked', String(item.checked));
+    row.id = id + '-' + index;
     row.tabIndex = -1;
+    if (item.separator) row.classList.add('separated');
     if (!item.enabled) row.setAttribute('aria-disabled', 'true');
-    const swatch = element('span', 'swatch');
-    swatch.style.backgroundColor = item.colour;
+    if (item.colour) {
+      row.setAttribute('role', 'menuitemradio');
+      row.setAttribute('aria-checked', String(item.checked));
+      const swatch = element('span', 'swatch');
+      swatch.style.backgroundColor = item.colour;
+      row.append(swatch);
+    } else {
+      row.setAttribute('role', 'menuitem');
+    }
+    if (item.items) {
+      row.setAttribute('aria-haspopup', 'menu');
+      row.setAttribute('aria-expanded', 'false');
+      row.classList.add('opens');
+    }
     const text = element('span');
     text.textContent = item.text;
-    row.append(swatch, text);
-    row.addEventListener('click', () => choose(index));
+    row.append(text);
+    row.addEventListener('click', (event) => {
+      event.stopPropagation();
+      if (item.items) openSubmenu(item, row);
+      else choose(item);
+    });
     return row;
   });
   menu.append(...rows);
-  const choose = (index) => {
-    if (!items[index].enabled) return;
-    closeMenu(true);
-    form.chooseBand(band, index);
-  };
-  const focusRow = (index) => rows[(index + rows.length) % rows.length].focus();
   menu.addEventListener('keydown', (event) => {
+    if (!rows.includes(document.activeElement)) return; // a submenu's own
     const at = rows.indexOf(document.activeElement);
+    const item = items[at];
+    const act = (chosen, row) => (chosen.items ? openSubmenu(chosen, row) : choose(chosen));
     const keys = {
-      ArrowDown: () => focusRow(at + 1),
-      ArrowUp: () => focusRow(at - 1),
-      Home: () => focusRow(0),
-      End: () => focusRow(rows.length - 1),
-      Enter: () => choose(at),
-      ' ': () => choose(at),
-      Escape: () => closeMenu(true),
+      ArrowDown: () => rows[(at + 1) % rows.length].focus(),
+      ArrowUp: () => rows[(at + rows.length - 1) % rows.length].focus(),
+      Home: () => rows[0].focus(),
+      End: () => rows[rows.length - 1].focus(),
+      ArrowRight: () => item.items && openSubmenu(item, rows[at]),
+      ArrowLeft: () => menu.close && menu.close(),
+      Enter: () => act(item, rows[at]),
+      ' ': () => act(item, rows[at]),
+      Escape: () => (menu.close ? menu.close() : closeMenu(true)),
       Tab: () => closeMenu(true),
     };
-    const keyed = items.findIndex((item) => item.key.toLocaleLowerCase('tr') === event.key.toLocaleLowerCase('tr'));
+    const keyed = items.findIndex((entry) => entry.key.toLocaleLowerCase('tr') === event.key.toLocaleLowerCase('tr'));
     if (keys[event.key]) keys[event.key]();
-    else if (keyed >= 0) choose(keyed);
+    else if (keyed >= 0) act(items[keyed], rows[keyed]);
     else return;
     event.preventDefault();
+    event.stopPropagation();
   });
+  return menu;
+}
+function showMenu(frame, anchor, left, top, items, label) {
+  closeMenu(false);
+  const menu = buildMenu(items, label, anchor.id + '-menu');
+  menu.style.left = left + 'px';
+  menu.style.top = top + 'px';
   frame.append(menu);
-  openMenu = { menu, indicator };
-  indicator.setAttribute('aria-expanded', 'true');
-  indicator.setAttribute('aria-controls', menu.id);
+  openMenu = { menu, anchor };
+  if (anchor.hasAttribute('aria-expanded')) {
+    anchor.setAttribute('aria-expanded', 'true');
+    anchor.setAttribute('aria-controls', menu.id);
+  }
   const checked = items.findIndex((item) => item.checked);
-  focusRow(checked >= 0 ? checked : 0);
+  menu.children[Math.max(checked, 0)].focus();
 }
 document.addEventListener('pointerdown', (event) => {
-  if (openMenu && !openMenu.menu.contains(event.target) && event.target !== openMenu.indicator) closeMenu(false);
+  if (openMenu && !openMenu.menu.contains(event.target) && event.target !== openMenu.anchor) closeMenu(false);
 }, true);
 
 // The error box: the program's title and text, and Tamam.
@@ -275,6 +331,15 @@ const page = {
     });
   },
   menu: showMenu,
+  copy(text) {
+    navigator.clipboard.writeText(text).catch(() => {});
+  },
+  pasteInto(field, name) {
+    navigator.clipboard.readText().then((text) => {
+      field.focus();
+      form.paste(name, text.slice(0, Module.pasteHeadUnits));
+    }, () => {});
+  },
   errorBox,
   open(url) {
     window.open(url, '_blank', 'noopener,noreferrer');
