@@ -913,6 +913,9 @@ void AccessibilityTest::editingCallsFollowThePasteRules_data()
     QTest::newRow("insert past a NUL")
         << ""
         << "insert" << 0 << 0 << (QStringLiteral("47") + QChar(0) + "12") << "47";
+    QTest::newRow("insert two lines") << ""
+                                      << "insert" << 0 << 0 << "47\n11"
+                                      << "47";
     QTest::newRow("replace") << "47"
                              << "replace" << 0 << 1 << utf8("😀😀") << utf8("😀😀7");
     QTest::newRow("replace past the limit") << "1234567"

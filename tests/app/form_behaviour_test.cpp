@@ -458,6 +458,9 @@ void FormBehaviourTest::dropsAreCutToWhatFits_data()
                                        << "12345678" << int(Qt::CopyAction);
     QTest::newRow("a NUL") << "" << (QStringLiteral("47") + QChar(0) + QStringLiteral("12")) << "47"
                            << int(Qt::CopyAction);
+    QTest::newRow("two lines") << ""
+                               << "47\r\n11"
+                               << "47" << int(Qt::CopyAction);
     QTest::newRow("flag past the limit") << "1234567" << utf8("8🇹🇷") << "12345678" << int(Qt::CopyAction);
     QTest::newRow("into a full field") << "12345678"
                                        << "9"
