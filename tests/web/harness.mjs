@@ -220,10 +220,13 @@ export async function launch() {
 // Ends the browser, waiting for its process to be gone, and removes its folder.
 async function quit({ browser, work }) {
   const process_ = browser.process();
+  let timer;
   try {
-    await Promise.race([browser.close(), new Promise((done) => setTimeout(done, 10000))]);
+    await Promise.race([browser.close(), new Promise((done) => (timer = setTimeout(done, 10000)))]);
   } catch {
-    // closed below
+    // killed below
+  } finally {
+    clearTimeout(timer);
   }
   if (process_ && process_.exitCode === null && process_.signalCode === null) {
     const gone = new Promise((done) => process_.once('exit', done));

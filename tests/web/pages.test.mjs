@@ -1,0 +1,172 @@
+// The selectors' tolerances on both band pages, the tabs (clicked, and by the WAI-ARIA tabs
+// keys on the tab strip), what showing a page does to the others' fields, and the title that
+// turns by one character a tick.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { settles, start, until, Window } from './harness.mjs';
+
+const four = '4 Renk';
+const five = '5 Renk';
+const about = 'Hakkında';
+
+// The selector's items in their order, with the tolerance band each names (tests/band's
+// ToleranceTable).
+const tolerances = [
+  ['A = ± % 0,05 Tolerans', 'Gri'],
+  ['B = ± % 0,1 Tolerans', 'Mor'],
+  ['C = ± % 0,25 Tolerans', 'Mavi'],
+  ['D = ± % 0,5  Tolerans', 'Yeşil'],
+  ['F = ± % 1  Tolerans', 'Kahverengi'],
+  ['G = ± % 2  Tolerans', 'Kırmızı'],
+  ['J = ± % 5  Tolerans', 'Altın'],
+  ['K = ± % 10 Tolerans', 'Gümüş'],
+  ['M = ± % 20 Tolerans', '- (Renksiz)'],
+];
+
+// A selector's text as it is heard, its no-break spaces (which keep a double blank on a page)
+// read as the blanks they stand for.
+const heard = (text) => (text ?? '').replaceAll('\u00a0', ' ');
+
+let session;
+before(async () => {
+  session = await start();
+});
+after(async () => {
+  await session?.stop();
+});
+
+async function show(window, tab) {
+  await window.ax.click(await window.tab(tab));
+  await window.ax.wait({ role: 'tabpanel', name: tab });
+}
+
+describe('tolerances', () => {
+  for (const [tab, bands] of [[four, 4], [five, 5]]) {
+    tolerances.forEach(([item, colour], index) => {
+      test(`${tab}: "${item}" makes the tolerance band ${colour}`, async () => {
+        await session.withPage(async (page) => {
+          const window = await Window.of(page);
+          if (tab !== four) await show(window, tab);
+          await window.clickValueField();
+          await window.type('47');
+          // From the value field to the selector, and down its list from the first item.
+          await window.press('Tab');
+          const focused = await window.ax.focused();
+          assert.equal(focused?.role, 'combobox', 'Tab goes from the value field to the selector');
+          await window.press('Home');
+          for (let i = 0; i < index; ++i) await window.press('ArrowDown');
+          await settles(async () => heard((await window.selector()).value), item, 'the selector');
+          await settles(async () => (await window.bandNames(bands))[bands - 1], colour, 'the tolerance band');
+          // The band's indicator is named by the colour it shows.
+          await settles(async () => (await window.bandButtons()).at(-1)?.name, colour, 'the tolerance band button');
+          // The value stays.
+          assert.equal(await window.value(), '47');
+          await settles(() => window.readBack(), '47 ohm', 'the read-back');
+        });
+      });
+    });
+  }
+});
+
+// [action, argument]: click a tab, or focus a tab by a click and press a key on the strip;
+// then the page in front and the tab that has the focus.
+const switching = [
+  { name: 'tabs clicked', steps: [['click', five, five], ['click', about, about], ['click', four, four]] },
+  {
+    name: 'ArrowRight and ArrowLeft go round',
+    steps: [['click', four, four], ['key', 'ArrowRight', five], ['key', 'ArrowRight', about], ['key', 'ArrowRight', four],
+      ['key', 'ArrowLeft', about], ['key', 'ArrowLeft', five], ['key', 'ArrowLeft', four]],
+  },
+  { name: 'Home and End', steps: [['click', five, five], ['key', 'End', about], ['key', 'Home', four]] },
+  { name: 'other keys leave the page', steps: [['click', five, five], ['key', 'ArrowDown', five], ['key', 'a', five], ['key', 'Enter', five]] },
+];
+
+describe('page switching', () => {
+  for (const row of switching) {
+    test(row.name, async () => {
+      await session.withPage(async (page) => {
+        const window = await Window.of(page);
+        for (const [action, what, shown] of row.steps) {
+          if (action === 'click') await window.ax.click(await window.tab(what));
+          else await window.press(what);
+          const state = async () => {
+            const tabs = await window.ax.all({ role: 'tab' });
+            return {
+              panel: (await window.ax.all({ role: 'tabpanel' })).map((panel) => panel.name),
+              selected: tabs.filter((tab) => tab.properties.selected).map((tab) => tab.name),
+              focused: tabs.filter((tab) => tab.properties.focused).map((tab) => tab.name),
+            };
+          };
+          await settles(state, { panel: [shown], selected: [shown], focused: [shown] }, `after ${action} ${what}`);
+        }
+      });
+    });
+  }
+
+  test('the selected tab alone is in the Tab order (roving tabindex)', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.ax.click(await window.tab(four));
+      await window.press('ArrowRight');
+      await window.ax.wait({ role: 'tabpanel', name: five });
+      await window.clickValueField();
+      await window.chord('Shift', 'Tab');
+      await settles(async () => (await window.ax.focused())?.name, five, 'Shift+Tab from the value field');
+    });
+  });
+
+  test("a band page's show empties the other band page's field", async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.clickValueField();
+      await window.type('47');
+      await settles(() => window.readBack(), '47 ohm', 'the four-band read-back');
+      await show(window, five);
+      assert.equal(await window.value(), '', 'the five-band field as it was');
+      await window.clickValueField();
+      await window.type('88');
+      await settles(() => window.readBack(), '88 ohm', 'the five-band read-back');
+      await show(window, four);
+      await settles(
+        async () => ({ value: await window.value(), readBack: await window.readBack(), buttons: (await window.bandButtons()).length }),
+        { value: '', readBack: '', buttons: 0 },
+        'the four-band page, emptied when the five-band page was shown',
+      );
+      await window.clickValueField();
+      await window.type('5');
+      await show(window, five);
+      await settles(async () => ({ value: await window.value(), readBack: await window.readBack() }), { value: '', readBack: '' }, 'the five-band page, emptied');
+      await window.clickValueField();
+      await window.type('9');
+      await show(window, about);
+      await show(window, five);
+      await settles(() => window.value(), '', 'the five-band page after the about page');
+    });
+  });
+});
+
+// The caption turns left by one character (the first goes to the end) every 500 ms. The page
+// keeps the blanks at the title's ends as no-break spaces.
+describe('title', () => {
+  test('turns by one character a tick', async () => {
+    await session.withPage(async (page) => {
+      const caption = 'Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ';
+      const title = async () => heard(await page.title());
+      const rotations = new Set([...caption].map((_, i) => caption.slice(i) + caption.slice(0, i)));
+      let last = await until(async () => ((await title()) && rotations.has(await title()) ? title() : undefined), 'the caption in the title');
+      const started = Date.now();
+      const ticks = 4;
+      for (let tick = 0; tick < ticks; ++tick) {
+        const next = await until(async () => {
+          const now = await title();
+          return now !== last ? now : undefined;
+        }, 'the next turn of the title', 5000);
+        assert.equal(next, last.slice(1) + last[0], 'one character from the front to the end');
+        last = next;
+      }
+      // A timer never fires early: four turns take three whole ticks at least.
+      assert.ok(Date.now() - started >= 3 * 500 - 50, `${ticks} turns in ${Date.now() - started} ms`);
+    });
+  });
+});
