@@ -1,0 +1,303 @@
+// The settable bands: a click on a band's button, or on the picture at a band's place while the
+// bands are hidden, opens a menu of the colours that band may take; choosing one sets the value
+// (or, on the tolerance band, the selector), and the bands and the read-back follow. Colours no
+// value has a code for are disabled and change nothing. The menus from the keyboard too.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { settles, start, until, Window } from './harness.mjs';
+
+const four = '4 Renk';
+const five = '5 Renk';
+
+// Where the bands lie on the resistor's picture, in the window's design pixels within their
+// frame (the window description's indicators), and the picture's own rectangle there.
+const picture = { left: 147, top: 27, width: 145, height: 73 };
+const places = {
+  [four]: [[188, 45, 7, 32], [206, 48, 7, 26], [216, 48, 7, 26], [247, 45, 8, 32]],
+  [five]: [[190, 45, 7, 32], [206, 48, 7, 26], [216, 48, 7, 26], [227, 48, 7, 26], [247, 45, 7, 32]],
+};
+
+let session;
+before(async () => {
+  session = await start();
+});
+after(async () => {
+  await session?.stop();
+});
+
+async function show(window, tab) {
+  if (tab === four) return;
+  await window.ax.click(await window.tab(tab));
+  await window.ax.wait({ role: 'tabpanel', name: tab });
+}
+
+async function menus(window) {
+  return window.ax.all({ role: 'menu' });
+}
+
+// Opens band's menu: a click on its button, or on the picture at its place where no button
+// shows (the field empty) or where asked.
+async function openBand(window, tab, band, { picture: onPicture = false } = {}) {
+  const button = (await window.bandButtons()).find((b) => b.description === `${band}.Renk`);
+  if (button && !onPicture) {
+    await window.ax.click(button);
+  } else {
+    const image = await window.ax.one({ role: 'image', name: 'Direnç' }, await window.panel());
+    const [left, top, width, height] = places[tab][band - 1];
+    await window.ax.click(image, (left + width / 2 - picture.left) / picture.width, (top + height / 2 - picture.top) / picture.height);
+  }
+  return window.ax.wait({ role: 'menu', name: `${band}.Renk` });
+}
+
+// A menu's items as tests/form's band menu tables write them: "+" before an enabled item's
+// name, "*" after the checked one's.
+async function summary(window, menu) {
+  const items = await window.ax.all({ role: 'menuitemradio' }, menu);
+  return items.map((item) => `${item.properties.disabled ? '' : '+'}${item.name}${item.properties.checked === 'true' ? '*' : ''} `).join('');
+}
+
+async function state(window, bands) {
+  return {
+    value: await window.value(),
+    names: await window.bandNames(bands),
+    buttons: (await window.bandButtons()).map((b) => b.name),
+    readBack: await window.readBack(),
+    selector: ((await window.selector()).value ?? '').replaceAll('\u00a0', ' '),
+  };
+}
+
+// The menus' items for the bands a typed value shows (tests/form's ItemsEnabledWhereAValueHasThatCode).
+const menuRows = [
+  { name: 'four: a digit at start, black everywhere', tab: four, typed: '', band: 1, items: '+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil +Mavi +Mor +Gri +Beyaz ' },
+  { name: 'four: the multiplier at start', tab: four, typed: '', band: 3, items: '+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil +Mavi +Altın ' },
+  { name: 'four: gold needs a black second band', tab: four, typed: '47', band: 3, items: '+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil +Mavi Altın ' },
+  { name: 'four: under gold only black may be second', tab: four, typed: '4', band: 2, items: '+Siyah* Kahverengi Kırmızı Turuncu Sarı Yeşil Mavi Mor Gri Beyaz ' },
+  { name: 'four: the tolerances, gold shown', tab: four, typed: '47', band: 4, items: '+Gri +Mor +Mavi +Yeşil +Kahverengi +Kırmızı +Altın* +Gümüş +- (Renksiz) ' },
+  { name: 'five: the multiplier at start; blue needs nine characters', tab: five, typed: '', band: 4, items: '+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil Mavi +Altın +Gümüş ' },
+  { name: 'five: silver needs black second and third bands', tab: five, typed: '470', band: 4, items: '+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil Mavi +Altın Gümüş ' },
+  { name: 'five: gold needs a black third band', tab: five, typed: '478', band: 4, items: '+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil Mavi Altın Gümüş ' },
+  { name: 'five: under silver the third band stays black', tab: five, typed: '4', band: 3, items: '+Siyah* Kahverengi Kırmızı Turuncu Sarı Yeşil Mavi Mor Gri Beyaz ' },
+];
+
+describe('band menus', () => {
+  for (const row of menuRows) {
+    test(row.name, async () => {
+      await session.withPage(async (page) => {
+        const window = await Window.of(page);
+        await show(window, row.tab);
+        if (row.typed) {
+          await window.clickValueField();
+          await window.type(row.typed);
+          await settles(async () => (await window.bandButtons()).length, places[row.tab].length, 'the band buttons');
+        }
+        const menu = await openBand(window, row.tab, row.band);
+        assert.equal(await summary(window, menu), row.items);
+        // The focus on the colour shown.
+        const focused = await window.ax.focused();
+        assert.equal(focused?.role, 'menuitemradio');
+        assert.equal(focused?.properties.checked, 'true');
+        // Escape closes it, the focus back on the band's button where one shows.
+        await window.press('Escape');
+        await settles(async () => (await menus(window)).length, 0, 'the menu closed');
+        if (row.typed) await settles(async () => (await window.ax.focused())?.description, `${row.band}.Renk`, 'the focus back on the band');
+      });
+    });
+  }
+});
+
+// [band, colour]: open that band's menu with a click and click the colour; then the state.
+const choiceRows = [
+  {
+    name: 'four: brown, black, red, gold read back 1000 ohm',
+    tab: four,
+    choose: [[1, 'Kahverengi'], [2, 'Siyah'], [3, 'Kırmızı'], [4, 'Altın']],
+    then: { value: '1000', names: ['Kahverengi', 'Siyah', 'Kırmızı', 'Altın'], buttons: ['Kahverengi', 'Siyah', 'Kırmızı', 'Altın'], readBack: '1000 ohm', selector: 'J = ± % 5  Tolerans' },
+  },
+  {
+    name: 'four: the first band while the bands are hidden',
+    tab: four,
+    choose: [[1, 'Kahverengi']],
+    then: { value: '10', names: ['Kahverengi', 'Siyah', 'Siyah', 'Altın'], buttons: ['Kahverengi', 'Siyah', 'Siyah', 'Altın'], readBack: '10 ohm', selector: 'J = ± % 5  Tolerans' },
+  },
+  {
+    name: 'four: the tolerance band sets the selector, the value stays',
+    tab: four,
+    typed: '47',
+    choose: [[4, 'Kahverengi']],
+    then: { value: '47', names: ['Sarı', 'Mor', 'Siyah', 'Kahverengi'], buttons: ['Sarı', 'Mor', 'Siyah', 'Kahverengi'], readBack: '47 ohm', selector: 'F = ± % 1  Tolerans' },
+  },
+  {
+    name: 'four: colourless tolerance',
+    tab: four,
+    typed: '47',
+    choose: [[4, '- (Renksiz)']],
+    then: { value: '47', names: ['Sarı', 'Mor', 'Siyah', '- (Renksiz)'], buttons: ['Sarı', 'Mor', 'Siyah', '- (Renksiz)'], readBack: '47 ohm', selector: 'M = ± % 20 Tolerans' },
+  },
+  {
+    name: 'four: a gold multiplier',
+    tab: four,
+    typed: '40',
+    choose: [[3, 'Altın']],
+    then: { value: '4', names: ['Sarı', 'Siyah', 'Altın', 'Altın'], buttons: ['Sarı', 'Siyah', 'Altın', 'Altın'], readBack: '4 ohm', selector: 'J = ± % 5  Tolerans' },
+  },
+  {
+    name: 'five: brown, black, black, brown read back 1000 ohm',
+    tab: five,
+    choose: [[4, 'Kahverengi'], [1, 'Kahverengi']],
+    then: { value: '1000', names: ['Kahverengi', 'Siyah', 'Siyah', 'Kahverengi', 'Altın'], buttons: ['Kahverengi', 'Siyah', 'Siyah', 'Kahverengi', 'Altın'], readBack: '1000 ohm', selector: 'J = ± % 5  Tolerans' },
+  },
+  {
+    name: 'five: the tolerance band sets its selector',
+    tab: five,
+    typed: '123',
+    choose: [[5, 'Gümüş']],
+    then: { value: '123', names: ['Kahverengi', 'Kırmızı', 'Turuncu', 'Siyah', 'Gümüş'], buttons: ['Kahverengi', 'Kırmızı', 'Turuncu', 'Siyah', 'Gümüş'], readBack: '123 ohm', selector: 'K = ± % 10 Tolerans' },
+  },
+];
+
+describe('choosing colours with the mouse', () => {
+  for (const row of choiceRows) {
+    test(row.name, async () => {
+      await session.withPage(async (page) => {
+        const window = await Window.of(page);
+        await show(window, row.tab);
+        if (row.typed) {
+          await window.clickValueField();
+          await window.type(row.typed);
+          await settles(async () => (await window.bandButtons()).length, places[row.tab].length, 'the band buttons');
+        }
+        for (const [band, colour] of row.choose) {
+          const menu = await openBand(window, row.tab, band);
+          await window.ax.click(await window.ax.one({ role: 'menuitemradio', name: colour }, menu));
+          await settles(async () => (await menus(window)).length, 0, `the menu closed once ${colour} is chosen`);
+        }
+        await settles(() => state(window, places[row.tab].length), row.then, 'the window after the choices');
+      });
+    });
+  }
+
+  test('four: a disabled colour changes nothing and leaves its menu open', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      for (const [band, colour] of [[1, 'Kahverengi'], [2, 'Siyah'], [3, 'Kırmızı'], [4, 'Altın'], [2, 'Mor']]) {
+        const menu = await openBand(window, four, band);
+        await window.ax.click(await window.ax.one({ role: 'menuitemradio', name: colour }, menu));
+        await settles(async () => (await menus(window)).length, 0, `the menu closed once ${colour} is chosen`);
+      }
+      const before = { value: '1700', names: ['Kahverengi', 'Mor', 'Kırmızı', 'Altın'], buttons: ['Kahverengi', 'Mor', 'Kırmızı', 'Altın'], readBack: '1700 ohm', selector: 'J = ± % 5  Tolerans' };
+      await settles(() => state(window, 4), before, 'brown, violet, red, gold');
+      // Gold has no code under a violet second band.
+      const menu = await openBand(window, four, 3);
+      const gold = await window.ax.one({ role: 'menuitemradio', name: 'Altın' }, menu);
+      assert.equal(gold.properties.disabled, true, 'gold is disabled');
+      await window.ax.click(gold);
+      // The page has handled the click by the time the browser acknowledges it.
+      assert.equal((await menus(window)).length, 1, 'the menu stays open');
+      await window.press('Escape');
+      await settles(async () => (await menus(window)).length, 0, 'Escape closes the menu');
+      assert.deepEqual(await state(window, 4), before);
+      await settles(async () => (await window.ax.focused())?.description, '3.Renk', 'the focus back on the band');
+    });
+  });
+
+  test('four: a click outside closes the menu and chooses nothing', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.clickValueField();
+      await window.type('47');
+      await openBand(window, four, 1);
+      // On the outer frame, below the result's.
+      await window.ax.click(await window.ax.one({ role: 'group', name: 'Değerler' }), 0.02, 0.98);
+      await settles(async () => (await menus(window)).length, 0, 'the menu closed');
+      await settles(async () => (await state(window, 4)).names, ['Sarı', 'Mor', 'Siyah', 'Altın'], 'the bands unchanged');
+    });
+  });
+});
+
+describe('choosing colours from the keyboard', () => {
+  // The page puts the band buttons in the Tab order in the window description's order, which
+  // lists the indicators from the right (4.Renk, 3.Renk, 2.Renk, 1.Renk): a keyboard user meets
+  // the bands backwards. Kept as a case to do until the page orders them band 1 first.
+  test('the bands follow the selector in the Tab order, band 1 first', { todo: 'the page tabs through the bands from the last to the first' }, async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.clickValueField();
+      await window.type('47');
+      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      const order = [];
+      for (let i = 0; i < 5; ++i) {
+        await window.press('Tab');
+        const focused = await window.ax.focused();
+        order.push(focused && `${focused.role} ${focused.name}${focused.description ? ` (${focused.description})` : ''}`);
+      }
+      assert.deepEqual(order, [
+        'combobox Tolerans (Seçiniz) :',
+        'button Sarı (1.Renk)',
+        'button Mor (2.Renk)',
+        'button Siyah (3.Renk)',
+        'button Altın (4.Renk)',
+      ]);
+    });
+  });
+
+  test('four: Enter opens, the arrows move, Enter chooses; the access key chooses', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.clickValueField();
+      await window.type('47');
+      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      await window.ax.focus((await window.bandButtons()).find((b) => b.description === '3.Renk'));
+      await settles(async () => (await window.ax.focused())?.description, '3.Renk', 'the third band');
+      await window.press('Enter');
+      await window.ax.wait({ role: 'menu', name: '3.Renk' });
+      await settles(async () => (await window.ax.focused())?.name, 'Siyah', 'the colour shown');
+      await window.press('ArrowDown');
+      await settles(async () => (await window.ax.focused())?.name, 'Kahverengi', 'ArrowDown');
+      await window.press('Enter');
+      await settles(() => state(window, 4), { value: '470', names: ['Sarı', 'Mor', 'Kahverengi', 'Altın'], buttons: ['Sarı', 'Mor', 'Kahverengi', 'Altın'], readBack: '470 ohm', selector: 'J = ± % 5  Tolerans' }, 'brown chosen');
+      await settles(async () => {
+        const focused = await window.ax.focused();
+        return focused && `${focused.name} ${focused.description}`;
+      }, 'Kahverengi 3.Renk', 'the focus back on the band');
+      // ArrowDown opens it too; "t" is orange's access key.
+      await window.press('ArrowDown');
+      await window.ax.wait({ role: 'menu', name: '3.Renk' });
+      await window.press('t');
+      await settles(async () => (await state(window, 4)).value, '47000', 'orange chosen by its key');
+      // Space opens it; End, Home and the arrows move round it; Escape closes it unchanged.
+      await window.press('Space');
+      await window.ax.wait({ role: 'menu', name: '3.Renk' });
+      await window.press('End');
+      await settles(async () => (await window.ax.focused())?.name, 'Altın', 'End');
+      await window.press('Home');
+      await settles(async () => (await window.ax.focused())?.name, 'Siyah', 'Home');
+      await window.press('ArrowUp');
+      await settles(async () => (await window.ax.focused())?.name, 'Altın', 'ArrowUp goes round');
+      await window.press('Escape');
+      await settles(async () => (await menus(window)).length, 0, 'Escape closes');
+      assert.equal((await state(window, 4)).value, '47000');
+      await settles(async () => (await window.ax.focused())?.description, '3.Renk', 'the focus back on the band');
+    });
+  });
+
+  test('five: hidden bands are out of the Tab order; shown, the multiplier set from the keyboard', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await show(window, five);
+      // Hidden bands are no buttons: nothing to tab to.
+      assert.deepEqual(await window.bandButtons(), []);
+      await window.clickValueField();
+      await window.type('1');
+      await settles(async () => (await window.bandButtons()).map((b) => b.description), ['1.Renk', '2.Renk', '3.Renk', '4.Renk', '5.Renk'], 'five band buttons');
+      await window.ax.focus((await window.bandButtons())[3]);
+      await window.press('ArrowDown');
+      await window.ax.wait({ role: 'menu', name: '4.Renk' });
+      await settles(async () => (await window.ax.focused())?.name, 'Gümüş', 'the multiplier shown, silver');
+      await window.press('Home');
+      await window.press('ArrowDown'); // from black to brown
+      await window.press('Enter');
+      await settles(async () => ({ value: await window.value(), readBack: await window.readBack() }), { value: '1000', readBack: '1000 ohm' }, 'brown on the fourth band');
+    });
+  });
+});
