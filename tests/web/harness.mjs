@@ -17,9 +17,10 @@
 //   CHROMIUM                  the browser, /usr/bin/chromium by default
 
 import assert from 'node:assert/strict';
-import { createReadStream } from 'node:fs';
-import { mkdir, mkdtemp, rm, stat } from 'node:fs/promises';
+import { constants, createReadStream } from 'node:fs';
+import { access, mkdir, mkdtemp, rm, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
@@ -182,12 +183,19 @@ function browserArgs(profile) {
 // Starts Chromium on a fresh profile in the build folder. Its HOME, TMPDIR and XDG folders are
 // there too, so that nothing it writes lands outside the build folder.
 export async function launch() {
+  await access(chromium, constants.X_OK).catch(() => {
+    throw new Error(`no browser at ${chromium}: install Debian's chromium, or name one in CHROMIUM`);
+  });
   await mkdir(testDir, { recursive: true });
   const work = await mkdtemp(join(testDir, 'run-'));
   const home = join(work, 'home');
-  const tmp = join(work, 'tmp');
   await mkdir(home, { recursive: true });
-  await mkdir(tmp, { recursive: true });
+  // Chromium makes its one-instance socket in TMPDIR, and gives up where the socket's path would
+  // pass the 107 bytes a Unix socket's address holds. A build folder too deep for that gets a
+  // temporary folder of the system's instead, removed with the rest.
+  let tmp = join(work, 'tmp');
+  if (Buffer.byteLength(tmp) + '/org.chromium.Chromium.XXXXXX/SingletonSocket'.length > 100) tmp = await mkdtemp(join(tmpdir(), 'zerelvo-web-'));
+  else await mkdir(tmp, { recursive: true });
   const env = {
     ...process.env,
     HOME: home,
@@ -201,7 +209,7 @@ export async function launch() {
   };
   delete env.DISPLAY;
   delete env.WAYLAND_DISPLAY;
-  const browser = await puppeteer().launch({
+  const options = {
     executablePath: chromium,
     ignoreDefaultArgs: true,
     args: browserArgs(join(work, 'profile')),
@@ -213,12 +221,18 @@ export async function launch() {
     protocolTimeout: 60000,
     defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
     timeout: 60000,
-  });
-  return { browser, work };
+  };
+  try {
+    return { browser: await puppeteer().launch(options), work, tmp };
+  } catch (error) {
+    await rm(work, { recursive: true, force: true, maxRetries: 5 });
+    await rm(tmp, { recursive: true, force: true, maxRetries: 5 });
+    throw error;
+  }
 }
 
 // Ends the browser, waiting for its process to be gone, and removes its folder.
-async function quit({ browser, work }) {
+async function quit({ browser, work, tmp }) {
   const process_ = browser.process();
   let timer;
   try {
@@ -234,6 +248,7 @@ async function quit({ browser, work }) {
     await gone;
   }
   await rm(work, { recursive: true, force: true, maxRetries: 5 });
+  await rm(tmp, { recursive: true, force: true, maxRetries: 5 });
 }
 
 // What a page and its workers said and asked for.
@@ -256,6 +271,9 @@ class Record {
 
 // A server and a browser for one test file. open() gives a fresh context and page on the site.
 export async function start() {
+  await access(join(siteDir, 'index.html')).catch(() => {
+    throw new Error(`no site in ${siteDir}: build it (cmake --build --preset web), or name it in ZERELVO_WEB_SITE_DIR`);
+  });
   const server = await serve();
   let instance;
   try {
@@ -323,7 +341,8 @@ function watchPage(page, record) {
   });
   page.on('requestfailed', (request) => {
     const reason = request.failure()?.errorText;
-    if (reason !== 'net::ERR_ABORTED' || !record.offline) record.messages.push(`request failed (${reason}): ${request.url()}`);
+    // A request cut short by the page's next navigation is no failure.
+    if (reason !== 'net::ERR_ABORTED') record.messages.push(`request failed (${reason}): ${request.url()}`);
   });
 }
 
