@@ -117,17 +117,26 @@ void Frame::create(HWND parent)
 {
     createWindow(WS_EX_CONTROLPARENT, kFrameClass, widen(description().text).c_str(),
                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, {}, parent);
-    if (m_bands.empty())
+}
+
+void Frame::makeToolTip(const MSG& move)
+{
+    if (m_toolTip || m_bands.empty())
         return;
     m_toolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, window(), nullptr, context().instance, nullptr);
     setToolTip(true);
+    // It watches the frame's moves from the next one on; this one is handed to it, so that a
+    // pointer that comes to rest on a band at once still has the tooltip shown.
+    SendMessageW(m_toolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
 }
 
 void Frame::place()
 {
     Control::place();
+    if (!m_toolTip)
+        return;
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -140,6 +149,8 @@ void Frame::place()
 
 void Frame::setToolTip(bool shown)
 {
+    if (!m_toolTip)
+        return;
     const std::wstring text = widen(form::kBandToolTip);
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
         // The tooltip watches the frame's mouse messages itself, and keeps a copy of the text.
@@ -202,6 +213,17 @@ void Frame::postBandMenu(const form::SettableBand& band)
 LRESULT Frame::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_MOUSEMOVE:
+        if (!m_toolTip) {
+            const DWORD at = GetMessagePos();
+            makeToolTip({window(),
+                         message,
+                         wParam,
+                         lParam,
+                         static_cast<DWORD>(GetMessageTime()),
+                         {GET_X_LPARAM(at), GET_Y_LPARAM(at)}});
+        }
+        break;
     case WM_LBUTTONDOWN:
         m_press.down(window(), bandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;

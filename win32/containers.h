@@ -57,7 +57,9 @@ private:
 // A frame. The result frames hold the settable bands (form/band_menu.h): a click of the left
 // button at a band's place on the picture, shown or hidden, opens that band's menu below the
 // band and sets the colour chosen; the pointer is a hand over a band's place, and a tooltip
-// there says what a click does. The band indicators let the clicks through to the frame.
+// there says what a click does. The band indicators let the clicks through to the frame. The
+// tooltip, a window of its own, is made when the pointer first moves over the frame, not with
+// the window.
 class Frame final : public Container {
 public:
     Frame(const form::Entry& description, Context& context);
@@ -73,7 +75,8 @@ public:
     // The same, once the message being handled has been (an assistive technology's call
     // returns before the menu's loop runs).
     void postBandMenu(const form::SettableBand& band);
-    // The tooltip over the bands' places; none in a frame without bands.
+    // The tooltip over the bands' places, once the pointer has moved over the frame; none in
+    // a frame without bands.
     HWND toolTip() const { return m_toolTip; }
 
     long accessibleRole() const override { return ROLE_SYSTEM_GROUPING; }
@@ -84,6 +87,8 @@ private:
     void drawGround(HDC dc, const RECT& area) override;
     // A band's place in the client area at the window's resolution.
     RECT placeOf(const form::SettableBand& band) const;
+    // The tooltip, made at the first move of the pointer over the frame, which it is handed.
+    void makeToolTip(const MSG& move);
     // The tooltip's places: one a band, or none.
     void setToolTip(bool shown);
     bool setCursor(LPARAM lParam);

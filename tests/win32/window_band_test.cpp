@@ -337,10 +337,15 @@ TEST_F(BandTest, TheBandsTellTheyCanBeClicked)
             EXPECT_EQ(GetCursor(), place.cursor);
         }
     }
-    // The tooltip of each result frame: a place a band, saying what a click does.
+    // The tooltip of each result frame, once the pointer has moved over it: a place a band,
+    // saying what a click does.
+    const auto moveOver = [](const Frame& frame) {
+        SendMessageW(frame.window(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    };
     for (const char* frameName : {"bsSkinGroupBox2", "bsSkinGroupBox5"}) {
         SCOPED_TRACE(frameName);
         const auto& frame = dynamic_cast<const Frame&>(*form->control(frameName));
+        moveOver(frame);
         std::vector<std::string_view> bands;
         for (const form::SettableBand& band : form::settableBands())
             if (GetParent(indicator(band.indicator).window()) == frame.window())
@@ -358,7 +363,9 @@ TEST_F(BandTest, TheBandsTellTheyCanBeClicked)
             EXPECT_TRUE(EqualRect(&tool.rect, &place)) << bands[tool.uId];
         }
     }
-    EXPECT_EQ(dynamic_cast<const Frame&>(*form->bsSkinGroupBox1).toolTip(), nullptr) << "no band in it";
+    const auto& withoutBands = dynamic_cast<const Frame&>(*form->bsSkinGroupBox1);
+    moveOver(withoutBands);
+    EXPECT_EQ(withoutBands.toolTip(), nullptr) << "no band in it";
 }
 
 } // namespace
