@@ -97,7 +97,8 @@ const types = {
 
 // The site's folder over HTTP on 127.0.0.1 at a free port. Every answer says "no-store", so
 // that the browser's HTTP cache cannot stand in for the service worker once the server stops.
-export async function serve(root = siteDir) {
+// extra: more files, not in the folder, by their path: { '/x.html': { type, body } }.
+export async function serve(root = siteDir, extra = {}) {
   const requests = []; // the paths asked for, in order
   const sockets = new Set();
   const server = createServer(async (request, response) => {
@@ -109,6 +110,11 @@ export async function serve(root = siteDir) {
       response.end(`${status}\n`);
     };
     if (request.method !== 'GET' && request.method !== 'HEAD') return refuse(405);
+    if (Object.hasOwn(extra, path)) {
+      const { type, body } = extra[path];
+      response.writeHead(200, { 'Content-Type': type, 'Content-Length': Buffer.byteLength(body), 'Cache-Control': 'no-store' });
+      return response.end(request.method === 'HEAD' ? undefined : body);
+    }
     if (file !== root && !file.startsWith(root + sep)) return refuse(403);
     let info;
     try {
@@ -156,7 +162,7 @@ export async function serve(root = siteDir) {
 // Chromium's switches: headless, no GPU, none of the browser's own traffic (updates, sync,
 // field trials, QUIC), and every host but the loopback address made unknown, so that a request
 // to another host fails here instead of leaving the machine (it is still seen and failed on).
-function browserArgs(profile) {
+function browserArgs(profile, { features = [], url } = {}) {
   const args = [
     '--headless',
     '--disable-gpu',
@@ -168,7 +174,7 @@ function browserArgs(profile) {
     '--disable-sync',
     '--disable-breakpad',
     '--disable-domain-reliability',
-    '--disable-features=Translate,MediaRouter,OptimizationHints,AutofillServerCommunication,InterestFeedContentSuggestions',
+    `--disable-features=${['Translate', 'MediaRouter', 'OptimizationHints', 'AutofillServerCommunication', 'InterestFeedContentSuggestions', ...features].join(',')}`,
     '--metrics-recording-only',
     '--password-store=basic',
     '--use-mock-keychain',
@@ -177,12 +183,14 @@ function browserArgs(profile) {
     `--user-data-dir=${profile}`,
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium's sandbox refuses root
+  if (url) args.push(url);
   return args;
 }
 
 // Starts Chromium on a fresh profile in the build folder. Its HOME, TMPDIR and XDG folders are
-// there too, so that nothing it writes lands outside the build folder.
-export async function launch() {
+// there too, so that nothing it writes lands outside the build folder. options: features, more
+// of Chromium's features to switch off; url, the first tab's address.
+export async function launch(options_ = {}) {
   await access(chromium, constants.X_OK).catch(() => {
     throw new Error(`no browser at ${chromium}: install Debian's chromium, or name one in CHROMIUM`);
   });
@@ -212,7 +220,7 @@ export async function launch() {
   const options = {
     executablePath: chromium,
     ignoreDefaultArgs: true,
-    args: browserArgs(join(work, 'profile')),
+    args: browserArgs(join(work, 'profile'), options_),
     pipe: true,
     env,
     handleSIGINT: false,
@@ -232,7 +240,7 @@ export async function launch() {
 }
 
 // Ends the browser, waiting for its process to be gone, and removes its folder.
-async function quit({ browser, work, tmp }) {
+export async function quit({ browser, work, tmp }) {
   const process_ = browser.process();
   let timer;
   try {
