@@ -10,7 +10,11 @@
 namespace win32 {
 namespace {
 
-// The property that ties a window to its object, for our classes and subclassed controls alike.
+// Where a window's object is kept. A window of the program's classes has it in its extra bytes,
+// which are read without asking the window server (under Wine a property is a round trip to
+// it, and the object is looked up for every message); a subclassed system control, whose extra
+// bytes are its class's, in a property.
+constexpr int kObjectOffset = 0;
 constexpr wchar_t kObjectProperty[] = L"Zerelvo.Object";
 constexpr UINT_PTR kSubclassId = 1;
 
@@ -27,7 +31,21 @@ WindowObject::~WindowObject()
 
 WindowObject* WindowObject::of(HWND window)
 {
-    return window ? static_cast<WindowObject*>(GetPropW(window, kObjectProperty)) : nullptr;
+    if (!window)
+        return nullptr;
+    // Another process's window holds none of our objects.
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId())
+        return nullptr;
+    if (GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&windowProcedure))
+        return ofOwnClass(window);
+    return static_cast<WindowObject*>(GetPropW(window, kObjectProperty));
+}
+
+WindowObject* WindowObject::ofOwnClass(HWND window)
+{
+    return reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, kObjectOffset));
 }
 
 void WindowObject::registerClass(HINSTANCE instance, const wchar_t* name, UINT style, HCURSOR cursor,
@@ -37,6 +55,7 @@ void WindowObject::registerClass(HINSTANCE instance, const wchar_t* name, UINT s
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = style;
     windowClass.lpfnWndProc = windowProcedure;
+    windowClass.cbWndExtra = sizeof(WindowObject*);
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
     windowClass.hIconSm = smallIcon;
@@ -57,20 +76,26 @@ HWND WindowObject::createWindow(DWORD exStyle, const wchar_t* windowClass, const
 
 void WindowObject::subclass(HWND window)
 {
-    attach(window);
     m_subclassed = true;
+    attach(window);
     SetWindowSubclass(window, subclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void WindowObject::attach(HWND window)
 {
     m_window = window;
-    SetPropW(window, kObjectProperty, this);
+    if (m_subclassed)
+        SetPropW(window, kObjectProperty, this);
+    else
+        SetWindowLongPtrW(window, kObjectOffset, reinterpret_cast<LONG_PTR>(this));
 }
 
 void WindowObject::detach()
 {
-    RemovePropW(m_window, kObjectProperty);
+    if (m_subclassed)
+        RemovePropW(m_window, kObjectProperty);
+    else
+        SetWindowLongPtrW(m_window, kObjectOffset, 0);
     m_window = nullptr;
 }
 
@@ -104,7 +129,7 @@ LRESULT WindowObject::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK WindowObject::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    WindowObject* object = of(window);
+    WindowObject* object = ofOwnClass(window);
     if (message == WM_NCCREATE) {
         object = static_cast<WindowObject*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
         if (object)
@@ -135,10 +160,11 @@ void writeDebugLine(std::string_view line) noexcept
     // In UTF-16 like every other text the program hands Windows, through a buffer of its own: it
     // also serves when memory ran out. A character cut at the buffer's end becomes U+FFFD.
     std::array<wchar_t, 1024> text{};
-    const int length = line.empty() ? 0
-                                    : MultiByteToWideChar(CP_UTF8, 0, line.data(),
-                                                          static_cast<int>(std::min<std::size_t>(line.size(), 1022)),
-                                                          text.data(), static_cast<int>(text.size() - 2));
+    const int length = line.empty()
+                           ? 0
+                           : MultiByteToWideChar(CP_UTF8, 0, line.data(),
+                                                 static_cast<int>(std::min<std::size_t>(line.size(), 1022)),
+                                                 text.data(), static_cast<int>(text.size() - 2));
     text[static_cast<std::size_t>(std::max(length, 0))] = L'\n';
     OutputDebugStringW(text.data());
 }
