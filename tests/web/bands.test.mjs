@@ -301,3 +301,29 @@ describe('choosing colours from the keyboard', () => {
     });
   });
 });
+
+describe('on a touch screen', () => {
+  // A phone's screen, upright: the window across its width.
+  const phone = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  test('tabs, the value field and the bands by taps', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.ax.tap(await window.tab(five));
+      await window.ax.wait({ role: 'tabpanel', name: five });
+      await window.ax.tap(await window.tab(four));
+      await window.ax.wait({ role: 'tabpanel', name: four });
+      await window.ax.tap(await window.valueField());
+      await settles(async () => (await window.ax.focused())?.role, 'textbox', 'the field focused by a tap');
+      await window.type('47');
+      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      await window.ax.tap((await window.bandButtons())[2]);
+      const menu = await window.ax.wait({ role: 'menu', name: '3.Renk' });
+      await window.ax.tap(await window.ax.one({ role: 'menuitemradio', name: 'Kırmızı' }, menu));
+      await settles(() => state(window, 4), { value: '4700', names: ['Sarı', 'Mor', 'Kırmızı', 'Altın'], buttons: ['Sarı', 'Mor', 'Kırmızı', 'Altın'], readBack: '4700 ohm', selector: 'J = ± % 5  Tolerans' }, 'red tapped');
+      // The window fills the phone's width.
+      const { width } = await window.ax.box(await window.ax.one({ role: 'main' }));
+      const screen = await page.evaluate(() => window.innerWidth);
+      assert.ok(Math.abs(width - screen) < 2, `the window ${width} px across a ${screen} px screen`);
+    }, { viewport: phone });
+  });
+});

@@ -457,6 +457,12 @@ export class Ax {
     const box = await this.box(node);
     await this.page.mouse.click(box.left + box.width * fx, box.top + box.height * fy);
   }
+  // A tap of a finger at the middle of the node's box (a page with a touch screen).
+  async tap(node) {
+    await this.cdp.send('DOM.scrollIntoViewIfNeeded', { backendNodeId: node.backendNodeId });
+    const box = await this.box(node);
+    await this.page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
+  }
   async focus(node) {
     await this.cdp.send('DOM.focus', { backendNodeId: node.backendNodeId });
   }
@@ -597,6 +603,12 @@ export class Window {
       send('dragover');
       return !send('drop');
     }, text);
+  }
+  // Puts text on the browser's clipboard (a headless browser keeps one of its own), for the
+  // keys and menus that paste from it.
+  async clipboard(text) {
+    await this.page.browserContext().overridePermissions(new URL(this.page.url()).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await this.page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
   }
   // A drag from outside the page dropped on the field, as the browser's own drag and drop
   // (Input.dispatchDragEvent) delivers it.

@@ -1,7 +1,8 @@
 // The roads into a value field, on both band pages: keys through the key filter and the
-// 8-character limit, Backspace, the Ctrl keys the filter swallows, pastes and drops cut at their
-// first line break or NUL and to what fits, and text composed by an input method, filtered once
-// it is committed.
+// 8-character limit, Backspace, the Ctrl keys the filter swallows, pastes (Shift+Insert from the
+// browser's clipboard, and paste events as the browser's menu sends them) and drops, cut at
+// their first line break or NUL and to what fits, and text composed by an input method,
+// filtered once it is committed.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -24,6 +25,9 @@ const rows = [
   { name: 'a digit typed over the selection', steps: [['type', '47'], ['chord', 'Shift', 'Home'], ['type', '5']], value: '5' },
   { name: 'Ctrl+A selects nothing', steps: [['type', '47'], ['chord', 'Control', 'a'], ['type', '5']], value: '475' },
   { name: 'Ctrl+Z undoes nothing', steps: [['type', '47'], ['chord', 'Control', 'z']], value: '47' },
+  { name: 'Ctrl+V pastes nothing', steps: [['clipboard', '5'], ['type', '47'], ['chord', 'Control', 'v']], value: '47' },
+  { name: 'Shift+Insert pastes up to the line break', steps: [['clipboard', '47\n11'], ['chord', 'Shift', 'Insert']], value: '47', bands: ['Sarı', 'Mor', 'Siyah', 'Altın'], readBack: '47 ohm' },
+  { name: 'Shift+Insert pastes what fits', steps: [['clipboard', '3456789'], ['type', '12'], ['chord', 'Shift', 'Insert']], value: '12345678' },
   { name: 'Ctrl+Backspace deletes no word', steps: [['type', '47'], ['chord', 'Control', 'Backspace']], value: '47' },
   { name: 'paste: up to the line break', steps: [['paste', '47\n11']], value: '47', bands: ['Sarı', 'Mor', 'Siyah', 'Altın'], readBack: '47 ohm' },
   { name: 'paste: up to CR LF', steps: [['paste', '47\r\n11']], value: '47' },
