@@ -18,20 +18,25 @@ void PageControl::create(HWND parent)
 {
     // At its size from the start: tabs that did not fit a narrower strip would leave it with
     // arrows to scroll them.
-    const RECT rect = context().scale.rect(description().rect);
+    const RECT rect = intendedPlace();
     subclass(CreateWindowExW(0, WC_TABCONTROLW, L"",
                              WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP,
                              rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
                              nullptr, context().instance, nullptr));
-    SetWindowFont(window(), font(), FALSE);
+    fitTabs();
 }
 
 void PageControl::place()
 {
+    fitTabs();
+    Control::place();
+}
+
+void PageControl::fitTabs()
+{
     SetWindowFont(window(), font(), FALSE);
     // Tabs as low as the description has them; their width follows their captions.
     TabCtrl_SetItemSize(window(), 0, context().scale(form::skin::kTabHeight));
-    Control::place();
 }
 
 void PageControl::addPage(Page& page)
@@ -42,6 +47,8 @@ void PageControl::addPage(Page& page)
     item.pszText = const_cast<wchar_t*>(caption.c_str());
     TabCtrl_InsertItem(window(), static_cast<int>(m_pages.size()), &item);
     m_pages.push_back(&page);
+    // Where the pages stand follows from the tabs: known once there is one.
+    page.place();
 }
 
 int PageControl::current() const { return TabCtrl_GetCurSel(window()); }
@@ -78,16 +85,15 @@ void Page::registerClass(HINSTANCE instance)
 
 void Page::create(HWND parent)
 {
+    // Placed when its tab is added (PageControl::addPage).
     createWindow(WS_EX_CONTROLPARENT, kPageClass, widen(description().text).c_str(),
                  WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, {}, parent);
 }
 
-void Page::place()
+RECT Page::intendedPlace() const
 {
     const auto* pages = dynamic_cast<PageControl*>(WindowObject::of(GetParent(window())));
-    const RECT area = pages ? pages->pageArea() : RECT{};
-    SetWindowPos(window(), nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return pages ? pages->pageArea() : RECT{};
 }
 
 std::optional<std::wstring> Page::accessibleName() const { return widen(description().text); }
@@ -116,7 +122,7 @@ void Frame::registerClass(HINSTANCE instance)
 void Frame::create(HWND parent)
 {
     createWindow(WS_EX_CONTROLPARENT, kFrameClass, widen(description().text).c_str(),
-                 WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, {}, parent);
+                 WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, intendedPlace(), parent);
 }
 
 void Frame::makeToolTip(const MSG& move)

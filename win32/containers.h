@@ -20,7 +20,7 @@ public:
     void create(HWND parent) override;
     void place() override;
 
-    // The pages, in the order of their tabs.
+    // The pages, in the order of their tabs; each is placed as its tab is added.
     void addPage(Page& page);
     const std::vector<Page*>& pages() const { return m_pages; }
     int current() const;
@@ -36,6 +36,8 @@ public:
 
 private:
     std::optional<LRESULT> notify(const NMHDR& header) override;
+    // The tabs' font and height at the window's resolution.
+    void fitTabs();
 
     std::vector<Page*> m_pages;
 };
@@ -45,7 +47,8 @@ public:
     using Container::Container;
     static void registerClass(HINSTANCE instance);
     void create(HWND parent) override;
-    void place() override;
+    // The page control's display area.
+    RECT intendedPlace() const override;
 
     long accessibleRole() const override { return ROLE_SYSTEM_PROPERTYPAGE; }
     std::optional<std::wstring> accessibleName() const override;

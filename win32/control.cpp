@@ -8,7 +8,7 @@ namespace win32 {
 
 void Control::place()
 {
-    const RECT rect = context().scale.rect(m_description.rect);
+    const RECT rect = intendedPlace();
     SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -29,6 +29,7 @@ struct Context {
     Scale scale;
     Fonts fonts;
     Swatches swatches;
+    TextMeasure measure;
     form::ChangeMonitor monitor;
 
     HFONT font(const form::Font& font) { return fonts.font(font, scale.dpi); }
@@ -44,12 +45,16 @@ public:
 
     const form::Entry& description() const { return m_description; }
 
-    // Makes the window, hidden or shown as the control starts, in parent.
+    // Makes the window in parent at its place at the window's resolution, hidden or shown as
+    // the control starts: a window made elsewhere and moved would cost a second round of
+    // messages and round trips to the window server.
     virtual void create(HWND parent) = 0;
-    // Places the window at the window's resolution.
+    // Puts the window at its place at the window's resolution, as after a change of it.
     virtual void place();
     // The rectangle the control takes in its parent at the window's resolution.
     RECT placeInParent() const;
+    // The rectangle it is to take there: the description's, unless it sizes itself.
+    virtual RECT intendedPlace() const { return m_context.scale.rect(m_description.rect); }
 
     // What a control's window tells its parent, handed back to the control.
     virtual void command(UINT /*code*/) {}

@@ -33,21 +33,17 @@ void Label::registerClass(HINSTANCE instance) { registerDrawn(instance, kLabelCl
 
 void Label::create(HWND parent)
 {
-    createWindow(0, kLabelClass, m_text.c_str(), kChildStyle | WS_VISIBLE, {}, parent);
+    createWindow(0, kLabelClass, m_text.c_str(), kChildStyle | WS_VISIBLE, intendedPlace(), parent);
 }
 
-void Label::place()
+RECT Label::intendedPlace() const
 {
-    if (!m_fitted) {
-        win32::Control::place();
-        return;
-    }
-    const HDC dc = GetDC(window());
-    const SIZE size = textExtent(dc, m_text, font());
-    ReleaseDC(window(), dc);
-    const Scale& scale = context().scale;
-    SetWindowPos(window(), nullptr, scale(description().rect.left), scale(description().rect.top), size.cx,
-                 size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT described = win32::Control::intendedPlace();
+    if (!m_fitted)
+        return described;
+    // Its text's size, at the described corner.
+    const SIZE size = context().measure.extent(m_text, font());
+    return {described.left, described.top, described.left + size.cx, described.top + size.cy};
 }
 
 void Label::setText(std::string_view text)
@@ -82,7 +78,7 @@ Picture::~Picture()
 
 void Picture::create(HWND parent)
 {
-    createWindow(0, kPictureClass, L"", kChildStyle | WS_VISIBLE, {}, parent);
+    createWindow(0, kPictureClass, L"", kChildStyle | WS_VISIBLE, intendedPlace(), parent);
 }
 
 void Picture::draw(HDC dc, const RECT& rect)
@@ -120,7 +116,10 @@ Indicator::Indicator(const form::Entry& description, Context& context)
 
 void Indicator::registerClass(HINSTANCE instance) { registerDrawn(instance, kIndicatorClass); }
 
-void Indicator::create(HWND parent) { createWindow(0, kIndicatorClass, L"", kChildStyle, {}, parent); }
+void Indicator::create(HWND parent)
+{
+    createWindow(0, kIndicatorClass, L"", kChildStyle, intendedPlace(), parent);
+}
 
 void Indicator::draw(HDC dc, const RECT& rect)
 {

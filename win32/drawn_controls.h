@@ -19,7 +19,7 @@ public:
     Label(const form::Entry& description, Context& context);
     static void registerClass(HINSTANCE instance);
     void create(HWND parent) override;
-    void place() override;
+    RECT intendedPlace() const override;
 
     band::Label& control() { return m_control; }
     std::wstring_view text() const { return m_text; }

@@ -70,9 +70,9 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
     m_application.setIcons(m_context.scale.dpi);
     m_errorBox.emplace(window(), kShowErrorMessage, [this] { m_host.errors().boxClosed(); });
 
+    // Each control is made at its place; layout() places them anew at a change of resolution.
     createControls();
     m_host.start();
-    layout();
 }
 
 TForm1::~TForm1()

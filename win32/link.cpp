@@ -12,22 +12,19 @@ void Link::registerClass(HINSTANCE instance)
 
 void Link::create(HWND parent)
 {
-    createWindow(0, kLinkClass, std::wstring(text()).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {},
-                 parent);
+    createWindow(0, kLinkClass, std::wstring(text()).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                 intendedPlace(), parent);
 }
 
-void Link::place()
+RECT Link::intendedPlace() const
 {
     // Its text and room for the focus frame around it, centred about the described place.
-    const HDC dc = GetDC(window());
-    const SIZE size = textExtent(dc, text(), font());
-    ReleaseDC(window(), dc);
+    const SIZE size = context().measure.extent(text(), font());
     const Scale& scale = context().scale;
     const RECT described = scale.rect(description().rect);
     const int width = size.cx + 2 * scale(2);
     const int left = described.left + (described.right - described.left - width) / 2;
-    SetWindowPos(window(), nullptr, left, described.top, width, described.bottom - described.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return {left, described.top, left + width, described.bottom};
 }
 
 void Link::draw(HDC dc, const RECT& rect)

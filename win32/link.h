@@ -18,7 +18,7 @@ public:
     using Label::Label;
     static void registerClass(HINSTANCE instance);
     void create(HWND parent) override;
-    void place() override;
+    RECT intendedPlace() const override;
     void draw(HDC dc, const RECT& rect) override;
 
     std::function<void()> onClick;

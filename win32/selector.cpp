@@ -26,6 +26,7 @@ void Selector::create(HWND parent)
         ComboBox_AddString(window(), widen(item).c_str());
     ComboBox_SetCurSel(window(), m_firstIndex);
     changed();
+    place();
 }
 
 void Selector::place()

@@ -141,4 +141,17 @@ SIZE textExtent(HDC dc, std::wstring_view text, HFONT font)
     return {needed.right - needed.left, needed.bottom - needed.top};
 }
 
+TextMeasure::~TextMeasure()
+{
+    if (m_dc)
+        DeleteDC(m_dc);
+}
+
+SIZE TextMeasure::extent(std::wstring_view text, HFONT font)
+{
+    if (!m_dc)
+        m_dc = CreateCompatibleDC(nullptr);
+    return textExtent(m_dc, text, font);
+}
+
 } // namespace win32

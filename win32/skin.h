@@ -68,4 +68,20 @@ void drawLabelText(HDC dc, const RECT& rect, std::wstring_view text, HFONT font,
 // The size that text needs in font, as drawLabelText draws it unwrapped.
 SIZE textExtent(HDC dc, std::wstring_view text, HFONT font);
 
+// The same in a memory DC of the screen's kind, made when first asked for and kept for the life
+// of this object: a window's DC measures alike, but each is a round trip to the window server
+// under Wine.
+class TextMeasure {
+public:
+    TextMeasure() = default;
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+    ~TextMeasure();
+
+    SIZE extent(std::wstring_view text, HFONT font);
+
+private:
+    HDC m_dc = nullptr;
+};
+
 } // namespace win32

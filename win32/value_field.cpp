@@ -33,12 +33,15 @@ std::wstring clipboardText(HWND owner)
 
 void ValueField::create(HWND parent)
 {
+    const RECT rect = intendedPlace();
     subclass(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                             parent, nullptr, context().instance, nullptr));
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL, rect.left,
+                             rect.top, rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
+                             context().instance, nullptr));
     // The edit's own limit counts UTF-16 units and cuts silently; form::fits() counts
     // characters on every road instead.
     Edit_LimitText(window(), 0);
+    SetWindowFont(window(), font(), FALSE);
 }
 
 void ValueField::place()
