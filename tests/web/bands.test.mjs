@@ -171,6 +171,8 @@ describe('choosing colours with the mouse', () => {
           const menu = await openBand(window, row.tab, band);
           await window.ax.click(await window.ax.one({ role: 'menuitemradio', name: colour }, menu));
           await settles(async () => (await menus(window)).length, 0, `the menu closed once ${colour} is chosen`);
+          // On the band, even one that was hidden when its menu opened from the picture.
+          await settles(async () => (await window.ax.focused())?.description, `${band}.Renk`, `the focus on band ${band}`);
         }
         await settles(() => state(window, places[row.tab].length), row.then, 'the window after the choices');
       });
@@ -216,10 +218,9 @@ describe('choosing colours with the mouse', () => {
 });
 
 describe('choosing colours from the keyboard', () => {
-  // The page puts the band buttons in the Tab order in the window description's order, which
-  // lists the indicators from the right (4.Renk, 3.Renk, 2.Renk, 1.Renk): a keyboard user meets
-  // the bands backwards. Kept as a case to do until the page orders them band 1 first.
-  test('the bands follow the selector in the Tab order, band 1 first', { todo: 'the page tabs through the bands from the last to the first' }, async () => {
+  // The window description lists the indicators from the right (its stacking order); a keyboard
+  // user meets them from the first.
+  test('the bands follow the selector in the Tab order, band 1 first', async () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();

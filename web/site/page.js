@@ -185,9 +185,12 @@ function closeMenu(focusBack) {
 }
 function choose(item) {
   if (!item.enabled) return;
-  closeMenu(true);
+  const { anchor } = openMenu;
+  closeMenu(false);
   if (item.band) form.chooseBand(item.band, item.index);
   else form.menuCommand(item.field, item.command);
+  // Back to where the menu was opened, which the choice may just have shown.
+  if (!anchor.hidden) anchor.focus();
 }
 function buildMenu(items, label, id) {
   const menu = element('div', 'menu');
