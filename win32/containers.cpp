@@ -19,24 +19,25 @@ void PageControl::create(HWND parent)
     // At its size from the start: tabs that did not fit a narrower strip would leave it with
     // arrows to scroll them.
     const RECT rect = intendedPlace();
-    subclass(CreateWindowExW(0, WC_TABCONTROLW, L"",
-                             WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP,
-                             rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-                             nullptr, context().instance, nullptr));
-    fitTabs();
+    const HWND made = CreateWindowExW(0, WC_TABCONTROLW, L"",
+                                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP,
+                                      rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                      parent, nullptr, context().instance, nullptr);
+    fitTabs(made);
+    subclass(made); // once ready (win32/window_object.h)
 }
 
 void PageControl::place()
 {
-    fitTabs();
+    fitTabs(window());
     Control::place();
 }
 
-void PageControl::fitTabs()
+void PageControl::fitTabs(HWND tabs) const
 {
-    SetWindowFont(window(), font(), FALSE);
+    SetWindowFont(tabs, font(), FALSE);
     // Tabs as low as the description has them; their width follows their captions.
-    TabCtrl_SetItemSize(window(), 0, context().scale(form::skin::kTabHeight));
+    TabCtrl_SetItemSize(tabs, 0, context().scale(form::skin::kTabHeight));
 }
 
 void PageControl::addPage(Page& page)

@@ -37,7 +37,7 @@ public:
 private:
     std::optional<LRESULT> notify(const NMHDR& header) override;
     // The tabs' font and height at the window's resolution.
-    void fitTabs();
+    void fitTabs(HWND tabs) const;
 
     std::vector<Page*> m_pages;
 };

@@ -19,27 +19,37 @@ Selector::Selector(const form::Entry& description, Context& context, std::vector
 
 void Selector::create(HWND parent)
 {
-    subclass(CreateWindowExW(0, WC_COMBOBOXW, L"",
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0,
-                             0, parent, nullptr, context().instance, nullptr));
+    const RECT rect = intendedPlace();
+    const HWND made = CreateWindowExW(0, WC_COMBOBOXW, L"",
+                                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST,
+                                      rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                      parent, nullptr, context().instance, nullptr);
+    // Filled and fitted before it is subclassed (win32/window_object.h), and without drawing:
+    // it is drawn once, when the window is first shown, and its list (a window of its own)
+    // sets its scroll bar once rather than at every item and every change of size.
+    SetWindowRedraw(made, FALSE);
     for (const std::string& item : m_items)
-        ComboBox_AddString(window(), widen(item).c_str());
-    ComboBox_SetCurSel(window(), m_firstIndex);
+        ComboBox_AddString(made, widen(item).c_str());
+    ComboBox_SetCurSel(made, m_firstIndex);
+    fit(made);
+    SetWindowRedraw(made, TRUE);
+    subclass(made);
     changed();
-    place();
 }
 
-void Selector::place()
+void Selector::place() { fit(window()); }
+
+void Selector::fit(HWND combo) const
 {
-    SetWindowFont(window(), font(), FALSE);
-    const RECT rect = context().scale.rect(description().rect);
+    SetWindowFont(combo, font(), FALSE);
+    const RECT rect = intendedPlace();
     const int height = rect.bottom - rect.top;
     // Open, eight rows and the list's border: the height a drop-down list is given is the height
     // of its field and its list together.
-    const int row = static_cast<int>(SendMessageW(window(), CB_GETITEMHEIGHT, 0, 0));
-    ComboBox_SetMinVisible(window(), form::kSelectorRows);
+    const int row = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    ComboBox_SetMinVisible(combo, form::kSelectorRows);
     const auto put = [&] {
-        SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left,
+        SetWindowPos(combo, nullptr, rect.left, rect.top, rect.right - rect.left,
                      height + form::kSelectorRows * row +
                          2 * GetSystemMetricsForDpi(SM_CYBORDER, context().scale.dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -49,15 +59,15 @@ void Selector::place()
     // thick as this theme has it. The item height asked for is not always the one read back,
     // so the frame is found from the heights that come out. Set after the window's size: a
     // change of size may set the field's height anew from the font.
-    auto item = static_cast<int>(SendMessageW(window(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     for (int attempt = 0; attempt < 3; ++attempt) {
         RECT closed{};
-        GetWindowRect(window(), &closed);
+        GetWindowRect(combo, &closed);
         const int excess = closed.bottom - closed.top - height;
         if (excess == 0 || item - excess < 1)
             break;
         item -= excess;
-        SendMessageW(window(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item);
+        SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item);
     }
 }
 

@@ -31,6 +31,8 @@ public:
 private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void command(UINT code) override;
+    // Its font, and its heights open and closed, at the window's resolution.
+    void fit(HWND combo) const;
     void changed();
 
     class BandSelector final : public form::TextControl<band::Selector> {

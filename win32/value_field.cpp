@@ -34,14 +34,15 @@ std::wstring clipboardText(HWND owner)
 void ValueField::create(HWND parent)
 {
     const RECT rect = intendedPlace();
-    subclass(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL, rect.left,
-                             rect.top, rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
-                             context().instance, nullptr));
+    const HWND made = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL,
+                                      rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                      parent, nullptr, context().instance, nullptr);
     // The edit's own limit counts UTF-16 units and cuts silently; form::fits() counts
     // characters on every road instead.
-    Edit_LimitText(window(), 0);
-    SetWindowFont(window(), font(), FALSE);
+    Edit_LimitText(made, 0);
+    SetWindowFont(made, font(), FALSE);
+    subclass(made); // once ready (win32/window_object.h)
 }
 
 void ValueField::place()

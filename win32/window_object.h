@@ -55,7 +55,10 @@ protected:
     // module unless one is given.
     HWND createWindow(DWORD exStyle, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                       const RECT& rect, HWND parent, HINSTANCE instance = nullptr);
-    // A system control made by the caller, from now on with this object behind it.
+    // A system control made by the caller, from now on with this object behind it. Best done
+    // once the control has been set up: every message to a subclassed control costs a lookup
+    // of the subclass (a round trip to the window server under Wine), and the setup's
+    // messages need none of this object.
     void subclass(HWND window);
 
     virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
