@@ -298,7 +298,8 @@ function errorBox(title, text, button) {
   box.querySelector('h2').textContent = title;
   box.querySelector('p').textContent = text;
   box.querySelector('button').textContent = button;
-  box.showModal();
+  box.show(); // beside the window, which goes on, as on the desktop
+  box.querySelector('button').focus();
 }
 
 // The window keeps its design size, scaled to the screen: whole on a desktop, across the width
