@@ -455,7 +455,7 @@ void TForm1::showBox(std::string_view title, std::string_view text)
 
 void TForm1::log(std::string_view line) noexcept
 {
-    emscripten_log(EM_LOG_ERROR, "%.*s", static_cast<int>(line.size()), line.data());
+    emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "%.*s", static_cast<int>(line.size()), line.data());
 }
 
 } // namespace web
