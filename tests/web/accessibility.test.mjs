@@ -19,11 +19,6 @@ after(async () => {
   await session?.stop();
 });
 
-async function show(window, tab) {
-  await window.ax.click(await window.tab(tab));
-  await window.ax.wait({ role: 'tabpanel', name: tab });
-}
-
 // The selector's items as a page shows them: each blank after a blank may be a no-break space.
 const items = [
   'A = ± % 0,05 Tolerans', 'B = ± % 0,1 Tolerans', 'C = ± % 0,25 Tolerans', 'D = ± % 0,5  Tolerans',
@@ -40,7 +35,7 @@ describe('accessibility tree', () => {
       assert.deepEqual(tabs.map((tab) => tab.name), [four, five, about]);
       assert.deepEqual(tabs.map((tab) => tab.properties.selected), [true, false, false]);
       for (const name of [four, five, about]) {
-        if (name !== four) await show(window, name);
+        if (name !== four) await window.show(name);
         const panels = await window.ax.all({ role: 'tabpanel' });
         assert.deepEqual(panels.map((panel) => panel.name), [name], 'the one panel shown, named by its tab');
       }
@@ -52,7 +47,7 @@ describe('accessibility tree', () => {
     test(`${tab}: the field, the selector and its items, the picture`, async () => {
       await session.withPage(async (page) => {
         const window = await Window.of(page);
-        if (tab !== four) await show(window, tab);
+        if (tab !== four) await window.show(tab);
         const panel = await window.panel();
         const field = await window.ax.one({ role: 'textbox', name: 'Ohm Cinsinden Değer :' }, panel);
         assert.equal(field.properties.editable, 'plaintext');
@@ -80,7 +75,7 @@ describe('accessibility tree', () => {
     test(`${tab}: the band buttons, the band names and the live read-back for ${value}`, async () => {
       await session.withPage(async (page) => {
         const window = await Window.of(page);
-        if (tab !== four) await show(window, tab);
+        if (tab !== four) await window.show(tab);
         await window.clickValueField();
         await window.type(value);
         const places = names.map((_, i) => `${i + 1}.Renk`);
@@ -112,7 +107,7 @@ describe('accessibility tree', () => {
   test('the about page: notice, link, credit, the picture and the empty computer name', async () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
-      await show(window, about);
+      await window.show(about);
       const panel = await window.panel();
       const link = await window.ax.one({ role: 'link', name: 'zerelvo.example' }, panel);
       assert.equal(link.properties.url, 'https://zerelvo.example/');
@@ -128,7 +123,7 @@ describe('accessibility tree', () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
       for (const tab of [four, five, about]) {
-        if (tab !== four) await show(window, tab);
+        if (tab !== four) await window.show(tab);
         else {
           await window.clickValueField();
           await window.type('47');
@@ -152,7 +147,7 @@ describe('link', () => {
     test(`${name} opens the web page in a new tab, with no opener`, async () => {
       await session.withPage(async (page) => {
         const window = await Window.of(page);
-        await show(window, about);
+        await window.show(about);
         const link = await window.ax.one({ role: 'link', name: 'zerelvo.example' }, await window.panel());
         const context = page.browserContext();
         const opened = new Promise((done) => context.once('targetcreated', done));

@@ -26,12 +26,6 @@ after(async () => {
   await session?.stop();
 });
 
-async function show(window, tab) {
-  if (tab === four) return;
-  await window.ax.click(await window.tab(tab));
-  await window.ax.wait({ role: 'tabpanel', name: tab });
-}
-
 async function menus(window) {
   return window.ax.all({ role: 'menu' });
 }
@@ -85,7 +79,7 @@ describe('band menus', () => {
     test(row.name, async () => {
       await session.withPage(async (page) => {
         const window = await Window.of(page);
-        await show(window, row.tab);
+        if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
           await window.clickValueField();
           await window.type(row.typed);
@@ -161,7 +155,7 @@ describe('choosing colours with the mouse', () => {
     test(row.name, async () => {
       await session.withPage(async (page) => {
         const window = await Window.of(page);
-        await show(window, row.tab);
+        if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
           await window.clickValueField();
           await window.type(row.typed);
@@ -285,7 +279,7 @@ describe('choosing colours from the keyboard', () => {
   test('five: hidden bands are out of the Tab order; shown, the multiplier set from the keyboard', async () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
-      await show(window, five);
+      await window.show(five);
       // Hidden bands are no buttons: nothing to tab to.
       assert.deepEqual(await window.bandButtons(), []);
       await window.clickValueField();

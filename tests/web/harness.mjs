@@ -528,6 +528,11 @@ export class Window {
   async tab(name) {
     return this.ax.one({ role: 'tab', name });
   }
+  // Brings the page of that tab to the front by a click on the tab.
+  async show(name) {
+    await this.ax.click(await this.tab(name));
+    await this.ax.wait({ role: 'tabpanel', name });
+  }
   // The tab panel shown.
   async panel() {
     return this.ax.one({ role: 'tabpanel' });

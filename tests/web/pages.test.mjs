@@ -36,18 +36,13 @@ after(async () => {
   await session?.stop();
 });
 
-async function show(window, tab) {
-  await window.ax.click(await window.tab(tab));
-  await window.ax.wait({ role: 'tabpanel', name: tab });
-}
-
 describe('tolerances', () => {
   for (const [tab, bands] of [[four, 4], [five, 5]]) {
     tolerances.forEach(([item, colour], index) => {
       test(`${tab}: "${item}" makes the tolerance band ${colour}`, async () => {
         await session.withPage(async (page) => {
           const window = await Window.of(page);
-          if (tab !== four) await show(window, tab);
+          if (tab !== four) await window.show(tab);
           await window.clickValueField();
           await window.type('47');
           // From the value field to the selector, and down its list from the first item.
@@ -122,12 +117,12 @@ describe('page switching', () => {
       await window.clickValueField();
       await window.type('47');
       await settles(() => window.readBack(), '47 ohm', 'the four-band read-back');
-      await show(window, five);
+      await window.show(five);
       assert.equal(await window.value(), '', 'the five-band field as it was');
       await window.clickValueField();
       await window.type('88');
       await settles(() => window.readBack(), '88 ohm', 'the five-band read-back');
-      await show(window, four);
+      await window.show(four);
       await settles(
         async () => ({ value: await window.value(), readBack: await window.readBack(), buttons: (await window.bandButtons()).length }),
         { value: '', readBack: '', buttons: 0 },
@@ -135,12 +130,12 @@ describe('page switching', () => {
       );
       await window.clickValueField();
       await window.type('5');
-      await show(window, five);
+      await window.show(five);
       await settles(async () => ({ value: await window.value(), readBack: await window.readBack() }), { value: '', readBack: '' }, 'the five-band page, emptied');
       await window.clickValueField();
       await window.type('9');
-      await show(window, about);
-      await show(window, five);
+      await window.show(about);
+      await window.show(five);
       await settles(() => window.value(), '', 'the five-band page after the about page');
     });
   });
