@@ -17,3 +17,10 @@ if(NOT ZERELVO_SANITIZE AND NOT ZERELVO_FUZZ)
         add_link_options("$<${optimised}:LINKER:-z,relro,-z,now>")
     endif()
 endif()
+# A Windows program that links zerelvo_stack_guard has its stack protector's canary drawn
+# without libssp's cryptographic provider (packaging/stack_guard_win32.cpp); in a build without
+# the stack protector it adds nothing.
+if(WIN32)
+    add_library(zerelvo_stack_guard OBJECT ${CMAKE_CURRENT_LIST_DIR}/stack_guard_win32.cpp)
+    target_link_libraries(zerelvo_stack_guard PRIVATE zerelvo_warnings)
+endif()
