@@ -6,17 +6,23 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace win32 {
 namespace {
 
-// Where a window's object is kept. A window of the program's classes has it in its extra bytes,
-// which are read without asking the window server (under Wine a property is a round trip to
-// it, and the object is looked up for every message); a subclassed system control, whose extra
-// bytes are its class's, in a property.
-constexpr int kObjectOffset = 0;
-constexpr wchar_t kObjectProperty[] = L"Zerelvo.Object";
 constexpr UINT_PTR kSubclassId = 1;
+
+// The objects of the program's windows, by window, for the program's classes and subclassed
+// controls alike: looked up for every message, in the program's own memory. A property or the
+// window's extra bytes would be kept by the window server, and under Wine every write of
+// either, and every read of a property, is a round trip to it. The windows and their objects
+// live on the one thread that runs the window.
+std::unordered_map<HWND, WindowObject*>& objects()
+{
+    static std::unordered_map<HWND, WindowObject*> byWindow;
+    return byWindow;
+}
 
 // What DebugOutput throws in place of a box, so that the reporter writes its line.
 struct NoBox {};
@@ -31,21 +37,8 @@ WindowObject::~WindowObject()
 
 WindowObject* WindowObject::of(HWND window)
 {
-    if (!window)
-        return nullptr;
-    // Another process's window holds none of our objects.
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId())
-        return nullptr;
-    if (GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&windowProcedure))
-        return ofOwnClass(window);
-    return static_cast<WindowObject*>(GetPropW(window, kObjectProperty));
-}
-
-WindowObject* WindowObject::ofOwnClass(HWND window)
-{
-    return reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, kObjectOffset));
+    const auto found = objects().find(window);
+    return found == objects().end() ? nullptr : found->second;
 }
 
 void WindowObject::registerClass(HINSTANCE instance, const wchar_t* name, UINT style, HCURSOR cursor,
@@ -55,7 +48,6 @@ void WindowObject::registerClass(HINSTANCE instance, const wchar_t* name, UINT s
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = style;
     windowClass.lpfnWndProc = windowProcedure;
-    windowClass.cbWndExtra = sizeof(WindowObject*);
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
     windowClass.hIconSm = smallIcon;
@@ -84,18 +76,13 @@ void WindowObject::subclass(HWND window)
 void WindowObject::attach(HWND window)
 {
     m_window = window;
-    if (m_subclassed)
-        SetPropW(window, kObjectProperty, this);
-    else
-        SetWindowLongPtrW(window, kObjectOffset, reinterpret_cast<LONG_PTR>(this));
+    if (window)
+        objects()[window] = this;
 }
 
 void WindowObject::detach()
 {
-    if (m_subclassed)
-        RemovePropW(m_window, kObjectProperty);
-    else
-        SetWindowLongPtrW(m_window, kObjectOffset, 0);
+    objects().erase(m_window);
     m_window = nullptr;
 }
 
@@ -129,7 +116,7 @@ LRESULT WindowObject::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK WindowObject::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    WindowObject* object = ofOwnClass(window);
+    WindowObject* object = of(window);
     if (message == WM_NCCREATE) {
         object = static_cast<WindowObject*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
         if (object)

@@ -69,8 +69,6 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                               UINT_PTR id, DWORD_PTR data);
-    // The object of a window of the program's classes.
-    static WindowObject* ofOwnClass(HWND window);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void attach(HWND window);
     void detach();
