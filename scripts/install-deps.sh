@@ -21,10 +21,11 @@ test_packages+=(openbox)
 # The Windows program: cross-built with MinGW-w64 (GoogleTest from its Debian sources), packaged
 # with NSIS, tested under 64-bit Wine with Wine's own fonts.
 test_packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis fonts-wine)
-# The site: built with emscripten (its tests under node), the page tested in headless Chromium
+# The site: built with emscripten (its tests under node), its fonts cut to the window's
+# characters by fontTools, the page tested in headless Chromium
 # with npm packages from a lock file. NodeSource's node brings its own npm, which Debian's would
 # conflict with: Debian's only where there is none.
-test_packages+=(emscripten chromium)
+test_packages+=(emscripten chromium python3-fonttools python3-brotli)
 npm --version >/dev/null 2>&1 || test_packages+=(npm)
 
 packages=("${run_packages[@]}")
