@@ -335,18 +335,24 @@ QPolygonF arrowShape(const ArrowSize& a)
     };
 }
 
-QImage drawIcon(const ArrowSize& a)
+// The program icon's arrow, in its gradient and outline, through the painter as it stands.
+void paintArrow(QPainter& painter, const ArrowSize& a)
 {
-    QImage icon(a.size, a.size, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing, a.smooth);
     QLinearGradient fill(0, 0, a.size, a.size);
     fill.setColorAt(0.0, kArrowLight);
     fill.setColorAt(1.0, kArrowDeep);
     painter.setBrush(fill);
     painter.setPen(QPen(kArrowEdge, a.outline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPolygon(arrowShape(a));
+}
+
+QImage drawIcon(const ArrowSize& a)
+{
+    QImage icon(a.size, a.size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing, a.smooth);
+    paintArrow(painter, a);
     return icon;
 }
 
@@ -369,12 +375,7 @@ QImage drawMaskableIcon()
     painter.translate(a.size / 2.0, a.size / 2.0);
     painter.scale(kShrink, kShrink);
     painter.translate(-middle, -middle);
-    QLinearGradient fill(0, 0, a.size, a.size);
-    fill.setColorAt(0.0, kArrowLight);
-    fill.setColorAt(1.0, kArrowDeep);
-    painter.setBrush(fill);
-    painter.setPen(QPen(kArrowEdge, a.outline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawPolygon(arrowShape(a));
+    paintArrow(painter, a);
     return icon;
 }
 
