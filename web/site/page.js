@@ -352,8 +352,13 @@ const page = {
 
 var Module = {
   onRuntimeInitialized() {
+    // Closed by its button, and told at once: the dialog's own close event comes a task later,
+    // after which a new error's box might already be up.
     const box = document.getElementById('error-box');
-    box.addEventListener('close', () => form.errorBoxClosed());
+    box.querySelector('button').addEventListener('click', () => {
+      box.close();
+      form.errorBoxClosed();
+    });
     form = new Module.TForm1(page);
     fit();
     window.addEventListener('resize', fit);
