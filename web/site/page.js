@@ -27,7 +27,6 @@ const makers = {
       if (!event.ctrlKey && !event.altKey && !event.metaKey && form.tabKey(event.key)) event.preventDefault();
     });
     control.append(strip);
-    parent.append(control);
     return control;
   },
   Page(name, parent) {
@@ -44,7 +43,6 @@ const makers = {
     page.setAttribute('aria-labelledby', tab.id);
     tab.setAttribute('aria-controls', name);
     page.tab = tab;
-    parent.append(page);
     return page;
   },
   Frame(name, parent) {
@@ -60,17 +58,14 @@ const makers = {
     frame.addEventListener('mousemove', (event) => {
       frame.classList.toggle('over-band', form.bandUnder(name, ...fractions(event, frame)));
     });
-    parent.append(frame);
     return frame;
   },
   Label(name, parent) {
     const label = element('span', 'label');
-    parent.append(label);
     return label;
   },
   Prompt(name, parent) {
     const label = element('label', 'label');
-    parent.append(label);
     return label;
   },
   Link(name, parent) {
@@ -86,7 +81,6 @@ const makers = {
       event.preventDefault();
       if (!event.repeat) form.linkClicked(name);
     });
-    parent.append(link);
     return link;
   },
   ValueField(name, parent) {
@@ -124,18 +118,15 @@ const makers = {
       event.preventDefault();
       form.openValueMenu(name);
     });
-    parent.append(field);
     return field;
   },
   Selector(name, parent) {
     const selector = element('select', 'selector');
     selector.addEventListener('change', () => form.chosen(name));
-    parent.append(selector);
     return selector;
   },
   Picture(name, parent) {
     const picture = element('canvas', 'picture');
-    parent.append(picture);
     return picture;
   },
   Indicator(name, parent) {
@@ -149,7 +140,6 @@ const makers = {
       event.preventDefault();
       form.openBandMenu(name);
     });
-    parent.append(indicator);
     return indicator;
   },
 };
@@ -316,8 +306,12 @@ function fit() {
 
 const page = {
   window: document.getElementById('window'),
+  // An element of that kind, placed last in its parent's: the description's order is the
+  // page's.
   make(kind, name, parent) {
-    return makers[kind](name, parent);
+    const made = makers[kind](name, parent);
+    parent.append(made);
+    return made;
   },
   picture(canvas, file, stretch) {
     const image = new Image();
