@@ -349,13 +349,12 @@ val TForm1::bandItems(std::string_view indicator)
 void TForm1::openBandMenu(const std::string& indicator)
 {
     m_host.run([&] {
-        const form::Entry& entry = control<Indicator>(indicator).entry();
-        // Below the band's place, in its frame.
-        m_page.call<void>(
-            "menu", control<Frame>(entry.parent).element(), control<Indicator>(indicator).element(),
-            entry.rect.left, entry.rect.top + entry.rect.height, bandItems(indicator),
-            std::string(form::settableBand(indicator) ? form::place(*form::settableBand(indicator))
-                                                      : std::string_view()));
+        const Indicator& band = control<Indicator>(indicator);
+        const form::Entry& entry = band.entry();
+        // Below the band's place, in its frame, named by the place ("1.Renk").
+        m_page.call<void>("menu", control<Frame>(entry.parent).element(), band.element(), entry.rect.left,
+                          entry.rect.top + entry.rect.height, bandItems(indicator),
+                          std::string(entry.description));
     });
 }
 
