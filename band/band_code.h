@@ -8,6 +8,7 @@
 // reads back as itself.
 
 #include "band/colour_table.h"
+#include "band/decimal.h"
 
 #include <array>
 #include <cstddef>
@@ -35,6 +36,17 @@ inline constexpr int kHighestPower = 6;
 
 // The power of ten of a multiplier entry (silver -2 ... blue 6); nothing for the others.
 std::optional<int> powerOf(const BandColour& entry);
+
+// The resistance a code stands for, exactly: its digits as one number times 10^power, so
+// yellow, black, gold is 40 x 10^-1, 4 ohm. digits must be 0..9.
+template <std::size_t N>
+Decimal valueOf(const Code<N>& code)
+{
+    Decimal value{0, code.power};
+    for (const int digit : code.digits)
+        value.significand = value.significand * 10 + digit;
+    return value;
+}
 
 // The digit text, of at most maxLength characters, that the page's encoder codes as exactly
 // this code; nothing when no such text exists.

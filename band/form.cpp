@@ -16,6 +16,16 @@ void readBackFourBand(const Form& form) { readBack(form.fourBand.fields, form.fo
 
 void readBackFiveBand(const Form& form) { readBack(form.fiveBand.fields, form.fiveBandReadBack); }
 
+std::optional<SeriesCheck> fourBandReadBackCheck(const Form& form)
+{
+    return readBackCheck(form.fourBand.fields, form.fourBand.tolerance);
+}
+
+std::optional<SeriesCheck> fiveBandReadBackCheck(const Form& form)
+{
+    return readBackCheck(form.fiveBand.fields, form.fiveBandSelector);
+}
+
 void fourBandPageShown(const Form& form)
 {
     form.fiveBand.value.clear(); // runs the five-band encoder when it held text

@@ -9,7 +9,10 @@
 
 #include "band/five_band.h"
 #include "band/four_band.h"
+#include "band/series.h"
 #include "band/tolerance.h"
+
+#include <optional>
 
 namespace band {
 
@@ -31,6 +34,11 @@ void fourBandToleranceChanged(const Form& form); // ComboBox1, and every Timer1 
 void fiveBandToleranceChanged(const Form& form); // Combobox2
 void readBackFourBand(const Form& form);         // Timer2
 void readBackFiveBand(const Form& form);         // Timer4
+
+// What the read-backs' values are in the series of their pages' tolerances
+// (band/read_back.h): nothing while a read-back shows no value.
+std::optional<SeriesCheck> fourBandReadBackCheck(const Form& form);
+std::optional<SeriesCheck> fiveBandReadBackCheck(const Form& form);
 
 // The pages' show events. The four-band page's credit line and the about page's computer name
 // are the window's own and stay there.

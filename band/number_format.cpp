@@ -37,6 +37,25 @@ std::size_t significantDigits(std::string_view text)
 }
 #endif
 
+// Appends the significant digits (the first not zero) with wholeDigits of them before the
+// separator, as plain text: zeros fill either side, trailing fraction zeros are dropped.
+void appendPlain(std::string& out, std::string digits, int wholeDigits)
+{
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (wholeDigits <= 0) {
+        out += "0,";
+        out.append(static_cast<std::size_t>(-wholeDigits), '0');
+        out += digits;
+    } else if (static_cast<std::size_t>(wholeDigits) >= digits.size()) {
+        out += digits;
+        out.append(static_cast<std::size_t>(wholeDigits) - digits.size(), '0');
+    } else {
+        out += std::string_view(digits).substr(0, static_cast<std::size_t>(wholeDigits));
+        out += ',';
+        out += std::string_view(digits).substr(static_cast<std::size_t>(wholeDigits));
+    }
+}
+
 // The exact value rounded to 15 significant digits, for the few values whose shortest form
 // is longer. std::to_chars ignores the locale. Scientific form with 14 fraction digits is
 // "d.dddddddddddddde+XX".
@@ -74,21 +93,7 @@ std::string formatRounded(double value)
     std::string digits;
     digits += text[0];
     digits += text.substr(2, e - 2);
-    digits.erase(digits.find_last_not_of('0') + 1); // the first digit is never zero
-
-    const int wholeDigits = exponent + 1; // digits before the separator
-    if (wholeDigits <= 0) {
-        out += "0,";
-        out.append(static_cast<std::size_t>(-wholeDigits), '0');
-        out += digits;
-    } else if (static_cast<std::size_t>(wholeDigits) >= digits.size()) {
-        out += digits;
-        out.append(static_cast<std::size_t>(wholeDigits) - digits.size(), '0');
-    } else {
-        out += std::string_view(digits).substr(0, static_cast<std::size_t>(wholeDigits));
-        out += ',';
-        out += std::string_view(digits).substr(static_cast<std::size_t>(wholeDigits));
-    }
+    appendPlain(out, digits, exponent + 1);
     return out;
 }
 
@@ -116,6 +121,16 @@ std::string formatNumber(double value)
 #else
     return formatRounded(value); // the same text for every value, as said above, only slower
 #endif
+}
+
+std::string formatDecimal(Decimal value)
+{
+    if (value.significand == 0)
+        return "0";
+    const std::string digits = std::to_string(value.significand);
+    std::string out;
+    appendPlain(out, digits, static_cast<int>(digits.size()) + value.exponent);
+    return out;
 }
 
 } // namespace band
