@@ -2,6 +2,7 @@
 
 #include "band/band_code.h"
 #include "band/tolerance.h"
+#include "form/series_texts.h"
 #include "form/value_rules.h"
 #include "form/window.h"
 
@@ -89,18 +90,42 @@ std::optional<band::Code<N>> codeWith(std::span<const band::Colour> shown, std::
     return code;
 }
 
-// The value whose code is the page's code with colour on band `at`.
-std::optional<std::string> valueWith(std::span<const band::Colour> shown, std::size_t digitBands,
+// What choosing colour for band `at` gives: the value text that the page's encoder codes as
+// the page's code with that colour, and the value that code stands for.
+struct ValueChoice {
+    std::string text;
+    band::Decimal value;
+};
+
+template <std::size_t N>
+std::optional<ValueChoice> choiceWith(std::span<const band::Colour> shown, std::size_t at,
+                                      const band::BandColour& colour)
+{
+    const auto code = codeWith<N>(shown, at, colour);
+    if (!code)
+        return std::nullopt;
+    std::optional<std::string> text = band::valueText(*code, kValueMaxCharacters);
+    if (!text)
+        return std::nullopt;
+    return ValueChoice{std::move(*text), band::valueOf(*code)};
+}
+
+std::optional<ValueChoice> valueWith(std::span<const band::Colour> shown, std::size_t digitBands,
                                      std::size_t at, const band::BandColour& colour)
 {
     if (shown.size() <= digitBands)
         return std::nullopt;
-    if (digitBands == 2) {
-        const auto code = codeWith<2>(shown, at, colour);
-        return code ? band::valueText(*code, kValueMaxCharacters) : std::nullopt;
-    }
-    const auto code = codeWith<3>(shown, at, colour);
-    return code ? band::valueText(*code, kValueMaxCharacters) : std::nullopt;
+    return digitBands == 2 ? choiceWith<2>(shown, at, colour) : choiceWith<3>(shown, at, colour);
+}
+
+// The series of the tolerance the page's tolerance band shows; none while it shows a colour
+// of no tolerance (black, before the page was first shown).
+std::optional<band::Series> seriesShown(std::span<const band::Colour> shown, std::size_t digitBands)
+{
+    const std::size_t at = digitBands + 1; // the band after the multiplier
+    const band::BandColour* entry = at < shown.size() ? band::entryByColour(shown[at]) : nullptr;
+    const band::ToleranceItem* item = entry ? band::toleranceOf(*entry) : nullptr;
+    return item ? std::optional(item->series) : std::nullopt;
 }
 
 std::size_t digitBandsOf(std::span<const SettableBand> bands)
@@ -179,13 +204,20 @@ std::vector<BandItem> bandItems(const SettableBand& band, std::span<const band::
 {
     const PageOf page = pageOf(band);
     const std::size_t digitBands = digitBandsOf(page.bands);
+    const std::optional<band::Series> series = seriesShown(shown, digitBands);
     std::vector<BandItem> items;
     for (const band::BandColour* colour : coloursOf(band, digitBands)) {
         BandItem item{colour, markedText(*colour)};
         item.checked = page.at < shown.size() && shown[page.at] == colour->colour;
-        if (band.role != BandRole::Tolerance)
-            item.enabled = valueWith(shown, digitBands, page.at, *colour).has_value();
-        items.push_back(item);
+        if (band.role == BandRole::Tolerance) {
+            item.hint = toleranceHint(*band::toleranceOf(*colour));
+        } else {
+            const std::optional<ValueChoice> choice = valueWith(shown, digitBands, page.at, *colour);
+            item.enabled = choice.has_value();
+            if (choice)
+                item.hint = valueHint(choice->value, series);
+        }
+        items.push_back(std::move(item));
     }
     return items;
 }
@@ -204,10 +236,10 @@ std::optional<BandChoice> bandChoice(const SettableBand& band, const band::BandC
     const std::vector<const band::BandColour*> offered = coloursOf(band, digitBands);
     if (std::find(offered.begin(), offered.end(), &colour) == offered.end())
         return std::nullopt;
-    std::optional<std::string> value = valueWith(shown, digitBands, page.at, colour);
-    if (!value)
+    std::optional<ValueChoice> choice = valueWith(shown, digitBands, page.at, colour);
+    if (!choice)
         return std::nullopt;
-    return BandChoice{band.valueField, std::move(*value)};
+    return BandChoice{band.valueField, std::move(choice->text)};
 }
 
 } // namespace form

@@ -11,7 +11,12 @@
 // - a digit or multiplier colour is enabled only where a value exists that the page's encoder
 //   codes as the new code (band/band_code.h); choosing it writes that value into the page's
 //   value field, whose change runs everything a typed value runs;
-// - a tolerance colour chooses that tolerance in the page's selector, as a choice in its list.
+// - a tolerance colour chooses that tolerance in the page's selector, as a choice in its list;
+// - beside its name, each item tells what choosing it gives (its hint, the menu's second
+//   column): a digit or multiplier colour the value of the new code, marked with the page's
+//   series when that value is standard in it ("4700 ohm E24"); a tolerance colour its tolerance
+//   ("± % 5"); a disabled colour nothing. The page's series is that of the tolerance its
+//   tolerance band shows (band/tolerance.h).
 
 #include "band/colour_table.h"
 
@@ -59,6 +64,7 @@ struct BandItem {
     std::string_view text;          // the name with its access key marked by "&"
     bool enabled = true;
     bool checked = false;
+    std::string hint = {}; // what choosing it gives (form/series_texts.h); empty for a disabled item
 };
 
 // The items of a band's menu, with the colours the page's indicators show now, in band order.

@@ -11,7 +11,6 @@ constexpr std::string_view kValuePrompt = "Ohm Cinsinden Değer :";
 constexpr std::string_view kTolerancePrompt = "Tolerans (Seçiniz) :";
 constexpr std::string_view kValuesFrame = "Değerler";
 constexpr std::string_view kResultFrame = "Sonuç (Verilen Değere En Yakın Renkler)";
-constexpr std::string_view kReadBack = "Renklerden okunan değer";
 constexpr std::string_view kResistor = "Direnç";
 constexpr std::string_view kNotice = "Zerelvo, bir direncin değerinden renk bantlarını bulan ücretsiz bir\n"
                                      "yardımcıdır. Program olduğu gibi sunulur; sonuçları kullanmadan\n"
@@ -49,7 +48,7 @@ constexpr Entry readBack(std::string_view name, std::string_view parent, Rect re
             .font = &kLabelFont,
             .align = Align::TopCentre,
             .fixedSize = true,
-            .description = kReadBack,
+            .description = kReadBackDescription,
             .live = true};
 }
 constexpr Entry indicator(std::string_view name, std::string_view parent, Rect rect, std::string_view band)

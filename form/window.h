@@ -126,6 +126,9 @@ inline constexpr std::string_view kCaption = "Zerelvo 4 Bant ve 5 Bant için ( -
 // The application's title: the program's name outside its title bar (task bar, error box).
 // It does not scroll.
 inline constexpr std::string_view kApplicationTitle = "Zerelvo v" ZERELVO_VERSION;
+// What a band page's read-back is, for assistive technology: its description while it shows
+// no value (form/series_texts.h adds what it says of the value).
+inline constexpr std::string_view kReadBackDescription = "Renklerden okunan değer";
 inline constexpr std::string_view kCreditLine = "Kelmorantiso, 2026";
 inline constexpr std::string_view kWebPage = "https://zerelvo.example/";
 inline constexpr band::Colour kLinkColour = band::rgb(0, 0, 255);

@@ -1,7 +1,8 @@
-// The settable bands: their menus' items, which are enabled and checked, what a choice
-// writes, and the access keys of every menu they appear in.
+// The settable bands: their menus' items, which are enabled and checked, what each tells a
+// choice gives, what a choice writes, and the access keys of every menu they appear in.
 
 #include "band/colour_table.h"
+#include "band/form.h"
 #include "band/tolerance.h"
 #include "form/band_menu.h"
 #include "form/testing/model_window.h"
@@ -118,6 +119,127 @@ TEST(BandMenu, AChoiceWritesTheValueOrTheTolerance)
         EXPECT_EQ(choice ? std::string(choice->control) : "", c.control);
         EXPECT_EQ(choice ? choice->text : "", c.text);
     }
+}
+
+// The items' hints, "-" for an empty one.
+std::string hints(const std::vector<BandItem>& items)
+{
+    std::string text;
+    for (const BandItem& item : items)
+        text += (item.hint.empty() ? "-" : item.hint) + "; ";
+    return text;
+}
+
+TEST(BandMenu, EachItemTellsWhatChoosingItGives)
+{
+    struct Case {
+        const char* name;
+        std::string_view indicator;
+        std::vector<band::Colour> shown;
+        std::string hints;
+    };
+    const Case cases[] = {
+        {"four: the first band under 4700 at ± % 5", "Panel1", colours({"Sarı", "Mor", "Kırmızı", "Altın"}),
+         "700 ohm; 1700 ohm; 2700 ohm E24; 3700 ohm; 4700 ohm E24; 5700 ohm; 6700 ohm; 7700 ohm; 8700 ohm; "
+         "9700 ohm; "},
+        {"four: the multiplier under 4,7; gold needs a black second band", "Panel3",
+         colours({"Sarı", "Mor", "Kırmızı", "Altın"}),
+         "47 ohm E24; 470 ohm E24; 4700 ohm E24; 47000 ohm E24; 470000 ohm E24; 4700000 ohm E24; "
+         "47000000 ohm E24; -; "},
+        {"four: the second band under 4 ohm, gold: black alone", "Panel2",
+         colours({"Sarı", "Siyah", "Altın", "Altın"}), "4 ohm; -; -; -; -; -; -; -; -; -; "},
+        {"four: ± % 20 marks E6", "Panel2", colours({"Sarı", "Siyah", "Kahverengi", "- (Renksiz)"}),
+         "400 ohm; 410 ohm; 420 ohm; 430 ohm; 440 ohm; 450 ohm; 460 ohm; 470 ohm E6; 480 ohm; 490 ohm; "},
+        {"four: the tolerances", "Panel4", colours({"Sarı", "Mor", "Kırmızı", "Altın"}),
+         "± % 0,05; ± % 0,1; ± % 0,25; ± % 0,5; ± % 1; ± % 2; ± % 5; ± % 10; ± % 20; "},
+        {"four: no tolerance shown yet, nothing marked", "Panel1",
+         colours({"Siyah", "Siyah", "Siyah", "Siyah"}),
+         "0 ohm; 10 ohm; 20 ohm; 30 ohm; 40 ohm; 50 ohm; 60 ohm; 70 ohm; 80 ohm; 90 ohm; "},
+        {"five: the third band under 499 at ± % 1", "Panel7",
+         colours({"Sarı", "Beyaz", "Beyaz", "Siyah", "Kahverengi"}),
+         "490 ohm; 491 ohm; 492 ohm; 493 ohm; 494 ohm; 495 ohm; 496 ohm; 497 ohm; 498 ohm; 499 ohm E96; "},
+        {"five: the multiplier under 4,99 at ± % 0,05", "Panel8",
+         colours({"Sarı", "Beyaz", "Beyaz", "Siyah", "Gri"}),
+         "499 ohm E192; 4990 ohm E192; 49900 ohm E192; 499000 ohm E192; 4990000 ohm E192; 49900000 ohm E192; "
+         "-; -; -; "},
+        {"five: silver and gold under 4, 0, 0", "Panel8",
+         colours({"Sarı", "Siyah", "Siyah", "Siyah", "Altın"}),
+         "400 ohm; 4000 ohm; 40000 ohm; 400000 ohm; 4000000 ohm; 40000000 ohm; -; 40 ohm; 4 ohm; "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(hints(bandItems(*settableBand(c.indicator), c.shown)), c.hints);
+    }
+}
+
+// For every band of both pages, under values and tolerances a user sets: choosing an item
+// gives the value its hint tells, standard where its hint marks it so. On the five-band page,
+// and on the four-band page at ± % 5, the read-back's own check then says the same; the
+// four-band encoder puts its tolerance back on ± % 5 at every new value.
+TEST(BandMenu, AChoiceGivesWhatItsHintTells)
+{
+    struct Case {
+        std::string_view page, field, selector, label;
+        std::string value;
+        std::string_view tolerance;
+    };
+    const Case cases[] = {
+        {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "4700", "J = ± % 5  Tolerans"},
+        {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "4", "J = ± % 5  Tolerans"},
+        {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "", "J = ± % 5  Tolerans"},
+        {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "82", "K = ± % 10 Tolerans"},
+        {"bsSkinTabSheet2", "ohm2", "Combobox2", "label13", "4990", "A = ± % 0,05 Tolerans"},
+        {"bsSkinTabSheet2", "ohm2", "Combobox2", "label13", "47", "M = ± % 20 Tolerans"},
+        {"bsSkinTabSheet2", "ohm2", "Combobox2", "label13", "1", "F = ± % 1  Tolerans"},
+    };
+    int checked = 0;
+    for (const Case& c : cases) {
+        const std::string field(c.field), selector(c.selector), label(c.label);
+        const auto setUp = [&](ModelWindow& window) {
+            window.show(c.page);
+            window.edits().at(field).setText(c.value);
+            window.selectors().at(selector).setText(c.tolerance);
+            window.tickPolling();
+        };
+        ModelWindow before;
+        setUp(before);
+        const band::Series series = band::toleranceItem(c.tolerance)->series;
+        for (const SettableBand& band : settableBands(c.field)) {
+            const std::vector<BandItem> items = before.host().bandMenu(band.indicator);
+            for (const BandItem& item : items) {
+                SCOPED_TRACE(c.value + " " + std::string(band.indicator) + " " +
+                             std::string(item.colour->name));
+                ModelWindow window; // a fresh window for each choice
+                setUp(window);
+                window.host().chooseBand(band.indicator, *item.colour);
+                window.tickPolling();
+                if (!item.enabled) {
+                    EXPECT_EQ(item.hint, "");
+                    EXPECT_EQ(window.edits().at(field).text(), c.value); // nothing written
+                    continue;
+                }
+                if (band.role == BandRole::Tolerance) {
+                    EXPECT_NE(window.selectors().at(selector).text().find(item.hint + " "),
+                              std::string_view::npos)
+                        << item.hint;
+                    continue;
+                }
+                const band::Form& form = window.handlers().bandForm();
+                const std::optional<band::SeriesCheck> after =
+                    c.label == "ohhm" ? band::fourBandReadBackCheck(form) : band::fiveBandReadBackCheck(form);
+                ASSERT_TRUE(after);
+                const std::string caption = window.labels().at(label).caption();
+                EXPECT_EQ(item.hint, band::isStandard(after->value, series)
+                                         ? caption + " " + std::string(band::seriesName(series))
+                                         : caption);
+                if (after->series == series) {
+                    EXPECT_EQ(item.hint.ends_with(band::seriesName(series)), after->standard);
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 150);
 }
 
 // The access key of a menu text: the character after "&", lowered (ASCII and Turkish ü).
