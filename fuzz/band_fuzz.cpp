@@ -26,7 +26,9 @@
 
 #include "band/characters.h"
 #include "band/colour_table.h"
+#include "band/number_format.h"
 #include "band/read_back.h"
+#include "band/series.h"
 #include "band/testing/model_form.h"
 #include "band/tolerance.h"
 
@@ -154,6 +156,36 @@ bool isAscii(std::string_view text)
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
+}
+
+// Whether the number of a read-back text ("4,7", "4700") is standard in the series, worked out
+// on its digits alone: its significant digits, padded with zeros to the series' own, are one of
+// the decade's significands.
+bool standardByDigits(std::string_view number, band::Series series)
+{
+    std::string digits;
+    for (const char c : number)
+        if (c != ',')
+            digits += c;
+    digits.erase(0, digits.find_first_not_of('0'));
+    if (digits.empty())
+        return false; // zero
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const std::span<const int> decade = band::significands(series);
+    const std::size_t length = std::to_string(decade.front()).size();
+    if (digits.size() > length)
+        return false;
+    digits.append(length - digits.size(), '0');
+    return std::find(decade.begin(), decade.end(), std::stoi(digits)) != decade.end();
+}
+
+// d as a whole number of 10^exponent, exponent at most d's own; small enough here.
+std::int64_t scaledTo(band::Decimal d, int exponent)
+{
+    std::int64_t out = d.significand;
+    for (int e = d.exponent; e > exponent; --e)
+        out *= 10;
+    return out;
 }
 
 // One band of a page as the checks see it: its name, its indicator and, for the bands the
@@ -480,15 +512,19 @@ private:
 
     void checkFourBandReadBack()
     {
-        checkReadBack(std::span<band::ModelEdit* const>(fourBandFields()), m_form.fourBand.readBack);
+        checkReadBack(std::span<band::ModelEdit* const>(fourBandFields()), m_form.fourBand.readBack,
+                      m_form.fourBand.tolerance);
     }
     void checkFiveBandReadBack()
     {
-        checkReadBack(std::span<band::ModelEdit* const>(fiveBandFields()), m_form.fiveBand.readBack);
+        checkReadBack(std::span<band::ModelEdit* const>(fiveBandFields()), m_form.fiveBand.readBack,
+                      m_form.fiveBand.tolerance);
     }
 
-    // Right after a read-back tick the label shows exactly what the fields stand for.
-    void checkReadBack(std::span<band::ModelEdit* const> fields, const band::ModelLabel& label)
+    // Right after a read-back tick the label shows exactly what the fields stand for, and what
+    // is said of its series holds.
+    void checkReadBack(std::span<band::ModelEdit* const> fields, const band::ModelLabel& label,
+                       const band::ModelSelector& tolerance)
     {
         std::array<std::string_view, 4> texts;
         for (std::size_t i = 0; i < fields.size(); ++i)
@@ -500,6 +536,47 @@ private:
         require(label.caption() == expected.value_or(""), "the read-back is not what the fields stand for");
         require(label.caption() == band::readBackText(digits, multiplier).value_or(""),
                 "the read-back label differs from readBackText");
+        std::array<band::Edit*, 4> edits{};
+        std::copy(fields.begin(), fields.end(), edits.begin());
+        checkSeries(std::span<band::Edit* const>(edits.data(), fields.size()), label.caption(), tolerance);
+    }
+
+    void checkSeries(std::span<band::Edit* const> fields, std::string_view caption,
+                     const band::ModelSelector& tolerance)
+    {
+        const std::optional<band::SeriesCheck> check = band::readBackCheck(fields, tolerance);
+        require(check.has_value() == !caption.empty(),
+                "a series check without a read-back, or none with one");
+        if (!check)
+            return;
+        const band::ToleranceItem& item = band::toleranceList()[static_cast<std::size_t>(tolerance.index())];
+        require(check->series == item.series, "the check is not in the tolerance's series");
+        const std::string_view number = caption.substr(0, caption.size() - kOhm.size());
+        require(band::formatDecimal(check->value) == number, "the checked value is not the read-back's");
+        require(check->standard == standardByDigits(number, item.series),
+                "a value is standard by its digits but not by the check, or the other way round");
+        const band::Decimal value = check->value;
+        if (check->standard || value.significand == 0) {
+            require(!check->below && !check->above, "a standard value, or zero, with nearest values");
+        } else {
+            require(check->below && check->above, "a value that is not standard without its nearest values");
+            require(*check->below < value && value < *check->above,
+                    "the nearest values do not enclose the value");
+            require(band::isStandard(*check->below, item.series) &&
+                        band::isStandard(*check->above, item.series),
+                    "a nearest value that is not standard");
+            require(band::standardAbove(*check->below, item.series) == check->above,
+                    "a standard value between the nearest ones");
+        }
+        // value - lowest = highest - value = value x t / 10000, in whole numbers of one power.
+        const band::Range& range = check->range;
+        const int exponent = std::min({value.exponent - 4, range.lowest.exponent, range.highest.exponent});
+        const std::int64_t low = scaledTo(range.lowest, exponent);
+        const std::int64_t v = scaledTo(value, exponent);
+        const std::int64_t high = scaledTo(range.highest, exponent);
+        const std::int64_t spread =
+            scaledTo({value.significand * item.hundredthsOfPercent, value.exponent - 4}, exponent);
+        require(v - low == spread && high - v == spread, "the tolerance range is not the tolerance's");
     }
 
     // An all-ASCII value whose leading characters are digits decides every field by itself.
