@@ -41,26 +41,18 @@ struct Table {
     int digits; // of every significand
 };
 
-Table tableOf(Series series)
-{
-    switch (series) {
-    case Series::E3:
-        return {"E3", kE3, 2};
-    case Series::E6:
-        return {"E6", kE6, 2};
-    case Series::E12:
-        return {"E12", kE12, 2};
-    case Series::E24:
-        return {"E24", kE24, 2};
-    case Series::E48:
-        return {"E48", kE48, 3};
-    case Series::E96:
-        return {"E96", kE96, 3};
-    case Series::E192:
-        break;
-    }
-    return {"E192", kE192, 3};
-}
+// In the order of Series.
+constexpr std::array<Table, 7> kTables{{
+    {"E3", kE3, 2},
+    {"E6", kE6, 2},
+    {"E12", kE12, 2},
+    {"E24", kE24, 2},
+    {"E48", kE48, 3},
+    {"E96", kE96, 3},
+    {"E192", kE192, 3},
+}};
+
+Table tableOf(Series series) { return kTables[static_cast<std::size_t>(series)]; }
 
 std::int64_t powerOfTen(int n)
 {
@@ -73,21 +65,25 @@ std::int64_t powerOfTen(int n)
 // Where a value falls in its decade of a series: the series' values there are s x 10^decade,
 // and the value lies at, or just above when inexact, at x 10^decade.
 struct Place {
+    std::span<const int> significands; // of the series
     std::int64_t at;
     int decade;
     bool exact;
 };
 
-// value must not be zero.
-Place placeOf(Decimal value, int digits)
+// Nothing for zero, which lies in no decade.
+std::optional<Place> placeOf(Decimal value, Series series)
 {
+    if (value.significand == 0)
+        return std::nullopt;
+    const Table table = tableOf(series);
     value = normalised(value);
     const int length = static_cast<int>(std::to_string(value.significand).size());
-    const int decade = value.exponent + length - digits;
-    if (length <= digits)
-        return {value.significand * powerOfTen(digits - length), decade, true};
+    const int decade = value.exponent + length - table.digits;
+    if (length <= table.digits)
+        return Place{table.significands, value.significand * powerOfTen(table.digits - length), decade, true};
     // Digits past the series' own are not all zero (the significand ends in one that is not).
-    return {value.significand / powerOfTen(length - digits), decade, false};
+    return Place{table.significands, value.significand / powerOfTen(length - table.digits), decade, false};
 }
 
 } // namespace
@@ -98,39 +94,35 @@ std::span<const int> significands(Series series) { return tableOf(series).signif
 
 bool isStandard(Decimal value, Series series)
 {
-    if (value.significand == 0)
-        return false;
-    const Table table = tableOf(series);
-    const Place place = placeOf(value, table.digits);
-    return place.exact && std::binary_search(table.significands.begin(), table.significands.end(), place.at);
+    const std::optional<Place> place = placeOf(value, series);
+    return place && place->exact &&
+           std::binary_search(place->significands.begin(), place->significands.end(), place->at);
 }
 
 std::optional<Decimal> standardBelow(Decimal value, Series series)
 {
-    if (value.significand == 0)
+    const std::optional<Place> place = placeOf(value, series);
+    if (!place)
         return std::nullopt;
-    const Table table = tableOf(series);
-    const Place place = placeOf(value, table.digits);
-    const auto& s = table.significands;
+    const auto& s = place->significands;
     // The first significand past the place, less one; an exact place's own is not below it.
-    auto next = place.exact ? std::lower_bound(s.begin(), s.end(), place.at)
-                            : std::upper_bound(s.begin(), s.end(), place.at);
+    auto next = place->exact ? std::lower_bound(s.begin(), s.end(), place->at)
+                             : std::upper_bound(s.begin(), s.end(), place->at);
     if (next == s.begin()) // exactly the decade's first value: the last of the decade below
-        return Decimal{s.back(), place.decade - 1};
-    return Decimal{*(next - 1), place.decade};
+        return Decimal{s.back(), place->decade - 1};
+    return Decimal{*(next - 1), place->decade};
 }
 
 std::optional<Decimal> standardAbove(Decimal value, Series series)
 {
-    if (value.significand == 0)
+    const std::optional<Place> place = placeOf(value, series);
+    if (!place)
         return std::nullopt;
-    const Table table = tableOf(series);
-    const Place place = placeOf(value, table.digits);
-    const auto& s = table.significands;
-    const auto next = std::upper_bound(s.begin(), s.end(), place.at);
+    const auto& s = place->significands;
+    const auto next = std::upper_bound(s.begin(), s.end(), place->at);
     if (next == s.end()) // past the decade's last value: the first of the decade above
-        return Decimal{s.front(), place.decade + 1};
-    return Decimal{*next, place.decade};
+        return Decimal{s.front(), place->decade + 1};
+    return Decimal{*next, place->decade};
 }
 
 Range toleranceRange(Decimal value, int hundredthsOfPercent)

@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,17 +39,29 @@ std::string summary(const std::vector<BandItem>& items)
     return text;
 }
 
+// A band's menu under the colours its page shows, and what a summary of its items reads.
+struct MenuCase {
+    const char* name;
+    std::string_view indicator;
+    std::vector<band::Colour> shown;
+    std::string expected;
+};
+
+void expectMenus(std::span<const MenuCase> cases, std::string (*summarise)(const std::vector<BandItem>&))
+{
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettableBand* band = settableBand(c.indicator);
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(summarise(bandItems(*band, c.shown)), c.expected);
+    }
+}
+
 TEST(BandMenu, ItemsEnabledWhereAValueHasThatCode)
 {
-    struct Case {
-        const char* name;
-        std::string_view indicator;
-        std::vector<band::Colour> shown;
-        std::string items;
-    };
     const std::vector<band::Colour> black4 = colours({"Siyah", "Siyah", "Siyah", "Siyah"});
     const std::vector<band::Colour> black5 = colours({"Siyah", "Siyah", "Siyah", "Siyah", "Siyah"});
-    const Case cases[] = {
+    const MenuCase cases[] = {
         {"four: a digit at start, black everywhere", "Panel1", black4,
          "+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil +Mavi +Mor +Gri +Beyaz "},
         {"four: the multiplier at start", "Panel3", black4,
@@ -73,12 +86,7 @@ TEST(BandMenu, ItemsEnabledWhereAValueHasThatCode)
          colours({"Siyah", "Siyah", "- (Renksiz)", "Siyah"}),
          "Siyah* Kahverengi Kırmızı Turuncu Sarı Yeşil Mavi Mor Gri Beyaz "},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const SettableBand* band = settableBand(c.indicator);
-        ASSERT_NE(band, nullptr);
-        EXPECT_EQ(summary(bandItems(*band, c.shown)), c.items);
-    }
+    expectMenus(cases, summary);
 }
 
 TEST(BandMenu, AChoiceWritesTheValueOrTheTolerance)
@@ -132,13 +140,7 @@ std::string hints(const std::vector<BandItem>& items)
 
 TEST(BandMenu, EachItemTellsWhatChoosingItGives)
 {
-    struct Case {
-        const char* name;
-        std::string_view indicator;
-        std::vector<band::Colour> shown;
-        std::string hints;
-    };
-    const Case cases[] = {
+    const MenuCase cases[] = {
         {"four: the first band under 4700 at ± % 5", "Panel1", colours({"Sarı", "Mor", "Kırmızı", "Altın"}),
          "700 ohm; 1700 ohm; 2700 ohm E24; 3700 ohm; 4700 ohm E24; 5700 ohm; 6700 ohm; 7700 ohm; 8700 ohm; "
          "9700 ohm; "},
@@ -166,10 +168,7 @@ TEST(BandMenu, EachItemTellsWhatChoosingItGives)
          colours({"Sarı", "Siyah", "Siyah", "Siyah", "Altın"}),
          "400 ohm; 4000 ohm; 40000 ohm; 400000 ohm; 4000000 ohm; 40000000 ohm; -; 40 ohm; 4 ohm; "},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(hints(bandItems(*settableBand(c.indicator), c.shown)), c.hints);
-    }
+    expectMenus(cases, hints);
 }
 
 // For every band of both pages, under values and tolerances a user sets: choosing an item
