@@ -38,6 +38,7 @@ std::optional<Decimal> standardAbove(Decimal value, Series series);
 struct Range {
     Decimal lowest;
     Decimal highest;
+    friend bool operator==(const Range&, const Range&) = default;
 };
 Range toleranceRange(Decimal value, int hundredthsOfPercent);
 
@@ -50,6 +51,8 @@ struct SeriesCheck {
     std::optional<Decimal> below;
     std::optional<Decimal> above;
     Range range;
+    // By value: a caller that polls can tell a changed check from the last one.
+    friend bool operator==(const SeriesCheck&, const SeriesCheck&) = default;
 };
 SeriesCheck checkSeries(Decimal value, Series series, int hundredthsOfPercent);
 

@@ -1,5 +1,6 @@
 // What the band logic costs on the in-memory controls: one keystroke on either page (encoder,
-// tolerance band and read-back) and one idle round of the polling timers. The window runs the
+// tolerance band and read-back), one idle round of the polling timers, and what the read-backs'
+// values are in their series. The window runs the
 // idle round several times a second for as long as it is open, so it should cost next to
 // nothing and never touch the heap; a keystroke only has to be far below what a person notices.
 //
@@ -7,6 +8,7 @@
 // global operator new below and only inside the timed loop. Any allocation at all fails the
 // run: the keystroke and the idle round promise none.
 
+#include "band/form.h"
 #include "band/testing/model_form.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -289,6 +292,30 @@ void idleTimer(benchmark::State& state)
 BENCHMARK(idleTimer<&band::ModelForm::tickTolerancePolling>)->Name("idleTolerancePolling");
 BENCHMARK(idleTimer<&band::ModelForm::tickFourBandReadBack>)->Name("idleFourBandReadBack");
 BENCHMARK(idleTimer<&band::ModelForm::tickFiveBandReadBack>)->Name("idleFiveBandReadBack");
+
+// What both read-backs' values are in their series, as a window that polls would ask it on
+// every read-back tick, to tell a changed check from the last: values that are not standard,
+// so the nearest standard values are found too.
+void seriesChecks(benchmark::State& state)
+{
+    band::ModelForm form;
+    form.fourBand.value.setText("5000");
+    form.fiveBand.value.setText("4000");
+    form.tickAll();
+    if (!expectCaption(state, form.fourBand.readBack, "5000 ohm") ||
+        !expectCaption(state, form.fiveBand.readBack, "4000 ohm"))
+        return;
+
+    const std::size_t before = allocationCount();
+    for (auto _ : state) {
+        std::optional<band::SeriesCheck> four = band::fourBandReadBackCheck(form.form());
+        std::optional<band::SeriesCheck> five = band::fiveBandReadBackCheck(form.form());
+        benchmark::DoNotOptimize(four);
+        benchmark::DoNotOptimize(five);
+    }
+    reportAllocations(state, allocationCount() - before);
+}
+BENCHMARK(seriesChecks);
 
 // What the loop and the counting cost on their own; it must show no allocation at all, or
 // the other figures count something that is not band work.

@@ -545,6 +545,15 @@ TEST(SeriesOfShownValues, FourOhmsOnTheFourBandPage)
     EXPECT_EQ(formatDecimal(check->range.highest), "4,8");
 }
 
+TEST(SeriesOfShownValues, AChecksEqualityIsByValue)
+{
+    const SeriesCheck check = checkSeries({47, 2}, Series::E24, 500);
+    EXPECT_TRUE(check == checkSeries({4700, 0}, Series::E24, 500)); // the same value written otherwise
+    EXPECT_FALSE(check == checkSeries({4700, 0}, Series::E24, 1000));
+    EXPECT_FALSE(check == checkSeries({4700, 0}, Series::E12, 500));
+    EXPECT_FALSE(check == checkSeries({4701, 0}, Series::E24, 500));
+}
+
 TEST(SeriesOfShownValues, ASelectorTextOfNoItemHasNoSeries)
 {
     ModelEdit d1, d2, multiplier;
