@@ -39,16 +39,37 @@ export function puppeteer() {
 // a loaded machine running many tests side by side, and never waited through when all is well.
 export const deadline = Number(process.env.ZERELVO_WEB_DEADLINE_MS || 10000);
 
+// What a bounded wait throws when the deadline passes while it still awaits.
+class TimedOut extends Error {}
+
+// Awaits promise, but no later than end (a Date.now() time): past it, throws TimedOut with
+// message. A DevTools call gives up on its own only after the browser's protocol timeout (60 s),
+// and a promise of a test's own may never settle.
+async function by(end, promise, message) {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new TimedOut(message)), Math.max(0, end - Date.now()));
+  });
+  try {
+    return await Promise.race([promise, late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // Polls check() (a function, possibly async) until it returns a value other than undefined, or
-// fails with what it returned last through describe() once the deadline has passed.
+// fails with what it returned last through describe() once the deadline has passed. A check
+// still unanswered a whole deadline after the deadline has hung, and fails there: one in
+// flight at the deadline is let finish, so that a failure tells what was last seen.
 export async function until(check, what, ms = deadline) {
   const end = Date.now() + ms;
   let last;
   for (;;) {
     try {
-      const value = await check();
+      const value = await by(end + ms, (async () => check())(), `waiting for ${what}: a check still unanswered ${ms} ms after the deadline of ${ms} ms`);
       if (value !== undefined) return value;
     } catch (error) {
+      if (error instanceof TimedOut) throw new Error(`${error.message}${last ? `; before, ${last.message || last}` : ''}`);
       last = error;
     }
     if (Date.now() > end) {
@@ -59,12 +80,20 @@ export async function until(check, what, ms = deadline) {
 }
 
 // Polls observe() until it gives a value deeply equal to expected, then returns it; at the
-// deadline it asserts the last value, so that a failure shows the difference.
+// deadline it asserts the last value, so that a failure shows the difference. An observation
+// unanswered a whole deadline after the deadline has hung, as in until().
 export async function settles(observe, expected, message, ms = deadline) {
   const end = Date.now() + ms;
   let last;
+  let seen = false;
   for (;;) {
-    last = await observe();
+    try {
+      last = await by(end + ms, (async () => observe())(), `${message}: an observation still unanswered ${ms} ms after the deadline of ${ms} ms`);
+      seen = true;
+    } catch (error) {
+      if (!(error instanceof TimedOut)) throw error;
+      throw new Error(`${error.message}${seen ? `; it last gave ${JSON.stringify(last)}` : ''}`);
+    }
     try {
       assert.deepStrictEqual(last, expected);
       return last;
@@ -154,7 +183,7 @@ export async function serve(root = siteDir, extra = {}) {
       running = false;
       const closed = new Promise((done) => server.close(done));
       for (const socket of sockets) socket.destroy();
-      await closed;
+      await by(Date.now() + deadline, closed, `the server on port ${port} still had connections ${deadline} ms after it stopped`);
     },
   };
 }
