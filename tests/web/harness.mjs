@@ -4,11 +4,13 @@
 // controls found in the accessibility tree, keys sent as key events, clicks at the places the
 // browser lays the controls out.
 //
-// Each test file starts one server and one browser (harness.start) and opens a fresh browser
-// context for each case of its tables (session.open), so that no case's storage, service worker
-// or focus reaches the next. Everything a page or its service worker logs as an error or a
-// warning, and every request to a host other than the server's, is kept, and a case fails on
-// either (page.checkClean). harness.stop, in the test file's `after`, ends both processes.
+// Each test file starts one server and one browser (harness.start) and opens a fresh page for
+// each case of its tables, so that no case's window, focus or selection reaches the next: in a
+// fresh browser context (session.withPage), where a case's storage or service worker must not
+// reach the next either, or in one context for the file's cases (session.context). Everything
+// a page or its service worker logs as an error or a warning, and every request to a host
+// other than the server's, is kept, and a case fails on either (page.checkClean).
+// harness.stop, in the test file's `after`, ends both processes.
 //
 // The environment (set by tests/web/CMakeLists.txt):
 //   ZERELVO_WEB_SITE_DIR      the site folder (index.html, zerelvo.js, zerelvo.wasm ...)
@@ -304,9 +306,16 @@ class Record {
   console(type, text, from) {
     if (type === 'error' || type === 'warn' || type === 'warning' || type === 'assert') this.messages.push(`${from} console.${type}: ${text}`);
   }
+  // The messages no earlier call gave.
+  unchecked() {
+    const from = this.checked ?? 0;
+    this.checked = this.messages.length;
+    return this.messages.slice(from);
+  }
 }
 
-// A server and a browser for one test file. open() gives a fresh context and page on the site.
+// A server and a browser for one test file. open() gives a fresh context and page on the site;
+// context() one context whose cases each get a fresh page in it.
 export async function start() {
   await access(join(siteDir, 'index.html')).catch(() => {
     throw new Error(`no site in ${siteDir}: build it (cmake --build --preset web), or name it in ZERELVO_WEB_SITE_DIR`);
@@ -321,39 +330,79 @@ export async function start() {
   }
   const { browser } = instance;
   const contexts = new Set();
+  const newContext = async (record) => {
+    const context = await browser.createBrowserContext();
+    contexts.add(context);
+    watchWorkers(context, record);
+    return context;
+  };
+  const closeContext = async (context) => {
+    contexts.delete(context);
+    await context.close().catch(() => {});
+  };
+  // A page of context on the site, its console and requests kept in record, and clean when
+  // record and the context's workers (whose messages each check takes once) have nothing.
+  const newPage = async (context, record, workers, path, { viewport, ready = true } = {}) => {
+    const page = await context.newPage();
+    if (viewport) await page.setViewport(viewport);
+    watchPage(page, record);
+    page.record = record;
+    page.context_ = context;
+    page.checkClean = () =>
+      assert.deepStrictEqual([...record.messages, ...workers.unchecked()], [], 'console errors, warnings or requests to another host');
+    await page.goto(server.url + path, { waitUntil: 'load', timeout: deadline * 3 });
+    if (ready) await pageReady(page);
+    return page;
+  };
+  const withPage = async (open, body) => {
+    const page = await open();
+    try {
+      await body(page);
+      page.checkClean();
+    } finally {
+      await page.close_();
+    }
+  };
   const session = {
     server,
     browser,
     // A new browser context (its own storage and service workers) with one page on the site,
     // ready to use. path: the page's address under the server's.
-    async open(path = '', { viewport, ready = true } = {}) {
-      const context = await browser.createBrowserContext();
-      contexts.add(context);
+    async open(path = '', options) {
       const record = new Record(server.host);
-      watchWorkers(context, record);
-      const page = await context.newPage();
-      if (viewport) await page.setViewport(viewport);
-      watchPage(page, record);
-      page.record = record;
-      page.context_ = context;
-      page.checkClean = () => assert.deepStrictEqual(record.messages, [], 'console errors, warnings or requests to another host');
-      page.close_ = async () => {
-        contexts.delete(context);
-        await context.close().catch(() => {});
-      };
-      await page.goto(server.url + path, { waitUntil: 'load', timeout: deadline * 3 });
-      if (ready) await pageReady(page);
+      const context = await newContext(record);
+      const page = await newPage(context, record, new Record(server.host), path, options);
+      page.close_ = () => closeContext(context);
       return page;
     },
     // Runs body(page) on a fresh page, checks that it stayed clean, and closes its context.
     async withPage(body, options) {
-      const page = await session.open(options?.path, options);
-      try {
-        await body(page);
-        page.checkClean();
-      } finally {
-        await page.close_();
-      }
+      await withPage(() => session.open(options?.path, options), body);
+    },
+    // One browser context for cases that test the window, not the browser's storage: each case
+    // runs on a page of its own (a new document, so a window that starts afresh), closed before
+    // the next case opens one. After the first page the context's service worker serves the
+    // site, where each fresh context fetches it twice (for the page and for the worker's cache)
+    // and starts a worker of its own. A blank page stays open beside the cases': with none, a
+    // case's page took 200 ms to open here rather than 125, and 1.5 times the processor time.
+    async context() {
+      const workers = new Record(server.host);
+      const context = await newContext(workers);
+      await context.newPage();
+      return {
+        async withPage(body, options) {
+          await withPage(async () => {
+            const page = await newPage(context, new Record(server.host), workers, options?.path ?? '', options);
+            page.close_ = () => page.close().catch(() => {});
+            return page;
+          }, body);
+        },
+        // Closes the context; what its workers said after the last case's check fails here.
+        async close() {
+          await closeContext(context);
+          assert.deepStrictEqual(workers.unchecked(), [], 'console errors, warnings or requests to another host from the service worker');
+        },
+      };
     },
     async stop() {
       for (const context of contexts) await context.close().catch(() => {});

@@ -52,17 +52,23 @@ const rows = [
 ];
 
 let session;
+let cases; // one browser context, a fresh page for each case
 before(async () => {
   session = await start();
+  cases = await session.context();
 });
 after(async () => {
-  await session?.stop();
+  try {
+    await cases?.close();
+  } finally {
+    await session?.stop();
+  }
 });
 
 describe('value field', () => {
   for (const row of rows) {
     test(row.name, async () => {
-      await session.withPage(async (page) => {
+      await cases.withPage(async (page) => {
         const window = await Window.of(page);
         const tab = row.page ?? four;
         if (tab !== four) {
