@@ -650,7 +650,7 @@ export class Window {
   async clickValueField() {
     await this.ax.click(await this.valueField());
   }
-  // The roads into the value field. Keys are key events (Input.dispatchKeyEvent); a paste and a
+  // The ways into the value field. Keys are key events (Input.dispatchKeyEvent); a paste and a
   // drop are the events a browser sends with the text in their DataTransfer (a headless browser
   // has no clipboard to paste from); composed text comes as an input method hands it over
   // (Input.imeSetComposition, then Input.insertText to commit it).
