@@ -1,18 +1,14 @@
 #include "band/testing/model_form.h"
+#include "tests/band/encoder_tables.h"
 
 #include <gtest/gtest.h>
 
 namespace band {
-namespace {
 
-struct FiveBandCase {
-    const char* value;
-    const char* names[4];  // bands 1 to 4
-    const char* fields[4]; // model fields 1 to 4
-    const char* readBack;
-};
-
+// A row is named by its value; found beside its type, as GoogleTest looks for it.
 void PrintTo(const FiveBandCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
+
+namespace {
 
 class FiveBandTable : public testing::TestWithParam<FiveBandCase> {};
 
@@ -41,31 +37,7 @@ TEST_P(FiveBandTable, BandsFieldsAndReadBack)
     EXPECT_EQ(form.fiveBand.readBack.caption(), c.readBack);
 }
 
-// clang-format off: a table, read row by row
-INSTANTIATE_TEST_SUITE_P(
-    Values, FiveBandTable,
-    testing::Values(
-        FiveBandCase{"0", {"Siyah", "Siyah", "Siyah", "Gümüş"}, {"0", "0", "0", "0,01"}, "0 ohm"},
-        FiveBandCase{"8", {"Gri", "Siyah", "Siyah", "Gümüş"}, {"8", "0", "0", "0,01"}, "8 ohm"},
-        FiveBandCase{"9", {"Beyaz", "Siyah", "Siyah", "Gümüş"}, {"9", "0", "0", "0,01"}, "9 ohm"},
-        FiveBandCase{"47", {"Sarı", "Mor", "Siyah", "Altın"}, {"4", "7", "0", "0,1"}, "47 ohm"},
-        FiveBandCase{"88", {"Gri", "Gri", "Siyah", "Altın"}, {"8", "8", "0", "0,1"}, "88 ohm"},
-        FiveBandCase{"880", {"Gri", "Gri", "Siyah", "Siyah"}, {"8", "8", "0", "1"}, "880 ohm"},
-        FiveBandCase{"4700", {"Sarı", "Mor", "Siyah", "Kahverengi"}, {"4", "7", "0", "10"}, "4700 ohm"},
-        FiveBandCase{"0047", {"Siyah", "Siyah", "Sarı", "Kahverengi"}, {"0", "0", "4", "10"}, "40 ohm"},
-        FiveBandCase{"9999", {"Beyaz", "Beyaz", "Beyaz", "Kahverengi"}, {"9", "9", "9", "10"}, "9990 ohm"},
-        FiveBandCase{
-            "123456", {"Kahverengi", "Kırmızı", "Turuncu", "Turuncu"}, {"1", "2", "3", "1000"}, "123000 ohm"},
-        FiveBandCase{"12345678",
-                     {"Kahverengi", "Kırmızı", "Turuncu", "Yeşil"},
-                     {"1", "2", "3", "100000"},
-                     "12300000 ohm"},
-        // Past the field's limit the multiplier stops at blue.
-        FiveBandCase{"1234567890123",
-                     {"Kahverengi", "Kırmızı", "Turuncu", "Mavi"},
-                     {"1", "2", "3", "1000000"},
-                     "123000000 ohm"}));
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Values, FiveBandTable, testing::ValuesIn(kFiveBandTable));
 
 class FiveBand : public testing::Test {
 protected:

@@ -1,22 +1,14 @@
 #include "band/testing/model_form.h"
+#include "tests/band/encoder_tables.h"
 
 #include <gtest/gtest.h>
 
 namespace band {
-namespace {
 
-struct FourBandCase {
-    const char* value;
-    const char* name1;
-    const char* name2;
-    const char* name3;
-    const char* field1;
-    const char* field2;
-    const char* field3;
-    const char* readBack;
-};
-
+// A row is named by its value; found beside its type, as GoogleTest looks for it.
 void PrintTo(const FourBandCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
+
+namespace {
 
 class FourBandTable : public testing::TestWithParam<FourBandCase> {};
 
@@ -45,25 +37,7 @@ TEST_P(FourBandTable, BandsFieldsAndReadBack)
     EXPECT_TRUE(form.fourBand.tolerancePolling.enabled());
 }
 
-// clang-format off: a table, read row by row
-INSTANTIATE_TEST_SUITE_P(
-    Values, FourBandTable,
-    testing::Values(
-        FourBandCase{"0", "Siyah", "Siyah", "Altın", "0", "0", "0,1", "0 ohm"},
-        FourBandCase{"5", "Yeşil", "Siyah", "Altın", "5", "0", "0,1", "5 ohm"},
-        FourBandCase{"05", "Siyah", "Yeşil", "Siyah", "0", "5", "1", "5 ohm"},
-        FourBandCase{"47", "Sarı", "Mor", "Siyah", "4", "7", "1", "47 ohm"},
-        FourBandCase{"470", "Sarı", "Mor", "Kahverengi", "4", "7", "10", "470 ohm"},
-        FourBandCase{"4700", "Sarı", "Mor", "Kırmızı", "4", "7", "100", "4700 ohm"},
-        FourBandCase{"999", "Beyaz", "Beyaz", "Kahverengi", "9", "9", "10", "990 ohm"},
-        FourBandCase{"1234", "Kahverengi", "Kırmızı", "Kırmızı", "1", "2", "100", "1200 ohm"},
-        FourBandCase{"007", "Siyah", "Siyah", "Kahverengi", "0", "0", "10", "0 ohm"},
-        FourBandCase{"12345", "Kahverengi", "Kırmızı", "Turuncu", "1", "2", "1000", "12000 ohm"},
-        FourBandCase{"123456", "Kahverengi", "Kırmızı", "Sarı", "1", "2", "10000", "120000 ohm"},
-        FourBandCase{"1234567", "Kahverengi", "Kırmızı", "Yeşil", "1", "2", "100000", "1200000 ohm"},
-        FourBandCase{"12345678", "Kahverengi", "Kırmızı", "Mavi", "1", "2", "1000000", "12000000 ohm"},
-        FourBandCase{"99999999", "Beyaz", "Beyaz", "Mavi", "9", "9", "1000000", "99000000 ohm"}));
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Values, FourBandTable, testing::ValuesIn(kFourBandTable));
 
 class FourBand : public testing::Test {
 protected:

@@ -19,11 +19,17 @@ const places = {
 };
 
 let session;
+let cases; // one browser context, a fresh page for each case
 before(async () => {
   session = await start();
+  cases = await session.context();
 });
 after(async () => {
-  await session?.stop();
+  try {
+    await cases?.close();
+  } finally {
+    await session?.stop();
+  }
 });
 
 async function menus(window) {
@@ -77,7 +83,7 @@ const menuRows = [
 describe('band menus', () => {
   for (const row of menuRows) {
     test(row.name, async () => {
-      await session.withPage(async (page) => {
+      await cases.withPage(async (page) => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
@@ -153,7 +159,7 @@ const choiceRows = [
 describe('choosing colours with the mouse', () => {
   for (const row of choiceRows) {
     test(row.name, async () => {
-      await session.withPage(async (page) => {
+      await cases.withPage(async (page) => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
@@ -174,7 +180,7 @@ describe('choosing colours with the mouse', () => {
   }
 
   test('four: a disabled colour changes nothing and leaves its menu open', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       for (const [band, colour] of [[1, 'Kahverengi'], [2, 'Siyah'], [3, 'Kırmızı'], [4, 'Altın'], [2, 'Mor']]) {
         const menu = await openBand(window, four, band);
@@ -198,7 +204,7 @@ describe('choosing colours with the mouse', () => {
   });
 
   test('four: a click outside closes the menu and chooses nothing', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();
       await window.type('47');
@@ -215,7 +221,7 @@ describe('choosing colours from the keyboard', () => {
   // The window description lists the indicators from the right (its stacking order); a keyboard
   // user meets them from the first.
   test('the bands follow the selector in the Tab order, band 1 first', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();
       await window.type('47');
@@ -237,7 +243,7 @@ describe('choosing colours from the keyboard', () => {
   });
 
   test('four: Enter opens, the arrows move, Enter chooses; the access key chooses', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();
       await window.type('47');
@@ -277,7 +283,7 @@ describe('choosing colours from the keyboard', () => {
   });
 
   test('five: hidden bands are out of the Tab order; shown, the multiplier set from the keyboard', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.show(five);
       // Hidden bands are no buttons: nothing to tab to.
@@ -301,7 +307,7 @@ describe('on a touch screen', () => {
   // A phone's screen, upright: the window across its width.
   const phone = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   test('tabs, the value field and the bands by taps', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.ax.tap(await window.tab(five));
       await window.ax.wait({ role: 'tabpanel', name: five });

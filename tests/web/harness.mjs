@@ -4,11 +4,13 @@
 // controls found in the accessibility tree, keys sent as key events, clicks at the places the
 // browser lays the controls out.
 //
-// Each test file starts one server and one browser (harness.start) and opens a fresh browser
-// context for each case of its tables (session.open), so that no case's storage, service worker
-// or focus reaches the next. Everything a page or its service worker logs as an error or a
-// warning, and every request to a host other than the server's, is kept, and a case fails on
-// either (page.checkClean). harness.stop, in the test file's `after`, ends both processes.
+// Each test file starts one server and one browser (harness.start) and opens a fresh page for
+// each case of its tables, so that no case's window, focus or selection reaches the next: in a
+// fresh browser context (session.withPage), where a case's storage or service worker must not
+// reach the next either, or in one context for the file's cases (session.context). Everything
+// a page or its service worker logs as an error or a warning, and every request to a host
+// other than the server's, is kept, and a case fails on either (page.checkClean).
+// harness.stop, in the test file's `after`, ends both processes.
 //
 // The environment (set by tests/web/CMakeLists.txt):
 //   ZERELVO_WEB_SITE_DIR      the site folder (index.html, zerelvo.js, zerelvo.wasm ...)
@@ -39,16 +41,37 @@ export function puppeteer() {
 // a loaded machine running many tests side by side, and never waited through when all is well.
 export const deadline = Number(process.env.ZERELVO_WEB_DEADLINE_MS || 10000);
 
+// What a bounded wait throws when the deadline passes while it still awaits.
+class TimedOut extends Error {}
+
+// Awaits promise, but no later than end (a Date.now() time): past it, throws TimedOut with
+// message. A DevTools call gives up on its own only after the browser's protocol timeout (60 s),
+// and a promise of a test's own may never settle.
+async function by(end, promise, message) {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new TimedOut(message)), Math.max(0, end - Date.now()));
+  });
+  try {
+    return await Promise.race([promise, late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // Polls check() (a function, possibly async) until it returns a value other than undefined, or
-// fails with what it returned last through describe() once the deadline has passed.
+// fails with what it returned last through describe() once the deadline has passed. A check
+// still unanswered a whole deadline after the deadline has hung, and fails there: one in
+// flight at the deadline is let finish, so that a failure tells what was last seen.
 export async function until(check, what, ms = deadline) {
   const end = Date.now() + ms;
   let last;
   for (;;) {
     try {
-      const value = await check();
+      const value = await by(end + ms, (async () => check())(), `waiting for ${what}: a check still unanswered ${ms} ms after the deadline of ${ms} ms`);
       if (value !== undefined) return value;
     } catch (error) {
+      if (error instanceof TimedOut) throw new Error(`${error.message}${last ? `; before, ${last.message || last}` : ''}`);
       last = error;
     }
     if (Date.now() > end) {
@@ -59,12 +82,20 @@ export async function until(check, what, ms = deadline) {
 }
 
 // Polls observe() until it gives a value deeply equal to expected, then returns it; at the
-// deadline it asserts the last value, so that a failure shows the difference.
+// deadline it asserts the last value, so that a failure shows the difference. An observation
+// unanswered a whole deadline after the deadline has hung, as in until().
 export async function settles(observe, expected, message, ms = deadline) {
   const end = Date.now() + ms;
   let last;
+  let seen = false;
   for (;;) {
-    last = await observe();
+    try {
+      last = await by(end + ms, (async () => observe())(), `${message}: an observation still unanswered ${ms} ms after the deadline of ${ms} ms`);
+      seen = true;
+    } catch (error) {
+      if (!(error instanceof TimedOut)) throw error;
+      throw new Error(`${error.message}${seen ? `; it last gave ${JSON.stringify(last)}` : ''}`);
+    }
     try {
       assert.deepStrictEqual(last, expected);
       return last;
@@ -154,7 +185,7 @@ export async function serve(root = siteDir, extra = {}) {
       running = false;
       const closed = new Promise((done) => server.close(done));
       for (const socket of sockets) socket.destroy();
-      await closed;
+      await by(Date.now() + deadline, closed, `the server on port ${port} still had connections ${deadline} ms after it stopped`);
     },
   };
 }
@@ -275,9 +306,16 @@ class Record {
   console(type, text, from) {
     if (type === 'error' || type === 'warn' || type === 'warning' || type === 'assert') this.messages.push(`${from} console.${type}: ${text}`);
   }
+  // The messages no earlier call gave.
+  unchecked() {
+    const from = this.checked ?? 0;
+    this.checked = this.messages.length;
+    return this.messages.slice(from);
+  }
 }
 
-// A server and a browser for one test file. open() gives a fresh context and page on the site.
+// A server and a browser for one test file. open() gives a fresh context and page on the site;
+// context() one context whose cases each get a fresh page in it.
 export async function start() {
   await access(join(siteDir, 'index.html')).catch(() => {
     throw new Error(`no site in ${siteDir}: build it (cmake --build --preset web), or name it in ZERELVO_WEB_SITE_DIR`);
@@ -292,39 +330,79 @@ export async function start() {
   }
   const { browser } = instance;
   const contexts = new Set();
+  const newContext = async (record) => {
+    const context = await browser.createBrowserContext();
+    contexts.add(context);
+    watchWorkers(context, record);
+    return context;
+  };
+  const closeContext = async (context) => {
+    contexts.delete(context);
+    await context.close().catch(() => {});
+  };
+  // A page of context on the site, its console and requests kept in record, and clean when
+  // record and the context's workers (whose messages each check takes once) have nothing.
+  const newPage = async (context, record, workers, path, { viewport, ready = true } = {}) => {
+    const page = await context.newPage();
+    if (viewport) await page.setViewport(viewport);
+    watchPage(page, record);
+    page.record = record;
+    page.context_ = context;
+    page.checkClean = () =>
+      assert.deepStrictEqual([...record.messages, ...workers.unchecked()], [], 'console errors, warnings or requests to another host');
+    await page.goto(server.url + path, { waitUntil: 'load', timeout: deadline * 3 });
+    if (ready) await pageReady(page);
+    return page;
+  };
+  const withPage = async (open, body) => {
+    const page = await open();
+    try {
+      await body(page);
+      page.checkClean();
+    } finally {
+      await page.close_();
+    }
+  };
   const session = {
     server,
     browser,
     // A new browser context (its own storage and service workers) with one page on the site,
     // ready to use. path: the page's address under the server's.
-    async open(path = '', { viewport, ready = true } = {}) {
-      const context = await browser.createBrowserContext();
-      contexts.add(context);
+    async open(path = '', options) {
       const record = new Record(server.host);
-      watchWorkers(context, record);
-      const page = await context.newPage();
-      if (viewport) await page.setViewport(viewport);
-      watchPage(page, record);
-      page.record = record;
-      page.context_ = context;
-      page.checkClean = () => assert.deepStrictEqual(record.messages, [], 'console errors, warnings or requests to another host');
-      page.close_ = async () => {
-        contexts.delete(context);
-        await context.close().catch(() => {});
-      };
-      await page.goto(server.url + path, { waitUntil: 'load', timeout: deadline * 3 });
-      if (ready) await pageReady(page);
+      const context = await newContext(record);
+      const page = await newPage(context, record, new Record(server.host), path, options);
+      page.close_ = () => closeContext(context);
       return page;
     },
     // Runs body(page) on a fresh page, checks that it stayed clean, and closes its context.
     async withPage(body, options) {
-      const page = await session.open(options?.path, options);
-      try {
-        await body(page);
-        page.checkClean();
-      } finally {
-        await page.close_();
-      }
+      await withPage(() => session.open(options?.path, options), body);
+    },
+    // One browser context for cases that test the window, not the browser's storage: each case
+    // runs on a page of its own (a new document, so a window that starts afresh), closed before
+    // the next case opens one. After the first page the context's service worker serves the
+    // site, where each fresh context fetches it twice (for the page and for the worker's cache)
+    // and starts a worker of its own. A blank page stays open beside the cases': with none, a
+    // case's page took 200 ms to open here rather than 125, and 1.5 times the processor time.
+    async context() {
+      const workers = new Record(server.host);
+      const context = await newContext(workers);
+      await context.newPage();
+      return {
+        async withPage(body, options) {
+          await withPage(async () => {
+            const page = await newPage(context, new Record(server.host), workers, options?.path ?? '', options);
+            page.close_ = () => page.close().catch(() => {});
+            return page;
+          }, body);
+        },
+        // Closes the context; what its workers said after the last case's check fails here.
+        async close() {
+          await closeContext(context);
+          assert.deepStrictEqual(workers.unchecked(), [], 'console errors, warnings or requests to another host from the service worker');
+        },
+      };
     },
     async stop() {
       for (const context of contexts) await context.close().catch(() => {});
@@ -572,7 +650,7 @@ export class Window {
   async clickValueField() {
     await this.ax.click(await this.valueField());
   }
-  // The roads into the value field. Keys are key events (Input.dispatchKeyEvent); a paste and a
+  // The ways into the value field. Keys are key events (Input.dispatchKeyEvent); a paste and a
   // drop are the events a browser sends with the text in their DataTransfer (a headless browser
   // has no clipboard to paste from); composed text comes as an input method hands it over
   // (Input.imeSetComposition, then Input.insertText to commit it).

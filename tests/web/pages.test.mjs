@@ -29,18 +29,24 @@ const tolerances = [
 const heard = (text) => (text ?? '').replaceAll('\u00a0', ' ');
 
 let session;
+let cases; // one browser context, a fresh page for each case
 before(async () => {
   session = await start();
+  cases = await session.context();
 });
 after(async () => {
-  await session?.stop();
+  try {
+    await cases?.close();
+  } finally {
+    await session?.stop();
+  }
 });
 
 describe('tolerances', () => {
   for (const [tab, bands] of [[four, 4], [five, 5]]) {
     tolerances.forEach(([item, colour], index) => {
       test(`${tab}: "${item}" makes the tolerance band ${colour}`, async () => {
-        await session.withPage(async (page) => {
+        await cases.withPage(async (page) => {
           const window = await Window.of(page);
           if (tab !== four) await window.show(tab);
           await window.clickValueField();
@@ -80,7 +86,7 @@ const switching = [
 describe('page switching', () => {
   for (const row of switching) {
     test(row.name, async () => {
-      await session.withPage(async (page) => {
+      await cases.withPage(async (page) => {
         const window = await Window.of(page);
         for (const [action, what, shown] of row.steps) {
           if (action === 'click') await window.ax.click(await window.tab(what));
@@ -100,7 +106,7 @@ describe('page switching', () => {
   }
 
   test('the selected tab alone is in the Tab order (roving tabindex)', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.ax.click(await window.tab(four));
       await window.press('ArrowRight');
@@ -112,7 +118,7 @@ describe('page switching', () => {
   });
 
   test("a band page's show empties the other band page's field", async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();
       await window.type('47');
@@ -145,7 +151,7 @@ describe('page switching', () => {
 // keeps the blanks at the title's ends as no-break spaces.
 describe('title', () => {
   test('turns by one character a tick', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const caption = 'Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ';
       const title = async () => heard(await page.title());
       const rotations = new Set([...caption].map((_, i) => caption.slice(i) + caption.slice(0, i)));
