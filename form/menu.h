@@ -26,6 +26,11 @@ struct SettableBand;
 // Numbered from 1: a menu item's number is never 0.
 enum class EditCommand : unsigned { Undo = 1, Cut, Copy, Paste, Delete, SelectAll };
 
+// A key that does what an item does in that place, which its hint names (form/value_menu.h).
+// The Ctrl keys of undo, cut, copy and paste are swallowed by the key filter, so none of them
+// is ever one.
+enum class MenuKey { None, ShiftDelete, CtrlInsert, ShiftInsert };
+
 struct MenuEntry {
     enum class Type { Item, Separator, Submenu };
     Type type = Type::Item;
@@ -33,6 +38,7 @@ struct MenuEntry {
     // The second column: a key that does the same in that place ("Shift+Sil"), or what else an
     // item wants said beside its name; empty for none.
     std::string hint = {};
+    MenuKey key = MenuKey::None; // the key the hint names, if it names one
     bool enabled = true;
     bool radio = false; // one of a group, of which one at most is checked: a band's colours
     bool checked = false;

@@ -59,6 +59,7 @@ Menu editMenu(const EditState& state)
         MenuEntry entry;
         entry.text = item.text;
         entry.hint = keyHint(item.key);
+        entry.key = item.key;
         entry.enabled = enabled(item.command, state);
         entry.id = static_cast<unsigned>(item.command);
         entry.command = item.command;

@@ -12,10 +12,6 @@
 
 namespace form {
 
-// The key shown beside an item: one that does the same in the field. The Ctrl keys of undo,
-// cut, copy and paste are swallowed by the key filter, so none of them is shown.
-enum class MenuKey { None, ShiftDelete, CtrlInsert, ShiftInsert };
-
 // The key's name in the item's second column, as the Turkish desktop names the keys: Delete is
 // "Sil", as the menu's own Sil item is the Delete key's command, and Insert "Ekle"; "Shift" and
 // "Ctrl" as their keys are labelled. The same on every platform.
