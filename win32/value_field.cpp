@@ -366,26 +366,20 @@ void ValueField::showMenu(POINT at)
 
 void ValueField::editCommand(form::EditCommand command)
 {
-    switch (command) {
-    case form::EditCommand::Undo:
-        undo();
-        break;
-    case form::EditCommand::Cut:
-        SendMessageW(window(), WM_CUT, 0, 0);
-        break;
-    case form::EditCommand::Copy:
-        SendMessageW(window(), WM_COPY, 0, 0);
-        break;
-    case form::EditCommand::Paste:
-        paste();
-        break;
-    case form::EditCommand::Delete:
-        SendMessageW(window(), WM_CLEAR, 0, 0);
-        break;
-    case form::EditCommand::SelectAll:
-        Edit_SetSel(window(), 0, -1);
-        break;
-    }
+    // The message the edit's own menu sends for the item, which this field's roads answer.
+    struct Message {
+        form::EditCommand command;
+        UINT message;
+        LPARAM lParam;
+    };
+    static constexpr Message kMessages[] = {
+        {form::EditCommand::Undo, WM_UNDO, 0},    {form::EditCommand::Cut, WM_CUT, 0},
+        {form::EditCommand::Copy, WM_COPY, 0},    {form::EditCommand::Paste, WM_PASTE, 0},
+        {form::EditCommand::Delete, WM_CLEAR, 0}, {form::EditCommand::SelectAll, EM_SETSEL, -1},
+    };
+    for (const Message& m : kMessages)
+        if (m.command == command)
+            SendMessageW(window(), m.message, 0, m.lParam);
 }
 
 } // namespace win32
