@@ -12,9 +12,7 @@ own_session_bus 110 "$0" "$@"
 zerelvo=$1
 begin_test
 
-start_xvfb 1024 768
-start_a11y_bus
-start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
+start_read_program "$zerelvo"
 
 # The band indicators' centres on both band pages (y 163), and the colours of the bands.
 readonly FOUR=(203 221 231 263) FIVE=(205 221 231 242 263)
@@ -33,18 +31,6 @@ bands_show() { # "x..." colour...
 four_show() { bands_show "${FOUR[*]}" "$@"; }
 five_show() { bands_show "${FIVE[*]}" "$@"; }
 
-# The program's popup menu, once one shows: its place and size in menu_x, menu_y, menu_w, menu_h.
-menu_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        [[ $w == "$window" ]] && continue
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        menu_x=$X menu_y=$Y menu_w=$WIDTH menu_h=$HEIGHT
-        return 0
-    done
-    return 1
-}
-no_menu() { ! menu_window; }
 # Finds the item by its name as tesseract reads it in the open menu: its centre in item_x, item_y.
 # The swatches, left of the names, are cut off (they read as letters); the threshold keeps the
 # grey of a disabled item's name.
@@ -89,17 +75,24 @@ read_window decoded
 pass "mouse: brown, black, red, gold clicked by name; it reads back '$seen'"
 
 # Violet on the second band: gold cannot then be the third (no value has that code); a click
-# on it chooses nothing and leaves the menu open. Once Escape has closed the menu, the click
-# before it has been handled too.
+# on it chooses nothing and leaves the menu open, its swatch drawn in gold as every other. Once
+# Escape has closed the menu, the click before it has been handled too.
 choose_by_click 221 Mor
 wait_for_screen 5 "violet on the second band" four_show "$BROWN" "$VIOLET" "$RED" "$GOLD"
 choose_by_click 231 Altın
 menu_window || fail "a click on the disabled gold closed the menu"
+# Its swatch stays gold, its name alone greyed: the swatch shows what the band would show.
+disabled_swatch_gold() {
+    shot
+    seen=$(convert "$work/shot.png" -format "%[hex:p{$((menu_x + 14)),$item_y}]" info: | cut -c1-6)
+    [[ $seen == "$GOLD" ]]
+}
+wait_until 5 "the disabled gold's swatch in gold" disabled_swatch_gold
 xdotool key Escape
 wait_until 5 "Escape closes the menu" no_menu
 wait_for_screen 5 "the bands after a click on the disabled gold" four_show "$BROWN" "$VIOLET" "$RED" "$GOLD"
 read_window violet
-pass "mouse: gold under a violet second band cannot be chosen; the bands stay brown, violet, red, gold"
+pass "mouse: gold under a violet second band cannot be chosen, its swatch in gold; the bands stay brown, violet, red, gold"
 
 # A screen reader: the third band's indicator, a button named by its colour and described by
 # its place, opens its menu by its action, the focus on the colour it shows; Turuncu's access
@@ -132,7 +125,7 @@ read_window decoded
 pass "keyboard: Shift+F10 and the access keys set brown, black, red, gold; it reads back '$seen'"
 
 # The five-band page by Ctrl+Tab, which takes the focus to its value field; each submenu opens
-# on its first colour, black, and Down goes on to brown.
+# on the colour its band shows, black on the page just shown, and Down goes on to brown.
 xdotool key ctrl+Tab
 wait_for_screen 5 "the five-band page" five_show body body body body body
 xdotool key --delay 60 shift+F10 1 Down Return
