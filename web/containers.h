@@ -1,0 +1,33 @@
+#pragma once
+// The window's containers on the page: the page control (the WAI-ARIA tabs: a tab a page, the
+// tab in front selected), its pages and the skin's frames, whose result frames hold the settable
+// bands' places (form/band_menu.h).
+
+#include "form/band_menu.h"
+#include "web/element.h"
+
+namespace web {
+
+class PageControl final : public Element {
+public:
+    explicit PageControl(const form::Entry& entry);
+    // Brings the page at index to the front: its tab selected, its page shown, the others hidden.
+    void select(int index);
+};
+
+// A page: its tab's caption is its entry's text.
+class Page final : public Element {
+public:
+    explicit Page(const form::Entry& entry);
+};
+
+// A frame with its caption in the skin's strip across its top.
+class Frame final : public Element {
+public:
+    explicit Frame(const form::Entry& entry);
+    // The band whose place on the picture holds the point (x, y), fractions of the frame's width
+    // and height, shown or hidden; nullptr elsewhere.
+    const form::SettableBand* bandAt(double x, double y) const;
+};
+
+} // namespace web

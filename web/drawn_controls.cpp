@@ -1,0 +1,52 @@
+#include "web/drawn_controls.h"
+
+#include "form/band_menu.h"
+#include "web/page.h"
+#include "web/skin.h"
+
+namespace web {
+
+Label::Label(const form::Entry& entry, ChangeMonitor& monitor)
+    : Element(entry)
+    , m_control(id(), monitor, entry.text)
+{
+    page::make(description()); // showing the description's text
+}
+
+void Label::Caption::setCaption(std::string_view caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    page::text(m_id, caption);
+    m_monitor.changed();
+}
+
+Picture::Picture(const form::Entry& entry)
+    : Element(entry)
+{
+    const bool resistor = entry.picture == form::Picture::Resistor;
+    page::make(description()
+                   .set("file", resistor ? "pictures/resistor.bmp" : "pictures/signature.bmp")
+                   .set("stretch", resistor));
+}
+
+Indicator::Indicator(const form::Entry& entry, ChangeMonitor& monitor)
+    : Element(entry)
+    , m_control(monitor)
+{
+    // The description's order is its place in the stack, wherever it stands among its page's
+    // elements (web/form1.cpp makes the bands in band order).
+    page::make(description().set("toolTip", form::kBandToolTip).set("layer", id() + 1));
+    m_control.onChanged = [this] { changed(); };
+    changed();
+}
+
+void Indicator::changed() const
+{
+    page::colour(id(), cssColour(m_control.colour()));
+    page::shown(id(), m_control.visible());
+    page::text(id(), m_control.accessibleName());
+}
+
+} // namespace web
