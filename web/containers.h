@@ -10,6 +10,7 @@ namespace web {
 
 class PageControl final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::PageControl;
     explicit PageControl(const form::Entry& entry);
     // Brings the page at index to the front: its tab selected, its page shown, the others hidden.
     void select(int index);
@@ -18,12 +19,14 @@ public:
 // A page: its tab's caption is its entry's text.
 class Page final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::Page;
     explicit Page(const form::Entry& entry);
 };
 
 // A frame with its caption in the skin's strip across its top.
 class Frame final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::Frame;
     explicit Frame(const form::Entry& entry);
     // The band whose place on the picture holds the point (x, y), fractions of the frame's width
     // and height, shown or hidden; nullptr elsewhere.

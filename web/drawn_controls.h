@@ -19,6 +19,7 @@ using form::ChangeMonitor;
 // follows its text from its place; a read-back is a live region, a prompt names its field.
 class Label final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::Label;
     Label(const form::Entry& entry, ChangeMonitor& monitor);
     band::Label& control() { return m_control; }
 
@@ -45,6 +46,7 @@ private:
 // (form::skin::clearGround); the resistor stretched to its place, the signature unscaled.
 class Picture final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::Picture;
     explicit Picture(const form::Entry& entry);
 };
 
@@ -52,6 +54,7 @@ public:
 // the colour it shows and named by it, described by its place; hidden, it is out of the page.
 class Indicator final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::Indicator;
     Indicator(const form::Entry& entry, ChangeMonitor& monitor);
     band::Panel& control() { return m_control; }
 

@@ -34,4 +34,12 @@ private:
 // The number of the entry of that name; -1 for none (the window itself).
 int idOf(std::string_view name);
 
+// The element as the class of its kind (each names its kind as kKind); nullptr for none, or for
+// one of another kind.
+template <typename Kind>
+Kind* as(Element* element)
+{
+    return element && element->entry().kind == Kind::kKind ? static_cast<Kind*>(element) : nullptr;
+}
+
 } // namespace web

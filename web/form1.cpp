@@ -131,10 +131,16 @@ void TForm1::createControls()
         m_timers.emplace(t.name, std::move(timer));
     }
 
-#define FORM_CONTROL(kind, name) name = &control<kind>(idOf(#name));
+#define FORM_CONTROL(kind, name) name = named<kind>(#name);
 #define FORM_MODEL_FIELD(name) name = m_modelFields.at(#name).get();
 #define FORM_TIMER(name) name = m_timers.at(#name).get();
 #include "form/window_fields.inc" // every field, by its name in the description
+}
+
+template <typename Kind>
+Kind* TForm1::named(const char* name) const
+{
+    return &control<Kind>(idOf(name));
 }
 
 void TForm1::shown()
@@ -208,7 +214,7 @@ void TForm1::frameClicked(int frame, double x, double y)
 
 bool TForm1::bandUnder(int frame, double x, double y)
 {
-    const auto* shown = dynamic_cast<const Frame*>(find(frame));
+    const Frame* shown = as<Frame>(find(frame));
     return shown && shown->bandAt(x, y);
 }
 
@@ -249,7 +255,7 @@ void TForm1::menuChosen(int anchor, int index, int sub, const FieldText& shown)
         if (m_menuAnchor != anchor)
             return;
         m_menuAnchor.reset();
-        if (auto* field = dynamic_cast<ValueField*>(find(anchor)))
+        if (ValueField* field = as<ValueField>(find(anchor)))
             chooseValueMenu(m_host, *field, index, sub, shown);
         else if (const form::SettableBand* band = form::settableBand(control<Indicator>(anchor).entry().name))
             chooseBand(m_host, *band, index);

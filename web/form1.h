@@ -65,11 +65,14 @@ private:
     template <typename Kind>
     Kind& control(int id) const
     {
-        if (auto* made = dynamic_cast<Kind*>(find(id)))
+        if (Kind* made = as<Kind>(find(id)))
             return *made;
         noControl(id);
     }
     [[noreturn]] static void noControl(int id);
+    // The control of that name, for the fields.
+    template <typename Kind>
+    Kind* named(const char* name) const;
     // Runs work as the host runs a handler (form::Host::run), through one guard for every event
     // rather than one a kind of work, which is most of the page's code.
     template <typename Work>

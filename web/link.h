@@ -10,6 +10,7 @@ namespace web {
 
 class Link final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::Link;
     explicit Link(const form::Entry& entry);
     std::function<void()> onClick;
     // A click, or a key that opens it.

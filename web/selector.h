@@ -16,6 +16,7 @@ using form::ChangeMonitor;
 
 class Selector final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::Selector;
     Selector(const form::Entry& entry, ChangeMonitor& monitor);
     band::Selector& control() { return m_control; }
     std::function<void()>& onChange() { return m_control.onChange; }

@@ -35,35 +35,47 @@ std::string cssColour(band::Colour colour)
 void applySkin()
 {
     namespace skin = form::skin;
-    page::skin(Json::object()
-                   .set("--page", cssColour(skin::kPage))
-                   .set("--button", cssColour(skin::kButton))
-                   .set("--button-text", cssColour(skin::kButtonText))
-                   .set("--field", cssColour(skin::kField))
-                   .set("--text", cssColour(skin::kText))
-                   .set("--accent", cssColour(skin::kAccent))
-                   .set("--on-accent", cssColour(skin::kOnAccent))
-                   .set("--line", cssColour(skin::kLine))
-                   .set("--strip-top", cssColour(skin::kStripTop))
-                   .set("--swatch-line", cssColour(skin::kSwatchLine))
-                   .set("--link", cssColour(form::kLinkColour))
-                   .set("--window-font", cssFont(form::kWindowFont))
-                   .set("--window-face", "\"" + std::string(form::kWindowFont.face) + "\"")
-                   .set("--window-width", px(form::kClientWidth))
-                   .set("--window-height", px(form::kClientHeight))
-                   .set("--line-width", px(skin::kLineWidth))
-                   .set("--strip-height", px(skin::kStripHeight))
-                   .set("--title-margin", px(skin::kTitleMargin))
-                   .set("--tab-height", px(skin::kTabHeight))
-                   .set("--tab-padding", px(skin::kTabPadding))
-                   .set("--field-padding", px(skin::kFieldPadding))
-                   .set("--line-spacing", std::to_string(skin::kLineSpacingPercent) + "%")
-                   .set("--menu-min-width", px(skin::kMenuMinWidth))
-                   .set("--menu-padding", px(skin::kMenuPadding))
-                   .set("--menu-item-ends", px(skin::kMenuItemEnds))
-                   .set("--menu-item-sides", px(skin::kMenuItemSides))
-                   .set("--menu-item-gap", px(skin::kMenuItemGap))
-                   .set("--swatch-size", px(skin::kSwatchSize)));
+    struct Colour {
+        const char* name;
+        band::Colour colour;
+    };
+    static constexpr Colour kColours[] = {
+        {"--page", skin::kPage},
+        {"--button", skin::kButton},
+        {"--button-text", skin::kButtonText},
+        {"--field", skin::kField},
+        {"--text", skin::kText},
+        {"--accent", skin::kAccent},
+        {"--on-accent", skin::kOnAccent},
+        {"--line", skin::kLine},
+        {"--strip-top", skin::kStripTop},
+        {"--swatch-line", skin::kSwatchLine},
+        {"--link", form::kLinkColour},
+    };
+    // In pixels at 96 dpi.
+    struct Length {
+        const char* name;
+        int pixels;
+    };
+    static constexpr Length kLengths[] = {
+        {"--window-width", form::kClientWidth},    {"--window-height", form::kClientHeight},
+        {"--line-width", skin::kLineWidth},        {"--strip-height", skin::kStripHeight},
+        {"--title-margin", skin::kTitleMargin},    {"--tab-height", skin::kTabHeight},
+        {"--tab-padding", skin::kTabPadding},      {"--field-padding", skin::kFieldPadding},
+        {"--menu-min-width", skin::kMenuMinWidth}, {"--menu-padding", skin::kMenuPadding},
+        {"--menu-item-ends", skin::kMenuItemEnds}, {"--menu-item-sides", skin::kMenuItemSides},
+        {"--menu-item-gap", skin::kMenuItemGap},   {"--swatch-size", skin::kSwatchSize},
+    };
+    Json properties = Json::object();
+    for (const Colour& c : kColours)
+        properties.set(c.name, cssColour(c.colour));
+    for (const Length& l : kLengths)
+        properties.set(l.name, px(l.pixels));
+    const form::Font& font = form::kWindowFont;
+    properties.set("--window-font", cssFont(font))
+        .set("--window-face", "\"" + std::string(font.face) + "\"")
+        .set("--line-spacing", std::to_string(skin::kLineSpacingPercent) + "%");
+    page::skin(properties);
 }
 
 } // namespace web

@@ -40,6 +40,7 @@ struct Modifiers {
 
 class ValueField final : public Element {
 public:
+    static constexpr form::Kind kKind = form::Kind::ValueField;
     ValueField(const form::Entry& entry, ChangeMonitor& monitor);
     band::Edit& control() { return m_control; }
     std::function<void()>& onChange() { return m_control.onChange; }
