@@ -1,37 +1,17 @@
 #include "app/band_menu.h"
 
-#include "app/skin.h"
+#include "app/menu.h"
 #include "app/text.h"
 #include "form/host.h"
-#include "form/skin.h"
 #include "form/window.h"
 
-#include <QActionGroup>
 #include <QEvent>
 #include <QHelpEvent>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
 #include <QToolTip>
 
 namespace app {
 namespace {
-
-// The swatch of a colour, side pixels wide: exactly the band's colour inside the swatch's line,
-// drawn for the screen's pixels (ratio) so that both stay sharp at any scale.
-QIcon swatch(band::Colour colour, int size, qreal ratio)
-{
-    using namespace form::skin;
-    const int side = qRound(size * ratio);
-    const int line = qMax(1, qRound(kLineWidth * ratio));
-    QPixmap pixmap(side, side);
-    pixmap.fill(toQColor(kSwatchLine));
-    QPainter(&pixmap).fillRect(line, line, side - 2 * line, side - 2 * line, toQColor(colour));
-    pixmap.setDevicePixelRatio(ratio);
-    return QIcon(pixmap);
-}
 
 // The band whose place on the frame holds the point, in the frame's own units: the
 // description's pixels at 96 dpi, which Qt scales to the screen as it scales the frame.
@@ -93,51 +73,21 @@ private:
 
 } // namespace
 
-void fillBandMenu(QMenu& menu, form::Host& host, const form::SettableBand& band)
-{
-    auto* group = new QActionGroup(&menu);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    // As large as the style draws a menu item's picture, as Windows sizes it by its check mark.
-    const int size = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
-    const qreal ratio = menu.devicePixelRatio();
-    for (const form::BandItem& item : host.bandMenu(band.indicator)) {
-        QAction* action = menu.addAction(swatch(item.colour->colour, size, ratio), qtText(item.text));
-        action->setCheckable(true);
-        action->setChecked(item.checked);
-        action->setEnabled(item.enabled);
-        group->addAction(action);
-        QObject::connect(action, &QAction::triggered, &menu,
-                         [&host, &band, colour = item.colour] { host.chooseBand(band.indicator, *colour); });
-    }
-}
-
 QMenu* popupBandMenu(form::Host& host, const form::SettableBand& band, QWidget& parent, QPoint at,
                      bool select)
 {
-    auto* menu = new QMenu(&parent);
+    auto* menu = new Menu(
+        host.colourMenu(band.indicator), [&host](const form::MenuEntry& item) { host.choose(item); },
+        &parent);
     menu->setObjectName(QStringLiteral("bandMenu"));
     // Named by its band's place, as its submenu in the value field's menu is; a reader says it.
     menu->setTitle(qtText(form::place(band)));
     menu->setAccessibleName(menu->title());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    fillBandMenu(*menu, host, band);
     menu->popup(at);
-    if (select) {
-        for (QAction* action : menu->actions())
-            if (action->isChecked())
-                menu->setActiveAction(action);
-    }
+    if (select)
+        menu->startOnCheckedItem();
     return menu;
-}
-
-void addBandSubmenus(QMenu& menu, form::Host& host, std::string_view valueField)
-{
-    const auto bands = form::settableBands(valueField);
-    if (bands.empty())
-        return;
-    menu.addSeparator();
-    for (const form::SettableBand& band : bands)
-        fillBandMenu(*menu.addMenu(qtText(form::submenuText(band))), host, band);
 }
 
 void addBandPlaces(QWidget& frame, form::Host& host)

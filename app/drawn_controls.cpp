@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/skin.h"
+#include "app/text.h"
 #include "form/skin.h"
 
 #include <QAccessible>
@@ -14,11 +15,13 @@ namespace app {
 
 Label::Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room)
     : QLabel(parent)
-    , m_monitor(monitor)
+    , m_control(monitor)
     , m_autoSize(autoSize)
     , m_room(room)
 {
     setTextFormat(Qt::PlainText);
+    // The toolkit tells assistive technology of the new name as it takes the text.
+    m_control.onChanged = [this] { showText(qtText(m_control.caption())); };
 }
 
 void Label::showText(const QString& text)
@@ -31,15 +34,6 @@ void Label::showText(const QString& text)
         setFont(fitted);
     if (m_autoSize)
         adjustSize();
-}
-
-void Label::Control::setCaption(std::string_view caption)
-{
-    const QUtf8StringView wanted(caption.data(), static_cast<qsizetype>(caption.size()));
-    if (QAnyStringView::equal(wanted, m_label.text()))
-        return;
-    m_label.showText(wanted.toString());
-    m_label.m_monitor.changed();
 }
 
 QImage withTransparentGround(const QImage& picture)

@@ -3,10 +3,12 @@
 // a click of its own: a click on a band's place goes to the frame beneath (app/band_menu.h). Each that the
 // band logic writes offers the band library's control interface (control()), which keeps the promise of
 // band/controls.h: a write of what a control already shows changes nothing, repaints nothing and raises
-// nothing; every real change is told to the ChangeMonitor, which wakes the polling timers.
+// nothing; every real change is told to the ChangeMonitor, which wakes the polling timers
+// (form/label_control.h, form/indicator_control.h).
 
 #include "band/controls.h"
 #include "form/indicator_control.h"
+#include "form/label_control.h"
 #include "form/polling.h"
 
 #include <QImage>
@@ -27,24 +29,12 @@ using form::ChangeMonitor;
 class Label final : public QLabel {
 public:
     Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room);
-    band::Label& control() { return m_control; }
+    form::LabelControl& control() { return m_control; }
 
 private:
     void showText(const QString& text);
 
-    class Control final : public band::Label {
-    public:
-        explicit Control(app::Label& label)
-            : m_label(label)
-        {
-        }
-        void setCaption(std::string_view caption) override;
-
-    private:
-        app::Label& m_label;
-    };
-    Control m_control{*this};
-    ChangeMonitor& m_monitor;
+    form::LabelControl m_control;
     const bool m_autoSize;
     const int m_room; // pixels; 0 for none
 };
@@ -72,7 +62,7 @@ QImage withTransparentGround(const QImage& picture);
 class Indicator final : public QWidget {
 public:
     Indicator(QWidget* parent, ChangeMonitor& monitor);
-    band::Panel& control() { return m_control; }
+    form::IndicatorControl& control() { return m_control; }
     band::Colour colour() const { return m_control.colour(); }
     // What assistive technology calls it: its colour's name while shown.
     std::string_view accessibleName() const { return m_control.accessibleName(); }

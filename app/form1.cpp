@@ -5,7 +5,9 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QShowEvent>
 #include <QSysInfo>
 #include <QUrl>
@@ -56,6 +58,17 @@ void TForm1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (event->isAccepted())
         m_host.windowClosed();
+}
+
+void TForm1::closeMenus()
+{
+    // A closed menu may go at once, and its submenus with it.
+    QList<QPointer<QMenu>> menus;
+    for (QMenu* menu : findChildren<QMenu*>())
+        menus.append(menu);
+    for (const QPointer<QMenu>& menu : menus)
+        if (menu && menu->isVisible())
+            menu->close();
 }
 
 void TForm1::showBox(std::string_view title, std::string_view text)

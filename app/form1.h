@@ -50,6 +50,9 @@ protected:
 
 private:
     void createControls();
+    // Closes every menu open in the window, a band's or a value field's: the page they belong to
+    // is hidden (form::Host::pageSelected).
+    void closeMenus();
 
     // form::Window: the caption is the window's title.
     std::string caption() const override;

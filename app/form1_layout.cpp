@@ -10,7 +10,7 @@
 #include "app/skin.h"
 #include "app/text.h"
 #include "app/value_menu.h"
-#include "band/tolerance.h"
+#include "form/link.h"
 #include "form/window.h"
 
 #include <QEvent>
@@ -159,17 +159,19 @@ void TForm1::createControls()
         case form::Kind::ValueField: {
             auto* field = new ValueField(parentOf(c), m);
             addMenuKey(*field);
-            field->onMenu = [this, name = c.name](QMenu& menu) { addBandSubmenus(menu, m_host, name); };
-            m_host.add(c.name, field->control(), &field->onChange());
+            field->menuItems = [this, name = c.name](const form::EditState& state) {
+                return m_host.valueMenu(name, state);
+            };
+            field->onChoose = [this](const form::MenuEntry& item) { m_host.choose(item); };
+            m_host.add(c.name, field->control());
             m_host.addKeyPress(c.name, field->onKeyPress);
             widget = field;
             break;
         }
         case form::Kind::Selector: {
-            auto* selector =
-                new Selector(parentOf(c), m, band::toleranceItems(), band::kDefaultToleranceIndex);
+            auto* selector = new Selector(parentOf(c), m);
             selector->setMaxVisibleItems(form::kSelectorRows);
-            m_host.add(c.name, selector->control(), selector->onChange());
+            m_host.add(c.name, selector->control());
             widget = selector;
             break;
         }
@@ -194,7 +196,7 @@ void TForm1::createControls()
         case form::Kind::ModelField: { // no widget: no place, no look, not on screen
             auto* field = new ModelField(this, m);
             field->setObjectName(qtText(c.name));
-            m_host.add(c.name, field->control(), &field->onChange());
+            m_host.add(c.name, field->control(), &field->control().onChange);
             named[c.name] = field;
             continue;
         }
@@ -207,11 +209,9 @@ void TForm1::createControls()
         widget->setFocusPolicy(focusPolicyOf(c.kind));
         if (label)
             label->control().setCaption(c.text);
-        if (c.kind == form::Kind::Link) {
-            // The link keeps its centre as it follows its text's width.
-            const int width = widget->sizeHint().width();
-            widget->setGeometry(c.rect.left + (c.rect.width - width) / 2, c.rect.top, width, c.rect.height);
-        }
+        if (c.kind == form::Kind::Link) // as wide as its text, about the centre of its place
+            widget->setGeometry(
+                qtRect(form::linkPlace(c.rect, widget->fontMetrics().horizontalAdvance(qtText(c.text)))));
         // What assistive technology says besides what the control shows (app/accessibility.h).
         widget->setAccessibleDescription(qtText(c.description));
         if (!c.accessibleName.empty())
@@ -247,8 +247,10 @@ void TForm1::createControls()
     m_host.start();
     // A page's show event: at every change of the page in front, by mouse, keyboard or the
     // program; the host runs none for the page already in front, nor before the window shows.
-    connect(bsSkinPageControl1, &QTabWidget::currentChanged, this,
-            [this](int index) { m_host.pageSelected(index); });
+    connect(bsSkinPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_host.pageSelected(index))
+            closeMenus();
+    });
 
     // The window holds its caption as its name while the title bar scrolls.
     setAccessibleName(qtText(form::kCaption));

@@ -18,12 +18,25 @@ form::KeyPress keyPressOf(const QKeyEvent& event, const std::u32string& text)
     case Qt::Key_Backtab:
         key = form::Key::Tab;
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: // the keypad's
+        key = form::Key::Enter;
+        break;
+    case Qt::Key_Space:
+        key = form::Key::Space;
+        break;
     default:
         break;
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    return {key, modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier),
-            modifiers.testFlag(Qt::MetaModifier), text};
+    form::KeyPress press;
+    press.key = key;
+    press.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    press.alt = modifiers.testFlag(Qt::AltModifier);
+    press.meta = modifiers.testFlag(Qt::MetaModifier);
+    press.shift = modifiers.testFlag(Qt::ShiftModifier);
+    press.text = text;
+    return press;
 }
 
 } // namespace app

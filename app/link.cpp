@@ -1,5 +1,8 @@
 #include "app/link.h"
 
+#include "app/keys.h"
+#include "form/link.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -44,28 +47,22 @@ void Link::mouseReleaseEvent(QMouseEvent* event)
 
 void Link::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (event->modifiers() & ~Qt::KeypadModifier)
-            break;
-        // Opens as the key goes down, as a link in a web browser or a button-like link of the
-        // desktop's toolkits does: at once, and never for a key that only comes up here. Once
-        // per press: a key held down repeats its press, and the repeats open nothing.
-        if (!isHeldKey(*event)) {
-            m_heldKey = event->key();
-            // A repeat of a key that went down before the link had the focus is no press here.
-            if (!event->isAutoRepeat())
-                activate();
-        }
-        m_releasedAt.reset();
-        event->accept();
+    const std::u32string text = event->text().toStdU32String();
+    if (!form::opensLink(keyPressOf(*event, text))) {
+        QLabel::keyPressEvent(event);
         return;
-    default:
-        break;
     }
-    QLabel::keyPressEvent(event);
+    // Opens as the key goes down, as a link in a web browser or a button-like link of the
+    // desktop's toolkits does: at once, and never for a key that only comes up here. Once per
+    // press: a key held down repeats its press, and the repeats open nothing.
+    if (!isHeldKey(*event)) {
+        m_heldKey = event->key();
+        // A repeat of a key that went down before the link had the focus is no press here.
+        if (!event->isAutoRepeat())
+            activate();
+    }
+    m_releasedAt.reset();
+    event->accept();
 }
 
 bool Link::isHeldKey(const QKeyEvent& event) const

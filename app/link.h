@@ -10,8 +10,9 @@ namespace app {
 
 // The link of the about page: looks like a link and reports a click; the second click of a
 // double-click is no click of its own. It takes the focus by Tab, shows it with a focus frame
-// around its text, and opens on Enter or Space as on a click: once per press, when the key goes
-// down; a key held down opens nothing more until it has come up.
+// around its text, and opens on the keys of form/link.h (Enter or Space, unmodified) as on a
+// click: once per press, when the key goes down; a key held down opens nothing more until it
+// has come up.
 class Link final : public QLabel {
 public:
     explicit Link(QWidget* parent);

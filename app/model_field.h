@@ -15,15 +15,14 @@ class ModelField final : public QObject {
 public:
     ModelField(QObject* parent, form::ChangeMonitor& monitor)
         : QObject(parent)
-        , m_field(monitor)
+        , m_control(monitor)
     {
     }
-    band::Edit& control() { return m_field; }
-    std::function<void()>& onChange() { return m_field.onChange; }
-    QString text() const { return qtText(m_field.text()); }
+    form::ModelField& control() { return m_control; }
+    QString text() const { return qtText(m_control.text()); }
 
 private:
-    form::ModelField m_field;
+    form::ModelField m_control;
 };
 
 } // namespace app

@@ -6,38 +6,17 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-#include <algorithm>
-
 namespace app {
 
-Selector::Selector(QWidget* parent, form::ChangeMonitor& monitor, const std::vector<std::string>& items,
-                   int index)
+Selector::Selector(QWidget* parent, form::ChangeMonitor& monitor)
     : QComboBox(parent)
-    , m_control(*this, items)
+    , m_control(monitor)
 {
-    for (const std::string& item : items)
+    for (const std::string& item : m_control.items())
         addItem(qtText(item));
-    setCurrentIndex(index);
-    m_control.textChanged(currentText().toStdString(), monitor);
-    connect(this, &QComboBox::currentTextChanged, this,
-            [this, &monitor](const QString& text) { m_control.textChanged(text.toStdString(), monitor); });
-}
-
-void Selector::Control::setText(std::string_view text)
-{
-    if (text == this->text())
-        return;
-    // A fixed list holds only its items: another text selects nothing.
-    const auto found = std::ranges::find(m_items, text);
-    if (found != m_items.end())
-        m_selector.setCurrentIndex(static_cast<int>(found - m_items.begin()));
-}
-
-std::string_view Selector::Control::item(int index) const
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= m_items.size())
-        return {};
-    return m_items[static_cast<std::size_t>(index)];
+    setCurrentIndex(m_control.index());
+    m_control.show = [this](int index) { setCurrentIndex(index); };
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { m_control.chosen(index); });
 }
 
 void Selector::keyPressEvent(QKeyEvent* event)

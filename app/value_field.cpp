@@ -71,30 +71,23 @@ private:
 
 ValueField::ValueField(QWidget* parent, form::ChangeMonitor& monitor)
     : QLineEdit(parent)
+    , m_control(monitor)
 {
     // textChanged comes for typing, pasting and writes from the program alike.
-    connect(this, &QLineEdit::textChanged, this, [this, &monitor](const QString& text) {
-        // A write by the program leaves nothing to undo.
-        if (!m_editing)
-            m_undo.reset();
-        m_control.textChanged(text.toStdString(), monitor);
-    });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_control.textChanged(text.toStdString()); });
+    // A write of the band side: the toolkit's own write puts the caret at the end.
+    m_control.show = [this](std::string_view text) { QLineEdit::setText(qtText(text)); };
     // The cursor moved by the mouse or the keyboard: the next key starts an edit of its own.
     const auto moved = [this] {
         if (!m_editing)
-            m_undo.endRun();
+            m_control.endRun();
     };
     connect(this, &QLineEdit::cursorPositionChanged, this, moved);
     connect(this, &QLineEdit::selectionChanged, this, moved);
     // The toolkit's own limit counts UTF-16 units, and cuts a write silently: the validator
     // holds the field to eight characters instead.
     setValidator(new CharacterLimit(this));
-}
-
-void ValueField::Control::setText(std::string_view text)
-{
-    if (text != this->text())
-        m_field.QLineEdit::setText(qtText(text));
 }
 
 template <typename Work>
@@ -104,29 +97,20 @@ void ValueField::edit(Edit kind, Work&& work)
         work();
         return;
     }
-    const QString before = text();
     const Place placeBefore = placeOf(*this);
+    bool changed = false;
     {
         const Raised editing(m_editing);
-        work();
+        changed = m_control.edit(kind, work);
     }
-    const QString after = text();
-    if (after != before)
-        m_undo.edited(before.toStdString(), after.toStdString(), kind);
-    else if (placeOf(*this) != placeBefore)
-        m_undo.endRun();
+    if (!changed && placeOf(*this) != placeBefore)
+        m_control.endRun();
 }
 
 void ValueField::undo()
 {
-    if (isReadOnly())
-        return;
-    const std::optional<std::string> previous = m_undo.undo(text().toStdString());
-    if (!previous)
-        return;
-    // The step keeps the text it took away, for a second undo: this write is no edit of its own.
-    const Raised editing(m_editing);
-    QLineEdit::setText(qtText(*previous));
+    if (!isReadOnly())
+        m_control.undo();
 }
 
 void ValueField::keyPressEvent(QKeyEvent* event)
@@ -138,6 +122,11 @@ void ValueField::keyPressEvent(QKeyEvent* event)
         return;
     }
     const form::Keystroke stroke = form::keystroke(press);
+    if (stroke.undoes) {
+        undo();
+        event->accept();
+        return;
+    }
     if (!stroke.typed.empty()) {
         // Swallowed or typed, the key goes nowhere else: no shortcut of the window sees it.
         type(stroke.typed);
@@ -153,9 +142,7 @@ void ValueField::keyPressEvent(QKeyEvent* event)
         pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
     } else {
-        // Delete erases as Backspace does, in the run of typing; Shift+Delete cuts.
-        const bool erases = press.key == form::Key::Delete && !(event->modifiers() & Qt::ShiftModifier);
-        edit(erases ? Edit::Typing : Edit::Whole, [&] { QLineEdit::keyPressEvent(event); });
+        edit(form::keyEdit(press, hasSelectedText()), [&] { QLineEdit::keyPressEvent(event); });
     }
 }
 
@@ -184,19 +171,23 @@ void ValueField::type(std::u32string_view typed)
             }
             // Refused before it goes in: a character put in and taken out again by the
             // validator would be told to assistive technology as typed.
-            const QString one = QString::fromUcs4(&character, 1);
-            if (fitsTyped(one))
-                insert(one);
+            if (fitsTyped(character))
+                insert(QString::fromUcs4(&character, 1));
         }
     });
 }
 
-bool ValueField::fitsTyped(const QString& typed) const
+std::pair<int, int> ValueField::selectionRange() const
 {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int end = hasSelectedText() ? selectionEnd() : start;
+    return {start, hasSelectedText() ? selectionEnd() : start};
+}
+
+bool ValueField::fitsTyped(char32_t character) const
+{
+    const auto [start, end] = selectionRange();
     const QString all = text();
-    return mayHold(all.left(start) + typed + all.mid(end));
+    return form::typedFits(all.left(start).toStdString(), character, all.mid(end).toStdString());
 }
 
 void ValueField::pasteClipboard() { pasteFrom(QClipboard::Clipboard); }
@@ -224,8 +215,7 @@ std::string_view ValueField::fittingAt(int start, int end, std::string_view head
 
 bool ValueField::insertFitting(std::string_view head)
 {
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int end = hasSelectedText() ? selectionEnd() : start;
+    const auto [start, end] = selectionRange();
     const std::string_view fitting = fittingAt(start, end, head);
     if (fitting.empty())
         return false;
@@ -235,16 +225,21 @@ bool ValueField::insertFitting(std::string_view head)
 
 void ValueField::replaceText(int start, int end, const QString& text)
 {
-    if (isReadOnly() || start < 0 || start > end || end > this->text().size())
+    const QString all = this->text();
+    if (isReadOnly() || !form::withinField(start, end, all.size()))
         return;
-    if (start == end && text.isEmpty())
+    const std::string head = pasteHead(text);
+    const std::optional<std::string_view> in =
+        form::replacement(all.left(start).toStdString(), all.mid(start, end - start).toStdString(), head,
+                          all.mid(end).toStdString());
+    if (!in)
         return;
     edit(Edit::Whole, [&] {
         setSelection(start, end - start);
-        if (text.isEmpty())
-            del(); // a deletion: nothing to fit
-        else if (!insertFitting(pasteHead(text)))
-            deselect();
+        if (in->empty())
+            del();
+        else
+            insert(qtText(*in));
     });
 }
 
@@ -393,7 +388,7 @@ void ValueField::mouseReleaseEvent(QMouseEvent* event)
 
 void ValueField::focusOutEvent(QFocusEvent* event)
 {
-    m_undo.endRun();
+    m_control.endRun();
     QLineEdit::focusOutEvent(event);
 }
 

@@ -8,14 +8,15 @@
 // - keys that type nothing (arrows, Home, End, Delete) edit and move as usual;
 // - a paste (Shift+Insert, the context menu, the middle button), a drop and a write by
 //   assistive technology go in unfiltered, cut at a NUL or a line break and to what fits.
-// Its undo is the single toggling step of form/undo.h and nothing else: the toolkit's own
-// history is reachable by no key, menu or assistive call. Ctrl+Tab and Ctrl+Shift+Tab go on to
-// the page control. Its menu is the program's own, in Turkish (app/value_menu.h), with the
-// bands of its page after the edit items.
+// Its band side is form/value_field_control.h, which decides the program's writes and the
+// single toggling undo step (form/undo.h), which Alt+Backspace and the menu's Geri Al take; the
+// toolkit's own history is reachable by no key, menu or assistive call. Ctrl+Tab and
+// Ctrl+Shift+Tab go on to the page control. Its menu is the program's own, in Turkish
+// (app/value_menu.h), with the bands of its page after the edit items.
 
+#include "form/menu.h"
 #include "form/polling.h"
-#include "form/text_control.h"
-#include "form/undo.h"
+#include "form/value_field_control.h"
 #include "form/value_menu.h"
 
 #include <QClipboard>
@@ -26,7 +27,6 @@
 #include <string>
 #include <string_view>
 
-class QMenu;
 class QMimeData;
 
 namespace app {
@@ -34,13 +34,13 @@ namespace app {
 class ValueField final : public QLineEdit {
 public:
     ValueField(QWidget* parent, form::ChangeMonitor& monitor);
-    band::Edit& control() { return m_control; }
-    std::function<void()>& onChange() { return m_control.onChange; }
+    form::ValueFieldControl& control() { return m_control; }
     // Sees each typed character first; setting it to 0 makes the field ignore it.
     std::function<void(char32_t&)> onKeyPress;
-    // Adds the window's items after the edit items of the field's menu: the submenus of the
-    // bands of its page (app/band_menu.h).
-    std::function<void(QMenu&)> onMenu;
+    // The field's whole menu for its state (Host::valueMenu), and what choosing an item of it
+    // that is no edit command does (Host::choose).
+    std::function<form::Menu(const form::EditState&)> menuItems;
+    std::function<void(const form::MenuEntry&)> onChoose;
 
     // The paste road: the clipboard's text, cut to what fits, an edit of its own.
     void pasteClipboard();
@@ -55,7 +55,7 @@ public:
     // The field's undo (it hides the toolkit's): puts back the text before the last edit; a
     // second undo redoes it.
     void undo();
-    bool canUndo() const { return m_undo.canUndo(); }
+    bool canUndo() const { return m_control.canUndo(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,18 +70,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    class Control final : public form::TextControl<band::Edit> {
-    public:
-        explicit Control(ValueField& field)
-            : m_field(field)
-        {
-        }
-        void setText(std::string_view text) override;
-
-    private:
-        ValueField& m_field;
-    };
-
     // What a drop from another control would bring: the head of its text (UTF-8), and
     // whether that head is all of it.
     struct Dragged {
@@ -95,12 +83,14 @@ private:
     void judgeDrop(QDragMoveEvent* event);
 
     // Runs work, which may edit the text as the user does, as one edit of that kind for the
-    // undo step. A change of the text outside such work is the program's.
+    // undo step.
     template <typename Work>
     void edit(form::UndoStep::Edit kind, Work&& work);
     void type(std::u32string_view typed);
-    // Whether typed may go in place of the selection (or at the cursor).
-    bool fitsTyped(const QString& typed) const;
+    // Whether the typed character may go in place of the selection (or at the cursor).
+    bool fitsTyped(char32_t character) const;
+    // The text before and after the selection (or the cursor), in UTF-16 offsets.
+    std::pair<int, int> selectionRange() const;
     void pasteFrom(QClipboard::Mode mode);
     // The paste road for a text's head: what fits in place of the selection, an edit of its
     // own.
@@ -111,8 +101,7 @@ private:
     // Puts the fitting part of head in place of the selection; false when none of it fits.
     bool insertFitting(std::string_view head);
 
-    Control m_control{*this};
-    form::UndoStep m_undo;
+    form::ValueFieldControl m_control;
     bool m_editing = false;           // within edit()
     std::optional<Dragged> m_dragged; // while a drag from elsewhere is over the field
 };

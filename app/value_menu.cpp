@@ -1,63 +1,28 @@
 #include "app/value_menu.h"
 
-#include "app/text.h"
+#include "app/menu.h"
 #include "app/value_field.h"
 #include "form/value_menu.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QKeySequence>
-#include <QMenu>
 
 namespace app {
-namespace {
-
-// Shows key beside the item, drawn from the action's shortcut rather than written into its
-// text, so that a screen reader hears the item's name alone and the key apart. An action that
-// only a context menu holds is never triggered by its shortcut (the menu stands in no menu bar
-// or other menu), so the key stays the field's own, handled once, by the field.
-void showKey(QAction* action, QKeyCombination key)
-{
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-}
-
-QKeyCombination keyOf(form::MenuKey key)
-{
-    switch (key) {
-    case form::MenuKey::ShiftDelete:
-        return Qt::SHIFT | Qt::Key_Delete;
-    case form::MenuKey::CtrlInsert:
-        return Qt::CTRL | Qt::Key_Insert;
-    case form::MenuKey::ShiftInsert:
-        return Qt::SHIFT | Qt::Key_Insert;
-    case form::MenuKey::None:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 QMenu* createValueMenu(ValueField& field)
 {
-    auto* menu = new QMenu(&field);
-    menu->setObjectName(QStringLiteral("valueMenu"));
     const form::EditState state = field.editState();
-    for (const form::MenuItem& item : form::valueMenu()) {
-        if (item.separatorBefore)
-            menu->addSeparator();
-        QAction* action = menu->addAction(qtText(item.text));
-        QObject::connect(action, &QAction::triggered, &field,
-                         [&field, command = item.command] { field.command(command); });
-        if (item.key != form::MenuKey::None)
-            showKey(action, keyOf(item.key));
-        action->setEnabled(form::enabled(item.command, state));
-    }
-    if (field.onMenu)
-        field.onMenu(*menu);
+    auto* menu = new Menu(
+        field.menuItems ? field.menuItems(state) : form::editMenu(state),
+        [&field](const form::MenuEntry& item) {
+            if (item.command)
+                field.command(*item.command);
+            else if (field.onChoose)
+                field.onChoose(item);
+        },
+        &field);
+    menu->setObjectName(QStringLiteral("valueMenu"));
     return menu;
 }
 

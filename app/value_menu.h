@@ -1,5 +1,6 @@
 #pragma once
-// The value fields' context menu, in Turkish.
+// The value fields' context menu, in Turkish: the menu form/ gives for the field as it stands
+// (Host::valueMenu), drawn by app/menu.h.
 
 class QMenu;
 
@@ -7,9 +8,9 @@ namespace app {
 
 class ValueField;
 
-// A new menu for field, owned by it: the items of form/value_menu.h, each enabled as the field's
-// state says and doing what the field's command of that name does; then what the field's onMenu
-// adds (the band submenus).
+// A new menu for field, owned by it: the items the field's menuItems give for its state, each
+// edit item doing what the field's command of that name does, each other item handed to the
+// field's onChoose (a band's colour, for the host).
 QMenu* createValueMenu(ValueField& field);
 
 // Lets Shift+F10 open field's menu as the Menu key does, at the text cursor: many keyboards

@@ -134,6 +134,11 @@ std::vector<const band::BandColour*> coloursOf(const SettableBand& band, std::si
     return colours;
 }
 
+// The bands' items are numbered from here, a band's after its page's previous band's: far above
+// the edit commands (1 to 6), and further apart than a band has colours.
+constexpr unsigned kFirstBandItem = 0x100;
+constexpr unsigned kBandItemsApart = 0x20;
+
 } // namespace
 
 std::span<const SettableBand> settableBands() { return kBands; }
@@ -208,6 +213,34 @@ std::optional<BandChoice> bandChoice(const SettableBand& band, const band::BandC
     if (!value)
         return std::nullopt;
     return BandChoice{band.valueField, std::move(*value)};
+}
+
+Menu colourMenu(const SettableBand& band, std::span<const band::Colour> shown)
+{
+    unsigned id = kFirstBandItem + kBandItemsApart * static_cast<unsigned>(pageOf(band).at);
+    Menu menu;
+    for (const BandItem& item : bandItems(band, shown)) {
+        MenuEntry entry;
+        entry.text = item.text;
+        entry.enabled = item.enabled;
+        entry.radio = true;
+        entry.checked = item.checked;
+        entry.swatch = item.colour->colour;
+        entry.id = id++;
+        entry.band = &band;
+        entry.colour = item.colour;
+        menu.push_back(std::move(entry));
+    }
+    return menu;
+}
+
+MenuEntry colourSubmenu(const SettableBand& band, std::span<const band::Colour> shown)
+{
+    MenuEntry submenu;
+    submenu.type = MenuEntry::Type::Submenu;
+    submenu.text = submenuText(band);
+    submenu.items = colourMenu(band, shown);
+    return submenu;
 }
 
 } // namespace form

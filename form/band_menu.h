@@ -14,6 +14,7 @@
 // - a tolerance colour chooses that tolerance in the page's selector, as a choice in its list.
 
 #include "band/colour_table.h"
+#include "form/menu.h"
 
 #include <optional>
 #include <span>
@@ -72,5 +73,14 @@ struct BandChoice {
 };
 std::optional<BandChoice> bandChoice(const SettableBand& band, const band::BandColour& colour,
                                      std::span<const band::Colour> shown);
+
+// The band's menu as a menu (form/menu.h): its items as bandItems() gives them, each a radio
+// item with its colour's swatch, choosing that colour for the band. Each band's items are
+// numbered apart from the edit items' and from every other band's, so that the menus of a
+// page's bands stand together in the value field's menu.
+Menu colourMenu(const SettableBand& band, std::span<const band::Colour> shown);
+// The band's submenu in the value field's menu: its place with the access key on its number
+// (submenuText), holding its colour menu.
+MenuEntry colourSubmenu(const SettableBand& band, std::span<const band::Colour> shown);
 
 } // namespace form

@@ -71,6 +71,12 @@ void Host::add(std::string_view name, band::Edit& edit, std::function<void()>* o
     s.event = onChange;
 }
 
+void Host::add(std::string_view name, ValueFieldControl& field)
+{
+    add(name, static_cast<band::Edit&>(field), &field.onChange);
+    slots(name).field = &field;
+}
+
 void Host::add(std::string_view name, band::Selector& selector, std::function<void()>& onChange)
 {
     Slots& s = slots(name);
@@ -168,10 +174,21 @@ void Host::start()
 
 std::vector<band::Colour> Host::shownColours(const SettableBand& band)
 {
+    const bool empty = edit(band.valueField).text().empty();
     std::vector<band::Colour> colours;
     for (const SettableBand& b : settableBands(band.valueField))
-        colours.push_back(panel(b.indicator).colour());
+        colours.push_back(empty && b.role != BandRole::Tolerance ? band::kBlack
+                                                                 : panel(b.indicator).colour());
     return colours;
+}
+
+bool Host::inFront(const SettableBand& band) const
+{
+    // The page is the field's first ancestor that is one.
+    for (const Entry* entry = find(band.valueField); entry; entry = find(entry->parent))
+        if (entry->kind == Kind::Page)
+            return tabOf(entry->name) == m_pageInFront;
+    return false;
 }
 
 std::vector<BandItem> Host::bandMenu(std::string_view indicator)
@@ -180,11 +197,36 @@ std::vector<BandItem> Host::bandMenu(std::string_view indicator)
     return band ? bandItems(*band, shownColours(*band)) : std::vector<BandItem>{};
 }
 
+Menu Host::colourMenu(std::string_view indicator)
+{
+    const SettableBand* band = settableBand(indicator);
+    return band ? form::colourMenu(*band, shownColours(*band)) : Menu{};
+}
+
+Menu Host::valueMenu(std::string_view field, const EditState& state)
+{
+    Menu menu = editMenu(state);
+    const std::span<const SettableBand> bands = settableBands(field);
+    if (!bands.empty())
+        menu.push_back({.type = MenuEntry::Type::Separator});
+    for (const SettableBand& band : bands)
+        menu.push_back(colourSubmenu(band, shownColours(band)));
+    return menu;
+}
+
+bool Host::choose(const MenuEntry& item)
+{
+    if (!item.band || !item.colour)
+        return false;
+    chooseBand(item.band->indicator, *item.colour);
+    return true;
+}
+
 void Host::chooseBand(std::string_view indicator, const band::BandColour& colour)
 {
     run([&] {
         const SettableBand* band = settableBand(indicator);
-        if (!band)
+        if (!band || !inFront(*band))
             return;
         const std::optional<BandChoice> choice = bandChoice(*band, colour, shownColours(*band));
         if (!choice)
@@ -192,6 +234,8 @@ void Host::chooseBand(std::string_view indicator, const band::BandColour& colour
         // Through the control's own change, as if the user had typed or chosen it.
         if (choice->control == band->selector)
             selector(choice->control).setText(choice->text);
+        else if (ValueFieldControl* field = found(choice->control).field)
+            field->enter(choice->text);
         else
             edit(choice->control).setText(choice->text);
     });

@@ -4,13 +4,22 @@
 // slots, and tells the host when the window is first shown and when another page comes to the
 // front. The host owns the rest: the handlers (form/handlers.h), the lookup of controls by name,
 // the binding of every event of the binding table (form/wiring.h) to its handler, when a page's
-// show event fires, which controls take the focus and in what order, and the error reporter that
-// guards every handler (form/errors.h).
+// show event fires, which controls take the focus and in what order, the settable bands' menus
+// and choices (form/band_menu.h), the value fields' menus (form/value_menu.h), and the error
+// reporter that guards every handler (form/errors.h).
+//
+// A front end's class for a kind is named after form::Kind (app::ValueField, win32::Selector,
+// app::Indicator ...) and holds the kind's band side from form/ as m_control, returned by
+// control(): form::ValueFieldControl, SelectorControl, LabelControl, IndicatorControl.
 
 #include "band/controls.h"
 #include "form/band_menu.h"
 #include "form/errors.h"
 #include "form/handlers.h"
+#include "form/menu.h"
+#include "form/selector_control.h"
+#include "form/value_field_control.h"
+#include "form/value_menu.h"
 #include "form/window.h"
 
 #include <functional>
@@ -43,7 +52,10 @@ public:
 
     // The controls, by their names in the description, each with the slots of its events.
     void add(std::string_view name, band::Edit& edit, std::function<void()>* onChange = nullptr);
+    // A value field: its change, and what a band choice writes into it (the user's edit).
+    void add(std::string_view name, ValueFieldControl& field);
     void add(std::string_view name, band::Selector& selector, std::function<void()>& onChange);
+    void add(std::string_view name, SelectorControl& selector) { add(name, selector, selector.onChange); }
     void add(std::string_view name, band::Label& label);
     void add(std::string_view name, band::Panel& panel);
     void add(std::string_view name, band::Timer& timer, std::function<void()>& onTimer);
@@ -72,15 +84,33 @@ public:
     void windowShown();
     // The page at this tab index came to the front, by mouse, keyboard or the program: its
     // show event, unless it was already in front or the window has not been shown yet. True
-    // when the page in front changed.
+    // when the page in front changed: the front end then closes every menu it has open, a
+    // band's or a value field's, as the page they belong to is hidden.
     bool pageSelected(int index);
     int pageInFront() const { return m_pageInFront; }
-    // The menu of the band whose indicator this is, as its page shows it now (form/band_menu.h);
+
+    // The settable bands (form/band_menu.h). A band's menu and its choices start from the
+    // colours its page's indicators show, but for the digit and multiplier bands of a page
+    // whose value field is empty: they show nothing, and count as the page's first state,
+    // every band black (the hidden indicators keep their last colours, as the window's rules
+    // say). The tolerance band always shows its selector's tolerance.
+    //
+    // The menu of the band whose indicator this is, as its page shows it now (form/menu.h);
     // empty for a name that is no settable band.
-    std::vector<BandItem> bandMenu(std::string_view indicator);
-    // The user chose this colour for that band: written to its page's value field or selector,
-    // whose change runs the rest. A colour that is not enabled changes nothing.
+    Menu colourMenu(std::string_view indicator);
+    // The value field's whole menu, as it stands (state) and its page shows its bands now: the
+    // edit items, then a separator and a submenu a band of its page (form/band_menu.h).
+    Menu valueMenu(std::string_view field, const EditState& state);
+    // Does what choosing the item does, if it sets a band (chooseBand); false for an edit
+    // item, which the value field does itself.
+    bool choose(const MenuEntry& item);
+    // The user chose this colour for that band: written to its page's value field, as the
+    // user's edit of the whole value (ValueFieldControl::enter; one undo step), or its
+    // selector, whose change runs the rest. A colour that is not enabled changes nothing, nor
+    // does a choice for a band of a page not in front (a menu left open across a page switch).
     void chooseBand(std::string_view indicator, const band::BandColour& colour);
+    // The same items as colourMenu(), as BandItems.
+    std::vector<BandItem> bandMenu(std::string_view indicator);
 
     // The window closed: no handler runs any more.
     void windowClosed() { m_open = false; }
@@ -96,14 +126,18 @@ private:
         band::Label* label = nullptr;
         band::Panel* panel = nullptr;
         band::Timer* timer = nullptr;
+        ValueFieldControl* field = nullptr;     // a value field's
         std::function<void()>* event = nullptr; // its change, tick or click
         std::function<void(char32_t&)>* keyPress = nullptr;
     };
     Slots& slots(std::string_view name);
     const Slots& found(std::string_view name) const;
     std::function<void()>& eventOf(std::string_view control, Event event);
-    // The colours the indicators of a band's page show now, in band order.
+    // The colours a band's page shows now, in band order, as its menu and its choices count
+    // them.
     std::vector<band::Colour> shownColours(const SettableBand& band);
+    // Whether the band's page is the page in front.
+    bool inFront(const SettableBand& band) const;
 
     // Controls: the controls added, by their names.
     band::Edit& edit(std::string_view name) override;

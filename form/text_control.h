@@ -19,11 +19,11 @@ public:
 
     // After a possible change of the text, by the user or the program: a text equal to the
     // one held changes nothing and raises nothing.
-    void textChanged(std::string text, ChangeMonitor& monitor)
+    void textChanged(std::string_view text, ChangeMonitor& monitor)
     {
         if (text == m_text)
             return;
-        m_text = std::move(text);
+        m_text = text;
         monitor.changed();
         if (onChange)
             onChange();
@@ -42,7 +42,7 @@ public:
         : m_monitor(monitor)
     {
     }
-    void setText(std::string_view text) override { textChanged(std::string(text), m_monitor); }
+    void setText(std::string_view text) override { textChanged(text, m_monitor); }
 
 private:
     ChangeMonitor& m_monitor;

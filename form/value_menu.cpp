@@ -4,6 +4,21 @@
 
 namespace form {
 
+std::string_view keyHint(MenuKey key)
+{
+    switch (key) {
+    case MenuKey::ShiftDelete:
+        return "Shift+Sil";
+    case MenuKey::CtrlInsert:
+        return "Ctrl+Ekle";
+    case MenuKey::ShiftInsert:
+        return "Shift+Ekle";
+    case MenuKey::None:
+        break;
+    }
+    return {};
+}
+
 std::span<const MenuItem> valueMenu()
 {
     static constexpr std::array<MenuItem, 6> kItems{{
@@ -33,6 +48,24 @@ bool enabled(EditCommand command, const EditState& state)
         return !state.allSelected;
     }
     return false;
+}
+
+Menu editMenu(const EditState& state)
+{
+    Menu menu;
+    for (const MenuItem& item : valueMenu()) {
+        if (item.separatorBefore)
+            menu.push_back({.type = MenuEntry::Type::Separator});
+        MenuEntry entry;
+        entry.text = item.text;
+        entry.hint = keyHint(item.key);
+        entry.key = item.key;
+        entry.enabled = enabled(item.command, state);
+        entry.id = static_cast<unsigned>(item.command);
+        entry.command = item.command;
+        menu.push_back(std::move(entry));
+    }
+    return menu;
 }
 
 } // namespace form

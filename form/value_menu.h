@@ -2,19 +2,20 @@
 // The value fields' context menu as every front end shows it: the program's own, in Turkish
 // with access keys, as the system's own edit menu speaks the system's language. Its items in
 // order, the key shown beside an item, and when each is enabled: as the edit's own would be.
+// The whole menu, the band submenus after the edit items, comes from the host
+// (Host::valueMenu, form/host.h).
+
+#include "form/menu.h"
 
 #include <span>
 #include <string_view>
 
 namespace form {
 
-// What an item does, as the field's own edit command of that name. Numbered from 1: a menu
-// item's number is never 0.
-enum class EditCommand : unsigned { Undo = 1, Cut, Copy, Paste, Delete, SelectAll };
-
-// The key shown beside an item: one that does the same in the field. The Ctrl keys of undo,
-// cut, copy and paste are swallowed by the key filter, so none of them is shown.
-enum class MenuKey { None, ShiftDelete, CtrlInsert, ShiftInsert };
+// The key's name in the item's second column, as the Turkish desktop names the keys: Delete is
+// "Sil", as the menu's own Sil item is the Delete key's command, and Insert "Ekle"; "Shift" and
+// "Ctrl" as their keys are labelled. The same on every platform.
+std::string_view keyHint(MenuKey key);
 
 struct MenuItem {
     EditCommand command;
@@ -36,5 +37,9 @@ struct EditState {
 };
 
 bool enabled(EditCommand command, const EditState& state);
+
+// The edit items as a menu (form/menu.h), separators between, each enabled as state says, with
+// its key's hint, numbered by its command.
+Menu editMenu(const EditState& state);
 
 } // namespace form

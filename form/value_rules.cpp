@@ -1,5 +1,6 @@
 #include "form/value_rules.h"
 
+#include "band/characters.h"
 #include "form/graphemes.h"
 
 #include <string>
@@ -15,6 +16,16 @@ constexpr std::string_view kPasteEnds = "\0\r\n"sv;
 } // namespace
 
 bool fits(std::string_view text) { return graphemeCount(text) <= kValueMaxCharacters; }
+
+bool typedFits(std::string_view before, char32_t character, std::string_view after)
+{
+    if (character == 0 || (character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF)
+        return false;
+    std::string field(before);
+    band::appendUtf8(field, character);
+    field.append(after);
+    return fits(field);
+}
 
 std::string_view fittingPaste(std::string_view before, std::string_view pasted, std::string_view after)
 {
@@ -35,6 +46,17 @@ std::string_view fittingPaste(std::string_view before, std::string_view pasted, 
         if (fits(field) || count == 0)
             return head;
     }
+}
+
+std::optional<std::string_view> replacement(std::string_view before, std::string_view replaced,
+                                            std::string_view text, std::string_view after)
+{
+    if (text.empty())
+        return replaced.empty() ? std::nullopt : std::optional<std::string_view>(text);
+    const std::string_view fitting = fittingPaste(before, text, after);
+    if (fitting.empty())
+        return std::nullopt;
+    return fitting;
 }
 
 } // namespace form

@@ -6,7 +6,10 @@
 // asks these: typing, however the characters are composed (dead keys, the Compose key, an input
 // method), pastes, drops, and writes by assistive technology.
 
+#include "form/undo.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +27,7 @@ inline constexpr std::size_t kValueMaxCharacters = 8;
 inline constexpr std::size_t kPasteHeadUnits = 4096;
 
 // The keys that the rules below tell apart; every other key is Other.
-enum class Key { Backspace, Delete, Tab, Other };
+enum class Key { Backspace, Delete, Tab, Enter, Space, Other };
 
 // A key press as the platform reports it.
 struct KeyPress {
@@ -33,12 +36,14 @@ struct KeyPress {
     bool alt = false;
     bool meta = false;        // the Windows (Super) key
     std::u32string_view text; // what the platform says the key types
+    bool shift = false;
 };
 
 // What a key press does in a value field.
 struct Keystroke {
     std::u32string typed; // the characters it types, each offered to the key filter first
     bool edits = false;   // types nothing, but the field edits or moves with it as usual
+    bool undoes = false;  // types nothing: it undoes (the field's undo step, form/undo.h)
 };
 
 // Ctrl+Tab and Ctrl+Shift+Tab turn the page from any control of it, as from the tab strip.
@@ -53,10 +58,13 @@ constexpr bool turnsPage(const KeyPress& press) { return press.key == Key::Tab &
 //   Other Ctrl keys (Ctrl+4, Ctrl+Left, Ctrl+Insert) type nothing and edit as usual.
 // - Delete alone types nothing although X11 reports DEL as its text; it deletes as usual.
 // - Tab types nothing: it moves the focus, or with Ctrl turns the page.
+// - Alt+Backspace (with Shift too) undoes, as in a Windows edit control, on every platform.
 inline Keystroke keystroke(const KeyPress& press)
 {
     if (press.key == Key::Tab)
         return {{}, true};
+    if (press.key == Key::Backspace && press.alt && !press.ctrl && !press.meta)
+        return {{}, false, true};
     if (press.alt || press.meta)
         return {{}, press.text.empty()};
     Keystroke stroke;
@@ -99,8 +107,24 @@ std::u32string passedCharacters(std::u32string_view typed, Offer&& offer)
     return passed;
 }
 
+// The undo step of an edit that a key makes through the field's own editing, a key that types
+// aside (keystroke().edits): Delete erases as Backspace does, in the run of typing, and so does
+// Shift+Delete with nothing selected where the field erases with it; Shift+Delete over a
+// selection cuts, an edit of its own, as any other key that edits the field is.
+constexpr UndoStep::Edit keyEdit(const KeyPress& press, bool selected)
+{
+    if (press.key == Key::Delete && !press.ctrl && !press.alt && !press.meta && !(press.shift && selected))
+        return UndoStep::Edit::Typing;
+    return UndoStep::Edit::Whole;
+}
+
 // Whether a field may hold text: at most kValueMaxCharacters characters.
 bool fits(std::string_view text);
+
+// Whether a typed character that passed the key filter goes in between before and after (a
+// selection it replaces already taken out): it is refused before it goes in when the field
+// would then not fit, and so is a NUL or a code point no text may hold (a surrogate).
+bool typedFits(std::string_view before, char32_t character, std::string_view after);
 
 // What of a pasted UTF-8 text goes into a value field that keeps before and after around it
 // (a selection it replaces already taken out): the text up to its first NUL or line break (CR
@@ -111,5 +135,20 @@ bool fits(std::string_view text);
 // well-formed UTF-8 (no front end hands one over), the paste's bytes may join the field's into
 // one code point, and it may then keep fewer characters than would fit; never more.
 std::string_view fittingPaste(std::string_view before, std::string_view pasted, std::string_view after);
+
+// Whether a write in place of the characters from start to end of a field that holds length
+// of them (offsets in any one unit), by assistive technology, is one at all: a range that runs
+// backwards or past the text changes nothing.
+constexpr bool withinField(long long start, long long end, long long length)
+{
+    return 0 <= start && start <= end && end <= length;
+}
+
+// What goes in place of replaced when text is written there by assistive technology, the field
+// keeping before and after around it: the road of a paste (fittingPaste), but for an empty text,
+// which deletes replaced. Nothing when the field stays as it is: no text in place of nothing, or
+// none of the text fits.
+std::optional<std::string_view> replacement(std::string_view before, std::string_view replaced,
+                                            std::string_view text, std::string_view after);
 
 } // namespace form

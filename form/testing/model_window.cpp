@@ -24,7 +24,8 @@ ModelWindow::ModelWindow(Services services)
         switch (entry.kind) {
         case Kind::ValueField:
             m_host.addKeyPress(entry.name, made(m_keyPresses, entry.name));
-            [[fallthrough]];
+            m_host.add(entry.name, made(m_fields, entry.name, m_monitor));
+            break;
         case Kind::ModelField: {
             band::ModelEdit& edit = made(m_edits, entry.name);
             m_host.add(entry.name, edit, &edit.onChange);

@@ -26,6 +26,9 @@ public:
 
     template <typename Control>
     using ByName = std::map<std::string, Control, std::less<>>;
+    // The value fields, with the band side every front end's value field has.
+    ByName<ValueFieldControl>& fields() { return m_fields; }
+    // The model fields.
     ByName<band::ModelEdit>& edits() { return m_edits; }
     ByName<band::ModelSelector>& selectors() { return m_selectors; }
     const ByName<band::ModelLabel>& labels() const { return m_labels; }
@@ -51,6 +54,8 @@ private:
     void showBox(std::string_view, std::string_view text) override { boxes.emplace_back(text); }
     void log(std::string_view line) noexcept override;
 
+    ChangeMonitor m_monitor;
+    ByName<ValueFieldControl> m_fields;
     ByName<band::ModelEdit> m_edits;
     ByName<band::ModelSelector> m_selectors;
     ByName<band::ModelLabel> m_labels;

@@ -202,7 +202,7 @@ TEST(BandMenu, DecodingAResistorOnTheWindow)
          {std::pair{"Panel1", "Kahverengi"}, {"Panel2", "Siyah"}, {"Panel3", "Kırmızı"}, {"Panel4", "Altın"}})
         window.host().chooseBand(indicator, *band::entryByName(colour));
     window.tickPolling();
-    EXPECT_EQ(window.edits().at("Edit1").text(), "1000");
+    EXPECT_EQ(window.fields().at("Edit1").text(), "1000");
     EXPECT_EQ(window.labels().at("ohhm").caption(), "1000 ohm");
     EXPECT_EQ(window.labels().at("renk4").caption(), "Altın");
 
@@ -218,7 +218,7 @@ TEST(BandMenu, DecodingAResistorOnTheWindow)
     window.host().chooseBand("Panel8", *band::entryByName("Kahverengi"));
     window.host().chooseBand("Panel5", *band::entryByName("Kahverengi"));
     window.tickPolling();
-    EXPECT_EQ(window.edits().at("ohm2").text(), "1000");
+    EXPECT_EQ(window.fields().at("ohm2").text(), "1000");
     EXPECT_EQ(window.labels().at("label13").caption(), "1000 ohm");
     EXPECT_TRUE(window.host().bandMenu("renk1").empty());
 }

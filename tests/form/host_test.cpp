@@ -74,7 +74,7 @@ TEST_F(Traced, EveryEventOfTheBindingTableRunsItsHandler)
 {
     window.show("bsSkinTabSheet1");
     takeRuns();
-    window.edits().at("Edit1").setText("47");
+    window.fields().at("Edit1").setText("47");
     EXPECT_EQ(takeRuns(), (std::vector<std::string>{"Edit1 Edit1Change"}));
     window.selectors().at("ComboBox1").setText(band::toleranceItems()[0]);
     EXPECT_EQ(takeRuns(), (std::vector<std::string>{"ComboBox1 ComboBox1Change"}));
@@ -105,7 +105,7 @@ TEST_F(Traced, AnErrorInAHandlerOpensOneBoxAndTheProgramGoesOn)
 
     // The handler that failed ended; the others go on.
     window.show("bsSkinTabSheet1");
-    window.edits().at("Edit1").setText("5");
+    window.fields().at("Edit1").setText("5");
     EXPECT_EQ(window.labels().at("renk1").caption(), "Yeşil");
 
     window.host().errors().boxClosed();
@@ -118,7 +118,7 @@ TEST_F(Traced, NothingRunsOnceTheWindowHasClosed)
     window.show("bsSkinTabSheet1");
     takeRuns();
     window.host().windowClosed();
-    window.edits().at("Edit1").setText("47");
+    window.fields().at("Edit1").setText("47");
     window.tickPolling();
     window.show("bsSkinTabSheet2");
     EXPECT_TRUE(runs.empty());

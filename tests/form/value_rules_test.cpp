@@ -37,6 +37,7 @@ struct KeystrokeCase {
     std::u32string_view typed;
     bool edits;
     bool turnsPage;
+    bool undoes = false;
 };
 
 void PrintTo(const KeystrokeCase& c, std::ostream* os) { *os << c.name; }
@@ -51,6 +52,7 @@ TEST_P(Keystrokes, TypeAsAWindowsKeyboardDoes)
     EXPECT_EQ(stroke.typed, c.typed);
     EXPECT_EQ(stroke.edits, c.edits);
     EXPECT_EQ(turnsPage(press), c.turnsPage);
+    EXPECT_EQ(stroke.undoes, c.undoes);
 }
 
 // clang-format off: a table, read row by row
@@ -78,7 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{"super_left", Key::Other, false, false, true, U"", U"", true, false},
         KeystrokeCase{"ctrl_tab", Key::Tab, true, false, false, U"\t", U"", true, true},
         KeystrokeCase{"ctrl_shift_tab", Key::Tab, true, false, false, U"", U"", true, true},
-        KeystrokeCase{"tab", Key::Tab, false, false, false, U"\t", U"", true, false}),
+        KeystrokeCase{"tab", Key::Tab, false, false, false, U"\t", U"", true, false},
+        // Alt+Backspace undoes, as in a Windows edit control, on every platform; AltGr (Ctrl and
+        // Alt) with it, or the Windows key, does not.
+        KeystrokeCase{"alt_backspace", Key::Backspace, false, true, false, U"\b", U"", false, false, true},
+        KeystrokeCase{"alt_backspace_no_text", Key::Backspace, false, true, false, U"", U"", false, false,
+                      true},
+        KeystrokeCase{"altgr_backspace", Key::Backspace, true, true, false, U"\b", U"", false, false},
+        KeystrokeCase{"alt_super_backspace", Key::Backspace, false, true, true, U"\b", U"", false, false},
+        KeystrokeCase{"enter", Key::Enter, false, false, false, U"\r", U"\r", false, false},
+        KeystrokeCase{"space", Key::Space, false, false, false, U" ", U" ", false, false}),
     [](const testing::TestParamInfo<KeystrokeCase>& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -262,6 +273,91 @@ TEST(Fits, EightCharactersAndNoMore)
     EXPECT_TRUE(fits("😀😀😀😀😀😀😀😀"));
     EXPECT_TRUE(fits("1234567🇹🇷"));
     EXPECT_FALSE(fits("1234567🇹🇷🇹"));
+}
+
+TEST(KeyEdits, DeleteRunsOnWithTheTypingAndACutIsAStepOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        KeyPress press;
+        bool selected;
+        UndoStep::Edit kind;
+    };
+    const auto press = [](Key key, bool shift, bool ctrl = false) {
+        KeyPress p;
+        p.key = key;
+        p.shift = shift;
+        p.ctrl = ctrl;
+        return p;
+    };
+    const Case cases[] = {
+        {"Delete", press(Key::Delete, false), false, UndoStep::Edit::Typing},
+        {"Delete over a selection", press(Key::Delete, false), true, UndoStep::Edit::Typing},
+        {"Shift+Delete with nothing selected erases", press(Key::Delete, true), false,
+         UndoStep::Edit::Typing},
+        {"Shift+Delete over a selection cuts", press(Key::Delete, true), true, UndoStep::Edit::Whole},
+        {"Ctrl+Delete", press(Key::Delete, false, true), false, UndoStep::Edit::Whole},
+        {"any other key that edits", press(Key::Other, false), false, UndoStep::Edit::Whole},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keyEdit(c.press, c.selected), c.kind) << c.name;
+}
+
+TEST(TypedCharacters, GoInOnlyWhereTheFieldStillFits)
+{
+    struct Case {
+        const char* before;
+        char32_t character;
+        const char* after;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"", U'4', "", true},
+        {"1234567", U'8', "", true},
+        {"12345678", U'9', "", false},
+        {"1234", U'9', "5678", false},                  // in the middle of a full field
+        {"1234567", U'\u0301', "8", true},              // an accent joins the 7: still eight
+        {"12345678", U'\u0301', "", true},              // the same at the end
+        {"", U'\0', "", false},                         // no NUL
+        {"", static_cast<char32_t>(0xD800), "", false}, // no surrogate
+        {"", static_cast<char32_t>(0x110000), "", false},
+        {"", U'😀', "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(typedFits(c.before, c.character, c.after), c.fits)
+            << c.before << " + " << static_cast<unsigned>(c.character) << " + " << c.after;
+}
+
+TEST(Replacement, ARangeInTheFieldTheRoadOfAPasteOrADeletion)
+{
+    struct RangeCase {
+        long long start, end, length;
+        bool within;
+    };
+    for (const RangeCase c : {RangeCase{0, 0, 0, true}, RangeCase{0, 3, 3, true}, RangeCase{2, 1, 3, false},
+                              RangeCase{-1, 1, 3, false}, RangeCase{1, 4, 3, false}})
+        EXPECT_EQ(withinField(c.start, c.end, c.length), c.within)
+            << c.start << " " << c.end << " " << c.length;
+
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* replaced;
+        const char* text;
+        const char* after;
+        std::optional<std::string_view> in;
+    };
+    const Case cases[] = {
+        {"nothing in place of nothing", "47", "", "", "", std::nullopt},
+        {"a deletion", "4", "7", "", "", ""},
+        {"a write of the whole text", "", "47", "1234", "", "1234"},
+        {"cut to what fits", "1234", "", "56789", "", "5678"},
+        {"cut at a line break", "", "", "47\r\n11", "", "47"},
+        {"none of it fits", "12345678", "", "9", "", std::nullopt},
+        {"letters go in, as a paste's do", "", "", "4,7k", "", "4,7k"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(replacement(c.before, c.replaced, c.text, c.after), c.in) << c.name;
 }
 
 } // namespace

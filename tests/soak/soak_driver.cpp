@@ -237,9 +237,8 @@ void Soak::mirror()
         m_model.show(m_form.bsSkinPageControl1->widget(page)->objectName().toStdString());
     }
     m_values.insert(m_form.Edit1->text().toStdString() + '|' + m_form.ohm2->text().toStdString());
-    for (auto& [name, edit] : m_model.edits())
-        if (form::find(name)->kind == form::Kind::ValueField) // what the user typed
-            edit.setText(widget<app::ValueField>(name)->text().toStdString());
+    for (auto& [name, field] : m_model.fields()) // what the user typed
+        field.setText(widget<app::ValueField>(name)->text().toStdString());
     for (auto& [name, selector] : m_model.selectors())
         selector.setText(widget<QComboBox>(name)->currentText().toStdString());
     m_model.tickPolling();
@@ -262,12 +261,12 @@ bool Soak::agree()
         const std::string shown = text(widget<QLabel>(name));
         ok &= expect(shown == expected, name + " shows '" + shown + "', expected '" + expected + "'");
     }
-    for (auto& [name, expected] : m_model.edits()) {
-        const bool shown = form::find(name)->kind == form::Kind::ValueField;
-        const QString text =
-            shown ? widget<app::ValueField>(name)->text() : widget<app::ModelField>(name)->text();
-        ok &= expect(text.toStdString() == expected.text(), name + " differs");
-    }
+    for (auto& [name, expected] : m_model.fields())
+        ok &=
+            expect(widget<app::ValueField>(name)->text().toStdString() == expected.text(), name + " differs");
+    for (auto& [name, expected] : m_model.edits())
+        ok &=
+            expect(widget<app::ModelField>(name)->text().toStdString() == expected.text(), name + " differs");
     for (const auto& [name, expected] : m_model.timers())
         ok &= expect(widget<app::MessageTimer>(name)->enabled() == expected.enabled(), name + " differs");
 

@@ -49,7 +49,7 @@ TEST_P(PageTest, ItsShowHandlerEmptiesTheFourBandValue)
 {
     const PageCase& row = GetParam();
     type(*form->Edit1, L"47");
-    model->edits().at("Edit1").setText("47");
+    model->fields().at("Edit1").setText("47");
     runs.clear();
     clickTab(row.tab);
     EXPECT_EQ(form->bsSkinPageControl1->current(), row.tab);
@@ -189,9 +189,9 @@ TEST_F(WindowTest, TheReadBackFollowsAndThePollingTimersSleep)
     EXPECT_TRUE(runUntil([&] { return form->Timer2->sleeping() && form->Timer4->sleeping(); }));
     EXPECT_FALSE(form->Timer1->enabled());
     EXPECT_FALSE(form->Timer3->sleeping());
-    model->edits().at("Edit1").setText("47");
+    model->fields().at("Edit1").setText("47");
     model->show("bsSkinTabSheet2");
-    model->edits().at("ohm2").setText("4700");
+    model->fields().at("ohm2").setText("4700");
     model->tickPolling();
     expectMatchesModel();
 }

@@ -240,13 +240,15 @@ void WindowTest::expectMatchesModel() const
     }
     for (const auto& [name, edit] : model->edits()) {
         SCOPED_TRACE(name);
-        if (const form::ModelField* field = form->modelField(name)) {
-            EXPECT_EQ(field->text(), edit.text());
-        } else {
-            const Control* made = form->control(name);
-            ASSERT_NE(made, nullptr);
-            EXPECT_EQ(narrow(windowText(made->window())), edit.text());
-        }
+        const form::ModelField* field = form->modelField(name);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), edit.text());
+    }
+    for (const auto& [name, edit] : model->fields()) {
+        SCOPED_TRACE(name);
+        const Control* made = form->control(name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(narrow(windowText(made->window())), edit.text());
     }
     for (const auto& [name, selector] : model->selectors()) {
         SCOPED_TRACE(name);

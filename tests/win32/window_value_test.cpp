@@ -70,8 +70,8 @@ TEST_P(TypingTest, LeavesTheTextTheKeyFilterLets)
     // Only what a key press types meets the filter; Alt, the Windows key and Ctrl+Backspace
     // type nothing that it could see.
     EXPECT_LE(runsOf("Edit1KeyPress") - offered, static_cast<int>(row.units.size()));
-    model->edits().at("Edit1").setText(narrow(row.before));
-    model->edits().at("Edit1").setText(narrow(row.expected));
+    model->fields().at("Edit1").setText(narrow(row.before));
+    model->fields().at("Edit1").setText(narrow(row.expected));
     expectMatchesModel();
 }
 
@@ -152,8 +152,8 @@ TEST_P(PasteTest, PutsInWhatFits)
         EXPECT_EQ(start, static_cast<DWORD>(row.start)) << "the selection stays";
         EXPECT_EQ(end, static_cast<DWORD>(row.end));
     }
-    model->edits().at("Edit1").setText(narrow(row.before));
-    model->edits().at("Edit1").setText(narrow(row.expected));
+    model->fields().at("Edit1").setText(narrow(row.before));
+    model->fields().at("Edit1").setText(narrow(row.expected));
     expectMatchesModel();
 }
 
@@ -249,7 +249,7 @@ TEST_P(LinesPasteTest, PutsInTheFirstLine)
     pasteBy(GetParam(), field, L"47\r\n11");
     EXPECT_EQ(textOf(field.window()), L"47");
     EXPECT_TRUE(runUntil([&] { return labelText(*form->ohhm) == "47 ohm"; })) << labelText(*form->ohhm);
-    model->edits().at("Edit1").setText("47");
+    model->fields().at("Edit1").setText("47");
     model->tickPolling();
     expectMatchesModel();
 }

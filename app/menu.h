@@ -1,0 +1,37 @@
+#pragma once
+// A menu of form/menu.h drawn by Qt: an action an item, in its order, with its text and access
+// key, its hint in the second column, its swatch, its check and its submenu; choosing one hands
+// the item back. Qt draws what follows a tab in an item's text in the column of keys; the hint
+// is put there as the item is drawn, never into the action's text, so that a screen reader
+// hears the item's name alone, and an item's key stays its action's shortcut, which a reader
+// gets as its accelerator and Qt measures the column by. A submenu opened from the keyboard
+// starts on its checked item, as a band's menu opened by a reader does.
+
+#include "form/menu.h"
+
+#include <QMenu>
+
+#include <functional>
+#include <vector>
+
+namespace app {
+
+class Menu final : public QMenu {
+public:
+    using Choose = std::function<void(const form::MenuEntry& item)>;
+    Menu(form::Menu items, Choose choose, QWidget* parent);
+
+    // Makes the item the menu starts on (form::startEntry) the current one, when it has one.
+    void startOnCheckedItem();
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const form::Menu m_items;
+    std::vector<QAction*> m_actions; // m_items' actions, in order
+    Choose m_choose;
+};
+
+} // namespace app

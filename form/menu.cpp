@@ -1,0 +1,27 @@
+#include "form/menu.h"
+
+#include <algorithm>
+
+namespace form {
+
+const MenuEntry* findEntry(std::span<const MenuEntry> menu, unsigned id)
+{
+    if (id == 0)
+        return nullptr;
+    for (const MenuEntry& entry : menu) {
+        if (entry.id == id)
+            return &entry;
+        if (const MenuEntry* found = findEntry(entry.items, id))
+            return found;
+    }
+    return nullptr;
+}
+
+const MenuEntry* startEntry(std::span<const MenuEntry> menu)
+{
+    const auto checked = std::ranges::find_if(
+        menu, [](const MenuEntry& entry) { return entry.type == MenuEntry::Type::Item && entry.checked; });
+    return checked == menu.end() ? nullptr : &*checked;
+}
+
+} // namespace form
