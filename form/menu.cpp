@@ -19,8 +19,9 @@ const MenuEntry* findEntry(std::span<const MenuEntry> menu, unsigned id)
 
 const MenuEntry* startEntry(std::span<const MenuEntry> menu)
 {
-    const auto checked = std::ranges::find_if(
-        menu, [](const MenuEntry& entry) { return entry.type == MenuEntry::Type::Item && entry.checked; });
+    const auto checked = std::find_if(menu.begin(), menu.end(), [](const MenuEntry& entry) {
+        return entry.type == MenuEntry::Type::Item && entry.checked;
+    });
     return checked == menu.end() ? nullptr : &*checked;
 }
 

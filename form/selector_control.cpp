@@ -25,7 +25,7 @@ void SelectorControl::setText(std::string_view text)
     if (text == this->text())
         return;
     // A fixed list holds only its items: another text selects nothing.
-    const auto found = std::ranges::find(m_items, text);
+    const auto found = std::find(m_items.begin(), m_items.end(), text);
     if (found == m_items.end())
         return;
     const int index = static_cast<int>(found - m_items.begin());
