@@ -24,10 +24,4 @@ Frame::Frame(const form::Entry& entry)
     page::make(description());
 }
 
-const form::SettableBand* Frame::bandAt(double x, double y) const
-{
-    const form::Rect& rect = entry().rect;
-    return form::bandAt(entry().name, static_cast<int>(x * rect.width), static_cast<int>(y * rect.height));
-}
-
 } // namespace web

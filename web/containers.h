@@ -1,9 +1,7 @@
 #pragma once
 // The window's containers on the page: the page control (the WAI-ARIA tabs: a tab a page, the
-// tab in front selected), its pages and the skin's frames, whose result frames hold the settable
-// bands' places (form/band_menu.h).
+// tab in front selected), its pages and the skin's frames.
 
-#include "form/band_menu.h"
 #include "web/element.h"
 
 namespace web {
@@ -23,14 +21,12 @@ public:
     explicit Page(const form::Entry& entry);
 };
 
-// A frame with its caption in the skin's strip across its top.
+// A frame with its caption in the skin's strip across its top; a result frame holds the
+// settable bands' places (web/band_menu.h).
 class Frame final : public Element {
 public:
     static constexpr form::Kind kKind = form::Kind::Frame;
     explicit Frame(const form::Entry& entry);
-    // The band whose place on the picture holds the point (x, y), fractions of the frame's width
-    // and height, shown or hidden; nullptr elsewhere.
-    const form::SettableBand* bandAt(double x, double y) const;
 };
 
 } // namespace web

@@ -8,18 +8,10 @@ namespace web {
 
 Label::Label(const form::Entry& entry, ChangeMonitor& monitor)
     : Element(entry)
-    , m_control(id(), monitor, entry.text)
+    , m_control(monitor, entry.text)
 {
     page::make(description()); // showing the description's text
-}
-
-void Label::Caption::setCaption(std::string_view caption)
-{
-    if (caption == m_caption)
-        return;
-    m_caption = caption;
-    page::text(m_id, caption);
-    m_monitor.changed();
+    m_control.onChanged = [this] { page::text(id(), m_control.caption()); };
 }
 
 Picture::Picture(const form::Entry& entry)

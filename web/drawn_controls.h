@@ -6,10 +6,9 @@
 
 #include "band/controls.h"
 #include "form/indicator_control.h"
+#include "form/label_control.h"
 #include "form/polling.h"
 #include "web/element.h"
-
-#include <string>
 
 namespace web {
 
@@ -21,25 +20,10 @@ class Label final : public Element {
 public:
     static constexpr form::Kind kKind = form::Kind::Label;
     Label(const form::Entry& entry, ChangeMonitor& monitor);
-    band::Label& control() { return m_control; }
+    form::LabelControl& control() { return m_control; }
 
 private:
-    class Caption final : public band::Label {
-    public:
-        Caption(int id, ChangeMonitor& monitor, std::string_view shown)
-            : m_id(id)
-            , m_monitor(monitor)
-            , m_caption(shown)
-        {
-        }
-        void setCaption(std::string_view caption) override;
-
-    private:
-        int m_id;
-        ChangeMonitor& m_monitor;
-        std::string m_caption;
-    };
-    Caption m_control;
+    form::LabelControl m_control;
 };
 
 // A picture, drawn by the page from its file, its ground made transparent by the program

@@ -77,14 +77,14 @@ void TForm1::add(const form::Entry& c)
     }
     case form::Kind::ValueField: {
         auto field = std::make_unique<ValueField>(c, m);
-        m_host.add(c.name, field->control(), &field->onChange());
+        m_host.add(c.name, field->control());
         m_host.addKeyPress(c.name, field->onKeyPress);
         made = std::move(field);
         break;
     }
     case form::Kind::Selector: {
         auto selector = std::make_unique<Selector>(c, m);
-        m_host.add(c.name, selector->control(), selector->onChange());
+        m_host.add(c.name, selector->control());
         made = std::move(selector);
         break;
     }
@@ -204,10 +204,17 @@ void TForm1::linkClicked(int link)
     run([&] { control<Link>(link).clicked(); });
 }
 
+bool TForm1::linkKey(int link, std::string_view key, Modifiers modifiers, bool repeat)
+{
+    bool taken = false;
+    run([&] { taken = control<Link>(link).keyDown(key, modifiers, repeat); });
+    return taken;
+}
+
 void TForm1::frameClicked(int frame, double x, double y)
 {
     run([&] {
-        if (const form::SettableBand* band = control<Frame>(frame).bandAt(x, y))
+        if (const form::SettableBand* band = bandAt(control<Frame>(frame), x, y))
             openBandMenu(idOf(band->indicator));
     });
 }
@@ -215,50 +222,42 @@ void TForm1::frameClicked(int frame, double x, double y)
 bool TForm1::bandUnder(int frame, double x, double y)
 {
     const Frame* shown = as<Frame>(find(frame));
-    return shown && shown->bandAt(x, y);
-}
-
-void TForm1::showMenu(const Element& anchor, const Json& menu)
-{
-    m_menuAnchor = anchor.id();
-    page::menu(anchor.id(), menu);
+    return shown && bandAt(*shown, x, y);
 }
 
 void TForm1::closeMenu()
 {
-    if (!m_menuAnchor)
+    if (!m_menu)
         return;
-    m_menuAnchor.reset();
+    m_menu.reset();
     page::closeMenu();
 }
 
 void TForm1::openBandMenu(int indicator)
 {
-    run([&] {
-        const Indicator& band = control<Indicator>(indicator);
-        showMenu(band, bandMenu(m_host, band));
-    });
+    run([&] { m_menu = web::openBandMenu(m_host, control<Indicator>(indicator)); });
 }
 
 void TForm1::openValueMenu(int field, const FieldText& shown)
 {
-    run([&] {
-        const ValueField& edit = control<ValueField>(field);
-        showMenu(edit, valueMenu(m_host, edit, shown));
-    });
+    run([&] { m_menu = web::openValueMenu(m_host, control<ValueField>(field), shown); });
 }
 
-void TForm1::menuChosen(int anchor, int index, int sub, const FieldText& shown)
+void TForm1::menuChosen(int anchor, unsigned item, const FieldText& shown)
 {
     run([&] {
         // Only from the menu open: one that went with its page took its choices with it.
-        if (m_menuAnchor != anchor)
+        if (!m_menu || m_menu->anchor() != anchor)
             return;
-        m_menuAnchor.reset();
-        if (ValueField* field = as<ValueField>(find(anchor)))
-            chooseValueMenu(m_host, *field, index, sub, shown);
-        else if (const form::SettableBand* band = form::settableBand(control<Indicator>(anchor).entry().name))
-            chooseBand(m_host, *band, index);
+        const OpenMenu menu = std::move(*m_menu);
+        m_menu.reset();
+        const form::MenuEntry* chosen = menu.item(item);
+        if (!chosen)
+            return;
+        if (chosen->command)
+            control<ValueField>(anchor).command(*chosen->command, shown);
+        else
+            m_host.choose(*chosen);
     });
 }
 

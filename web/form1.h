@@ -11,6 +11,7 @@
 #include "web/containers.h"
 #include "web/drawn_controls.h"
 #include "web/link.h"
+#include "web/menu.h"
 #include "web/message_timer.h"
 #include "web/selector.h"
 #include "web/value_field.h"
@@ -51,11 +52,12 @@ public:
     void chosen(int selector, int index);
     void tabChosen(int pageControl, int index);
     void linkClicked(int link);
+    bool linkKey(int link, std::string_view key, Modifiers modifiers, bool repeat);
     void frameClicked(int frame, double x, double y);
     bool bandUnder(int frame, double x, double y);
     void openBandMenu(int indicator);
     void openValueMenu(int field, const FieldText& shown);
-    void menuChosen(int anchor, int index, int sub, const FieldText& shown);
+    void menuChosen(int anchor, unsigned item, const FieldText& shown);
     void errorBoxClosed() { m_host.errors().boxClosed(); }
 
 private:
@@ -84,7 +86,6 @@ private:
     void run(void (*work)(void*), void* context);
     void createControls();
     void add(const form::Entry& entry);
-    void showMenu(const Element& anchor, const Json& menu);
     void closeMenu();
 
     // form::Window: the caption is the document's title.
@@ -100,7 +101,7 @@ private:
     std::vector<std::unique_ptr<Element>> m_elements; // by number; none for a model field
     std::map<std::string_view, std::unique_ptr<ModelField>, std::less<>> m_modelFields;
     std::map<std::string_view, std::unique_ptr<MessageTimer>, std::less<>> m_timers;
-    std::optional<int> m_menuAnchor; // the control whose menu is open
+    std::optional<OpenMenu> m_menu;
 };
 
 } // namespace web

@@ -81,6 +81,12 @@ EMSCRIPTEN_KEEPALIVE void onChosen(int selector, int index) { window->chosen(sel
 EMSCRIPTEN_KEEPALIVE void onTabChosen(int pageControl, int index) { window->tabChosen(pageControl, index); }
 
 EMSCRIPTEN_KEEPALIVE void onLinkClicked(int link) { window->linkClicked(link); }
+// A key went down on the link, or repeats; true: the page is not to act on it itself.
+EMSCRIPTEN_KEEPALIVE bool onLinkKey(int link, const char* key, std::size_t keyBytes, bool ctrl, bool alt,
+                                    bool meta, bool shift, bool repeat)
+{
+    return window->linkKey(link, text(key, keyBytes), {ctrl, alt, meta, shift}, repeat);
+}
 
 // A click at (x, y), fractions of the frame's width and height; and whether a band lies there
 // (the pointer's hand).
@@ -94,11 +100,11 @@ EMSCRIPTEN_KEEPALIVE bool onBandUnder(int frame, double x, double y)
 EMSCRIPTEN_KEEPALIVE void onOpenBandMenu(int indicator) { window->openBandMenu(indicator); }
 EMSCRIPTEN_KEEPALIVE void onOpenValueMenu(int field, FIELD_TEXT) { window->openValueMenu(field, SHOWN); }
 
-// The item at index of the menu open on anchor was chosen, or of its submenu there the item at
-// sub (-1: none); with the anchor's text, where it is a value field.
-EMSCRIPTEN_KEEPALIVE void onMenuChosen(int anchor, int index, int sub, FIELD_TEXT)
+// The item of that number of the menu open on anchor was chosen (web/menu.h); with the anchor's
+// text, where it is a value field.
+EMSCRIPTEN_KEEPALIVE void onMenuChosen(int anchor, unsigned item, FIELD_TEXT)
 {
-    window->menuChosen(anchor, index, sub, SHOWN);
+    window->menuChosen(anchor, item, SHOWN);
 }
 
 EMSCRIPTEN_KEEPALIVE void onErrorBoxClosed() { window->errorBoxClosed(); }

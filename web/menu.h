@@ -1,21 +1,29 @@
 #pragma once
-// A menu as the page's menu widget shows it (web/site/menu.js, the WAI-ARIA menu): its name,
-// its place, and its items, each with its text, its access key, whether it is enabled and
-// checked, a colour's swatch, a separator before it, or a submenu. The page tells a choice by
-// the item's index (and in a submenu, the submenu item's), and the window does what that item
-// does (web/band_menu.h, web/value_menu.h).
+// A menu of the window's open on the page: as the host made it (form/menu.h), which says what
+// each item does, and shown by the page's menu widget (web/site/menu.js, the WAI-ARIA menu)
+// below its anchor, in the anchor's parent: each item with its text, its access key, its hint
+// in a second column, whether it is enabled and checked, a swatch, a submenu, and its number,
+// by which the page tells the choice.
 
-#include "form/window.h"
-#include "web/json.h"
+#include "form/menu.h"
+#include "web/element.h"
 
 #include <string_view>
 
 namespace web {
 
-// An item: its text without the "&" that marks its access key, and that key.
-Json menuItem(std::string_view marked, bool enabled);
+class OpenMenu {
+public:
+    // Opens it on the page, named label (or by nothing); the menu open there closes.
+    OpenMenu(const Element& anchor, form::Menu menu, std::string_view label);
 
-// A menu below the control of anchor, in its parent's element, named label (or by nothing).
-Json menuBelow(const form::Entry& anchor, const Json& items, std::string_view label);
+    int anchor() const { return m_anchor; }
+    // Its enabled item of that number; nullptr for none.
+    const form::MenuEntry* item(unsigned id) const;
+
+private:
+    int m_anchor;
+    form::Menu m_menu;
+};
 
 } // namespace web

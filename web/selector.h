@@ -1,44 +1,22 @@
 #pragma once
-// A tolerance selector: the page's drop-down list of the tolerance items, its text always one of
-// them.
+// A tolerance selector: the page's drop-down list of the tolerance items, its band side form's
+// (form/selector_control.h).
 
-#include "form/polling.h"
-#include "form/text_control.h"
+#include "form/selector_control.h"
 #include "web/element.h"
 
-#include <functional>
-#include <string>
-#include <vector>
-
 namespace web {
-
-using form::ChangeMonitor;
 
 class Selector final : public Element {
 public:
     static constexpr form::Kind kKind = form::Kind::Selector;
-    Selector(const form::Entry& entry, ChangeMonitor& monitor);
-    band::Selector& control() { return m_control; }
-    std::function<void()>& onChange() { return m_control.onChange; }
+    Selector(const form::Entry& entry, form::ChangeMonitor& monitor);
+    form::SelectorControl& control() { return m_control; }
     // The user chose the item at index in the list.
-    void chosen(int index);
+    void chosen(int index) { m_control.chosen(index); }
 
 private:
-    class Choice final : public form::TextControl<band::Selector> {
-    public:
-        explicit Choice(web::Selector& selector)
-            : m_selector(selector)
-        {
-        }
-        void setText(std::string_view text) override;
-        std::string_view item(int index) const override;
-
-    private:
-        web::Selector& m_selector;
-    };
-    ChangeMonitor& m_monitor;
-    std::vector<std::string> m_items;
-    Choice m_control;
+    form::SelectorControl m_control;
 };
 
 } // namespace web

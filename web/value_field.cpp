@@ -1,19 +1,12 @@
 #include "web/value_field.h"
 
 #include "band/characters.h"
-#include "form/value_rules.h"
 #include "web/page.h"
+
+#include <utility>
 
 namespace web {
 namespace {
-
-std::string utf8(std::u32string_view characters)
-{
-    std::string text;
-    for (const char32_t c : characters)
-        band::appendUtf8(text, c);
-    return text;
-}
 
 constexpr bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -26,25 +19,42 @@ std::size_t withoutLastCharacter(std::string_view text)
     return at > 0 ? at - 1 : 0;
 }
 
+// Of the characters typed between before and after, those that go in, one after another as each
+// fits (form::typedFits).
+std::string fittingTyped(std::string_view before, std::u32string_view typed, std::string_view after)
+{
+    std::string text;
+    for (const char32_t character : typed)
+        if (character != U'\b' && form::typedFits(std::string(before) + text, character, after))
+            band::appendUtf8(text, character);
+    return text;
+}
+
 } // namespace
+
+form::KeyPress keyPress(std::string_view key, Modifiers modifiers)
+{
+    form::KeyPress press;
+    press.key = key == "Backspace" ? form::Key::Backspace
+                : key == "Delete"  ? form::Key::Delete
+                : key == "Tab"     ? form::Key::Tab
+                : key == "Enter"   ? form::Key::Enter
+                : key == " "       ? form::Key::Space
+                                   : form::Key::Other;
+    press.ctrl = modifiers.ctrl;
+    press.alt = modifiers.alt;
+    press.meta = modifiers.meta;
+    press.shift = modifiers.shift;
+    return press;
+}
 
 ValueField::ValueField(const form::Entry& entry, ChangeMonitor& monitor)
     : Element(entry)
-    , m_monitor(monitor)
-    , m_control(*this)
+    , m_control(monitor)
 {
     // The head of a paste or a drop that can matter, in the page's UTF-16 units.
     page::make(description().set("pasteHead", static_cast<int>(form::kPasteHeadUnits)));
-}
-
-void ValueField::Text::setText(std::string_view text)
-{
-    if (text == this->text())
-        return;
-    // A write by the program leaves nothing to undo.
-    page::value(m_field.id(), text, {}, {});
-    m_field.m_undo.reset();
-    textChanged(std::string(text), m_field.m_monitor);
+    m_control.show = [this](std::string_view text) { page::value(id(), text, {}, {}); };
 }
 
 std::u32string ValueField::passed(std::u32string_view typed)
@@ -57,26 +67,22 @@ std::u32string ValueField::passed(std::u32string_view typed)
 
 bool ValueField::keyDown(std::string_view key, Modifiers modifiers, const FieldText& shown)
 {
-    form::KeyPress press;
-    press.key = key == "Backspace" ? form::Key::Backspace
-                : key == "Delete"  ? form::Key::Delete
-                : key == "Tab"     ? form::Key::Tab
-                                   : form::Key::Other;
-    press.ctrl = modifiers.ctrl;
-    press.alt = modifiers.alt;
-    press.meta = modifiers.meta;
+    form::KeyPress press = keyPress(key, modifiers);
     // A key's name is its text when it types one character.
     const std::u32string text = band::utf32(key);
     if (text.size() == 1)
         press.text = text;
-    if (press.key == form::Key::Backspace && press.alt && !press.ctrl) {
-        undo(); // as in any edit, but from this field's one step
+    m_keyEdit.reset();
+    const form::Keystroke stroke = form::keystroke(press);
+    if (stroke.undoes) {
+        m_control.undo();
         return true;
     }
-    const form::Keystroke stroke = form::keystroke(press);
     if (stroke.typed.empty()) {
+        if (stroke.edits)
+            m_keyEdit = form::keyEdit(press, !shown.selected.empty());
         if (press.key == form::Key::Other)
-            m_undo.endRun(); // the caret moves
+            m_control.endRun(); // the caret moves
         return !stroke.edits;
     }
     // Plain keys type through beforeinput, where the filter and the limit meet them as they meet
@@ -88,7 +94,7 @@ bool ValueField::keyDown(std::string_view key, Modifiers modifiers, const FieldT
         std::string before = shown.before;
         if (shown.selected.empty())
             before.resize(withoutLastCharacter(before));
-        write(before, shown.after, form::UndoStep::Edit::Typing);
+        edit(form::UndoStep::Edit::Typing, before, shown.after);
     }
     return true;
 }
@@ -96,29 +102,28 @@ bool ValueField::keyDown(std::string_view key, Modifiers modifiers, const FieldT
 bool ValueField::beforeInput(std::string_view inputType, std::string_view data, const FieldText& shown)
 {
     m_expected.reset();
+    const std::optional<form::UndoStep::Edit> keyEdit = std::exchange(m_keyEdit, std::nullopt);
     if (inputType == "insertText" || inputType == "insertReplacementText") {
-        const std::u32string typed = band::utf32(data);
-        const std::u32string through = passed(typed);
-        const std::string text = utf8(through);
-        if (through.empty() || !form::fits(shown.before + text + shown.after))
+        const std::string text = fittingTyped(shown.before, passed(band::utf32(data)), shown.after);
+        if (text.empty())
             return true; // refused before it is inserted, so nobody hears of it
-        if (through == typed) {
+        if (text == data) {
             m_expected = form::UndoStep::Edit::Typing;
             return false;
         }
-        write(shown.before + text, shown.after, form::UndoStep::Edit::Typing);
+        edit(form::UndoStep::Edit::Typing, shown.before + text, shown.after);
         return true;
     }
     if (inputType == "deleteContentBackward" || inputType == "deleteContentForward") {
-        m_expected = form::UndoStep::Edit::Typing;
+        m_expected = keyEdit.value_or(form::UndoStep::Edit::Typing);
         return false;
     }
     if (inputType == "deleteByCut" || inputType == "deleteByDrag" || inputType == "deleteContent") {
-        m_expected = form::UndoStep::Edit::Whole;
+        m_expected = keyEdit.value_or(form::UndoStep::Edit::Whole);
         return false;
     }
     if (inputType == "historyUndo")
-        undo();
+        m_control.undo();
     if (inputType == "insertCompositionText") {
         m_expected = form::UndoStep::Edit::Typing; // cannot be refused: filtered as it ends
         return false;
@@ -133,15 +138,18 @@ void ValueField::input(bool composing, const FieldText& shown)
     if (composing)
         return; // filtered once the composition ends
     if (m_expected) {
-        changed(shown.all(), *m_expected);
-        m_expected.reset();
+        const form::UndoStep::Edit kind = *std::exchange(m_expected, std::nullopt);
+        m_control.edit(kind, [&] { m_control.textChanged(shown.all()); });
         return;
     }
-    // A write from outside the page's keys (assistive technology): the way of a paste over the
-    // whole text, which stands, all selected, until the paste replaces it.
-    const FieldText was{{}, std::string(m_control.text()), {}};
-    page::value(id(), was.before, was.selected, was.after);
-    paste(shown.all(), was);
+    // A write from outside the page's keys (assistive technology) in place of the whole text:
+    // the way of a paste, but that an empty text empties the field.
+    const std::string written = shown.all();
+    const std::string was(m_control.text());
+    if (const std::optional<std::string_view> text = form::replacement({}, was, written, {}))
+        edit(form::UndoStep::Edit::Whole, *text, {});
+    else
+        page::value(id(), {}, was, {}); // as it stood, all selected
 }
 
 void ValueField::compositionEnd(const FieldText& shown)
@@ -164,11 +172,9 @@ void ValueField::compositionEnd(const FieldText& shown)
         --tail;
     const std::string before = now.substr(0, head);
     const std::string after = now.substr(now.size() - tail);
-    std::u32string through = passed(band::utf32(now.substr(head, now.size() - head - tail)));
-    while (!through.empty() && !form::fits(before + utf8(through) + after))
-        through.pop_back();
+    const std::u32string typed = passed(band::utf32(now.substr(head, now.size() - head - tail)));
     m_expected.reset();
-    write(before + utf8(through), after, form::UndoStep::Edit::Typing);
+    edit(form::UndoStep::Edit::Typing, before + fittingTyped(before, typed, after), after);
 }
 
 void ValueField::paste(std::string_view text, const FieldText& shown)
@@ -178,25 +184,21 @@ void ValueField::paste(std::string_view text, const FieldText& shown)
     const std::string_view fitting = form::fittingPaste(shown.before, text, shown.after);
     if (fitting.empty())
         return; // nothing of it fits: the field stays as it was
-    write(shown.before + std::string(fitting), shown.after, form::UndoStep::Edit::Whole);
+    edit(form::UndoStep::Edit::Whole, shown.before + std::string(fitting), shown.after);
 }
 
-void ValueField::write(const std::string& before, const std::string& after, form::UndoStep::Edit kind)
+void ValueField::edit(form::UndoStep::Edit kind, std::string_view before, std::string_view after)
 {
-    page::value(id(), before, {}, after);
-    changed(before + after, kind);
-}
-
-void ValueField::changed(const std::string& text, form::UndoStep::Edit kind)
-{
-    m_undo.edited(m_control.text(), text, kind);
-    m_control.textChanged(text, m_monitor);
+    m_control.edit(kind, [&] {
+        page::value(id(), before, {}, after);
+        m_control.textChanged(std::string(before).append(after));
+    });
 }
 
 form::EditState ValueField::editState(const FieldText& shown) const
 {
     form::EditState state;
-    state.canUndo = m_undo.canUndo();
+    state.canUndo = m_control.canUndo();
     state.selected = !shown.selected.empty();
     state.allSelected = shown.before.empty() && shown.after.empty();
     state.clipboardText = true; // the browser tells only when the page reads it
@@ -209,11 +211,11 @@ void ValueField::command(form::EditCommand command, const FieldText& shown)
         return;
     switch (command) {
     case form::EditCommand::Undo:
-        undo();
+        m_control.undo();
         break;
     case form::EditCommand::Cut:
         page::copy(shown.selected);
-        write(shown.before, shown.after, form::UndoStep::Edit::Whole);
+        edit(form::UndoStep::Edit::Whole, shown.before, shown.after);
         break;
     case form::EditCommand::Copy:
         page::copy(shown.selected);
@@ -222,22 +224,12 @@ void ValueField::command(form::EditCommand command, const FieldText& shown)
         page::pasteClipboard(id()); // by the way of a paste, once read
         break;
     case form::EditCommand::Delete:
-        write(shown.before, shown.after, form::UndoStep::Edit::Whole);
+        edit(form::UndoStep::Edit::Whole, shown.before, shown.after);
         break;
     case form::EditCommand::SelectAll:
         page::value(id(), {}, shown.all(), {});
         break;
     }
-}
-
-void ValueField::undo()
-{
-    const std::optional<std::string> text = m_undo.undo(m_control.text());
-    if (!text)
-        return;
-    // Neither a write by the program nor a new edit; the caret at its end.
-    page::value(id(), *text, {}, {});
-    m_control.textChanged(*text, m_monitor);
 }
 
 } // namespace web

@@ -1,15 +1,14 @@
 #pragma once
 // A band page's value field: an input element of the page, whose every way in (keys,
 // beforeinput, paste, drop, composed text, a write by assistive technology) goes through the
-// rules of form/value_rules.h, with the single undo step of form/undo.h. The page tells each of
-// the element's events with the field's text as it then stands (FieldText); the field answers
-// whether the page is to cancel the event's default, and writes the element only through
-// page::value.
+// rules of form/value_rules.h, its band side and its one undo step form's
+// (form/value_field_control.h). The page tells each of the element's events with the field's
+// text as it then stands (FieldText); the field answers whether the page is to cancel the
+// event's default, and shows a text in the element only through page::value.
 
-#include "form/polling.h"
-#include "form/text_control.h"
-#include "form/undo.h"
+#include "form/value_field_control.h"
 #include "form/value_menu.h"
+#include "form/value_rules.h"
 #include "web/element.h"
 
 #include <functional>
@@ -38,12 +37,14 @@ struct Modifiers {
     bool shift = false;
 };
 
+// A key as the page names it (KeyboardEvent.key), with the keys held.
+form::KeyPress keyPress(std::string_view key, Modifiers modifiers);
+
 class ValueField final : public Element {
 public:
     static constexpr form::Kind kKind = form::Kind::ValueField;
     ValueField(const form::Entry& entry, ChangeMonitor& monitor);
-    band::Edit& control() { return m_control; }
-    std::function<void()>& onChange() { return m_control.onChange; }
+    form::ValueFieldControl& control() { return m_control; }
     std::function<void(char32_t&)> onKeyPress;
 
     // The element's events. A true answer asks the page to cancel the event's default.
@@ -54,39 +55,27 @@ public:
     // A paste or a drop of text (its head: the page passes no more of it than can matter).
     void paste(std::string_view text, const FieldText& shown);
     // The caret moved by the pointer, or the field lost the focus.
-    void endRun() { m_undo.endRun(); }
+    void endRun() { m_control.endRun(); }
 
-    // The field's menu (form/value_menu.h): what its items depend on, and what each does. The
-    // page copies and reads the clipboard: the browser lets it only for the user's own action.
+    // The field's menu (form/value_menu.h): what its items depend on, and what an edit item
+    // does. The page copies and reads the clipboard: the browser lets it only for the user's
+    // own action.
     form::EditState editState(const FieldText& shown) const;
     void command(form::EditCommand command, const FieldText& shown);
 
 private:
-    class Text final : public form::TextControl<band::Edit> {
-    public:
-        explicit Text(ValueField& field)
-            : m_field(field)
-        {
-        }
-        void setText(std::string_view text) override;
-
-    private:
-        ValueField& m_field;
-    };
-
-    void undo();
     std::u32string passed(std::u32string_view typed);
     // Shows before and after with the caret between them, and takes it as the field's new
-    // text, an edit of that kind.
-    void write(const std::string& before, const std::string& after, form::UndoStep::Edit kind);
-    void changed(const std::string& text, form::UndoStep::Edit kind);
+    // text: an edit of that kind by the user.
+    void edit(form::UndoStep::Edit kind, std::string_view before, std::string_view after);
 
-    ChangeMonitor& m_monitor;
-    Text m_control;
-    form::UndoStep m_undo;
+    form::ValueFieldControl m_control;
     // What the edit the browser is about to make is, once beforeinput let it through; none for
     // an input that came without one (a write by assistive technology).
     std::optional<form::UndoStep::Edit> m_expected;
+    // The edit the key down makes through the browser's own editing (form::keyEdit), for the
+    // beforeinput it brings.
+    std::optional<form::UndoStep::Edit> m_keyEdit;
 };
 
 } // namespace web

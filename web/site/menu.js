@@ -1,7 +1,9 @@
 // The page's menu widget, the WAI-ARIA menu (a menu button's popup): a band's colours, and a
 // value field's edit items with a submenu a band. The window hands the menu as data
-// (web/menu.h): its name, its place in the anchor's parent, its items; this shows it, with all of
-// its ARIA here, and tells which item is chosen.
+// (web/menu.h): its name, its place in the anchor's parent, the item it starts on, its items;
+// this shows it, with all of its ARIA here, and tells the number of the item chosen. An item's
+// hint stands in a column of its own, which is no part of its name: a key's hint is told as the
+// item's key shortcut.
 // The keys, as the WAI-ARIA menu button example has them: Down and Up move round, Home and End
 // go to the ends, Right opens a submenu and Left closes it, Enter and Space choose, a letter
 // chooses by its access key, Escape closes, and so do Tab and a click elsewhere; a key held with
@@ -28,9 +30,9 @@ const menus = (() => {
     if (focusBack && !anchor.element.hidden) anchor.element.focus();
   }
 
-  // A menu of items, named label, its rows' ids from id; path: the indices of the items that
-  // lead to it. close: what Escape and Left do in it.
-  function build(items, label, id, path, closeThis) {
+  // A menu of items, named label, its rows' ids from id, focused first on its item numbered
+  // start (or its first). closeThis: what Escape and Left do in it.
+  function build(items, label, id, closeThis) {
     const menu = element('div', 'menu');
     menu.setAttribute('role', 'menu');
     menu.id = id;
@@ -43,22 +45,21 @@ const menus = (() => {
       submenu.row.focus();
       submenu = null;
     };
-    // Opens on the colour the band shows, as its own menu does.
-    const openSubmenu = (item, row, index) => {
+    const openSubmenu = (item, row) => {
       closeSubmenu();
-      const child = build(item.items, item.text, row.id + '-menu', [...path, index], closeSubmenu);
+      const child = build(item.items, item.text, row.id + '-menu', closeSubmenu);
       child.style.left = row.offsetWidth + 'px';
       child.style.top = row.offsetTop + 'px';
       menu.append(child);
       submenu = { menu: child, row };
       row.setAttribute('aria-expanded', 'true');
-      focusChecked(child, item.items);
+      focusStart(child, item.items, item.start);
     };
-    const choose = (item, index) => {
+    const choose = (item) => {
       if (!item.enabled) return;
       const { anchor, chosen } = open;
       close(false);
-      chosen([...path, index]);
+      chosen(item.id);
       // Back where the menu was opened, which the choice may just have shown.
       if (!anchor.element.hidden) anchor.element.focus();
     };
@@ -68,14 +69,17 @@ const menus = (() => {
       row.tabIndex = -1;
       if (item.separator) row.classList.add('separated');
       if (!item.enabled) row.setAttribute('aria-disabled', 'true');
-      if (item.colour) {
+      if (item.radio) {
         row.setAttribute('role', 'menuitemradio');
         row.setAttribute('aria-checked', String(item.checked));
+      } else {
+        row.setAttribute('role', 'menuitem');
+      }
+      if (item.keys) row.setAttribute('aria-keyshortcuts', item.keys);
+      if (item.colour) {
         const swatch = element('span', 'swatch');
         swatch.style.backgroundColor = item.colour;
         row.append(swatch);
-      } else {
-        row.setAttribute('role', 'menuitem');
       }
       if (item.items) {
         row.setAttribute('aria-haspopup', 'menu');
@@ -85,10 +89,16 @@ const menus = (() => {
       const text = element('span', 'name');
       text.textContent = item.text;
       row.append(text);
+      if (item.hint) {
+        const hint = element('span', 'hint');
+        hint.setAttribute('aria-hidden', 'true');
+        hint.textContent = item.hint;
+        row.append(hint);
+      }
       row.addEventListener('click', (event) => {
         event.stopPropagation();
-        if (item.items) openSubmenu(item, row, index);
-        else choose(item, index);
+        if (item.items) openSubmenu(item, row);
+        else choose(item);
       });
       return row;
     });
@@ -98,13 +108,13 @@ const menus = (() => {
       if (event.ctrlKey || event.altKey || event.metaKey) return;
       const at = rows.indexOf(document.activeElement);
       const item = items[at];
-      const act = (chosen, index) => (chosen.items ? openSubmenu(chosen, rows[index], index) : choose(chosen, index));
+      const act = (chosen, index) => (chosen.items ? openSubmenu(chosen, rows[index]) : choose(chosen));
       const keys = {
         ArrowDown: () => rows[(at + 1) % rows.length].focus(),
         ArrowUp: () => rows[(at + rows.length - 1) % rows.length].focus(),
         Home: () => rows[0].focus(),
         End: () => rows[rows.length - 1].focus(),
-        ArrowRight: () => item.items && openSubmenu(item, rows[at], at),
+        ArrowRight: () => item.items && openSubmenu(item, rows[at]),
         ArrowLeft: () => closeThis?.(),
         Enter: () => act(item, at),
         ' ': () => act(item, at),
@@ -121,9 +131,8 @@ const menus = (() => {
     return menu;
   }
 
-  function focusChecked(menu, items) {
-    const checked = items.findIndex((item) => item.checked);
-    menu.children[Math.max(checked, 0)].focus();
+  function focusStart(menu, items, start) {
+    menu.children[Math.max(items.findIndex((item) => item.id === start), 0)].focus();
   }
 
   // A click elsewhere closes the open menu.
@@ -133,17 +142,17 @@ const menus = (() => {
 
   return {
     // Opens the window's menu on anchor (a widget of page.js; its expanded(), where it has one,
-    // is told the menu's id while it is open); chosen(path) is told the indices of the item
-    // chosen, and of the submenu's item under it.
-    open(anchor, { label, left, top, items }, chosen) {
+    // is told the menu's id while it is open); chosen(item) is told the number of the item
+    // chosen.
+    open(anchor, { label, left, top, start, items }, chosen) {
       close(false);
-      const menu = build(items, label, anchor.element.id + '-menu', [], null);
+      const menu = build(items, label, anchor.element.id + '-menu', null);
       menu.style.left = left + 'px';
       menu.style.top = top + 'px';
       anchor.element.parentElement.append(menu);
       open = { menu, anchor, chosen };
       anchor.expanded?.(menu.id);
-      focusChecked(menu, items);
+      focusStart(menu, items, start);
     },
     close,
   };

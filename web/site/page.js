@@ -125,7 +125,8 @@ function Label(entry) {
   };
 }
 
-// The link: opens in a new tab as the window says, on a click, Enter or Space.
+// The link: opens in a new tab as the window says, on a click or the keys the window takes for
+// it (Enter and Space, with nothing held).
 function Link(entry) {
   const link = element('a', 'link');
   link.href = entry.href;
@@ -137,9 +138,7 @@ function Link(entry) {
     form.linkClicked(entry.id);
   });
   link.addEventListener('keydown', (event) => {
-    if (event.key !== ' ') return;
-    event.preventDefault();
-    if (!event.repeat) form.linkClicked(entry.id);
+    if (form.linkKey(entry.id, event.key, event, event.repeat)) event.preventDefault();
   });
   return { element: link };
 }
@@ -344,7 +343,7 @@ const page = {
   value: (id, before, selected, after) => widgets[id].value(before, selected, after),
   menu(anchor, menu) {
     const widget = widgets[anchor];
-    menus.open(widget, menu, ([index, sub = -1]) => form.menuChosen(anchor, index, sub, widget.fieldText?.() ?? ['', '', '']));
+    menus.open(widget, menu, (item) => form.menuChosen(anchor, item, widget.fieldText?.() ?? ['', '', '']));
   },
   closeMenu: () => menus.close(false),
   // A document's title loses the blanks at its ends; as no-break spaces they stay, and the
@@ -409,11 +408,13 @@ const form = {
   chosen: (selector, index) => tell(Module._onChosen, selector, index),
   tabChosen: (pageControl, index) => tell(Module._onTabChosen, pageControl, index),
   linkClicked: (link) => tell(Module._onLinkClicked, link),
+  linkKey: (link, key, { ctrlKey, altKey, metaKey, shiftKey }, repeat) =>
+    !!tell(Module._onLinkKey, link, key, ctrlKey, altKey, metaKey, shiftKey, repeat),
   frameClicked: (frame, x, y) => tell(Module._onFrameClicked, frame, x, y),
   bandUnder: (frame, x, y) => !!tell(Module._onBandUnder, frame, x, y),
   openBandMenu: (indicator) => tell(Module._onOpenBandMenu, indicator),
   openValueMenu: (field, text) => tell(Module._onOpenValueMenu, field, ...text),
-  menuChosen: (anchor, index, sub, text) => tell(Module._onMenuChosen, anchor, index, sub, ...text),
+  menuChosen: (anchor, item, text) => tell(Module._onMenuChosen, anchor, item, ...text),
   errorBoxClosed: () => tell(Module._onErrorBoxClosed),
   // A picture's image data, its ground made transparent in place.
   clearGround(image) {
