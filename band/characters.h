@@ -37,6 +37,41 @@ void appendUtf8(std::string& text, char32_t c);
 // sequence stands for the code point of its value.
 std::u32string utf32(std::string_view text);
 
+// UTF-16, as the Windows API and the browser hold text: a code point past U+FFFF takes two
+// units, a high surrogate and then a low one.
+constexpr bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+// The code point of a high and a low surrogate.
+constexpr char32_t fromSurrogates(char32_t high, char32_t low)
+{
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+// The UTF-16 of one code point, appended to text: a std::u16string, or a std::wstring where a
+// wchar_t is a UTF-16 unit.
+template <typename Units>
+void appendUtf16(Units& text, char32_t c)
+{
+    using Unit = typename Units::value_type;
+    if (c < 0x10000) {
+        text += static_cast<Unit>(c);
+        return;
+    }
+    const char32_t offset = c - 0x10000;
+    text += static_cast<Unit>(0xD800 + (offset >> 10));
+    text += static_cast<Unit>(0xDC00 + (offset & 0x3FF));
+}
+// The units that the code point before the offset at takes: two for a surrogate pair, one
+// otherwise, none at the start.
+template <typename Unit>
+std::size_t unitsBefore(std::basic_string_view<Unit> text, std::size_t at)
+{
+    if (at == 0 || at > text.size())
+        return 0;
+    const bool pair = at >= 2 && isLowSurrogate(static_cast<char32_t>(text[at - 1])) &&
+                      isHighSurrogate(static_cast<char32_t>(text[at - 2]));
+    return pair ? 2 : 1;
+}
+
 // The text turned left by one whole character: "ABC " becomes "BC A". A text of one
 // character or none comes back as it is.
 std::string rotateLeftOneCharacter(std::string_view text);

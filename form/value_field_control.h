@@ -57,6 +57,8 @@ public:
     // The run of typing ends (the caret moved, the field lost the focus): the next key starts
     // an edit of its own.
     void endRun() { m_undo.endRun(); }
+    // Nothing is left to undo, as after the program's write: the platform's own request.
+    void forgetUndo() { m_undo.reset(); }
 
     // The front end puts text into its element in place of all it holds, the caret at its end
     // and nothing selected, and tells the change as it tells any other (textChanged).

@@ -193,8 +193,8 @@ void Frame::openBandMenu(const form::SettableBand& band)
 {
     if (!context().host)
         return;
-    const BandMenu menu = bandMenu(band, *context().host);
-    const HMENU popup = menu.create(context().swatches, context().scale.dpi);
+    const form::Menu items = context().host->colourMenu(band.indicator);
+    const HMENU popup = createMenu(items, context().swatches, context().scale.dpi);
     // Below the band, or above it where the screen ends, never over it.
     RECT place = placeOf(band);
     MapWindowPoints(window(), nullptr, reinterpret_cast<POINT*>(&place), 2);
@@ -208,7 +208,8 @@ void Frame::openBandMenu(const form::SettableBand& band)
         place.left, place.bottom, window(), &beside));
     DestroyMenu(popup);
     setToolTip(true);
-    chooseBand(std::span(&menu, 1), command, *context().host);
+    if (const form::MenuEntry* item = form::findEntry(items, command))
+        context().host->choose(*item);
 }
 
 void Frame::postBandMenu(const form::SettableBand& band)

@@ -8,7 +8,7 @@
 #include "form/host.h"
 #include "form/polling.h"
 #include "form/window.h"
-#include "win32/band_menu.h"
+#include "win32/menu.h"
 #include "win32/picture_scaling.h"
 #include "win32/skin.h"
 #include "win32/window_object.h"
@@ -20,8 +20,8 @@
 namespace win32 {
 
 // What the controls of one window share: the resolution, the fonts, the monitor that hears
-// every change of a control, the window's error reporter, its host (which has the bands'
-// menus and sets a band's colour) and the swatches of the band colours for those menus.
+// every change of a control, the window's error reporter, its host (which has the menus and
+// sets a band's colour) and the swatches of the band colours for those menus.
 struct Context {
     HINSTANCE instance = nullptr;
     form::ErrorReporter* errors = nullptr;

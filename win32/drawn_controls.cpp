@@ -22,11 +22,12 @@ void registerDrawn(HINSTANCE instance, const wchar_t* name)
 
 Label::Label(const form::Entry& description, Context& context)
     : win32::Control(description, context)
-    , m_utf8(description.text)
+    , m_control(context.monitor, description.text)
     , m_text(widen(description.text))
     // A label sized to its text fits itself to the text it starts with.
     , m_fitted(!description.fixedSize && !description.text.empty())
 {
+    m_control.onChanged = [this] { captionChanged(); };
 }
 
 void Label::registerClass(HINSTANCE instance) { registerDrawn(instance, kLabelClass); }
@@ -46,20 +47,16 @@ RECT Label::intendedPlace() const
     return {described.left, described.top, described.left + size.cx, described.top + size.cy};
 }
 
-void Label::setText(std::string_view text)
+void Label::captionChanged()
 {
-    if (text == m_utf8)
-        return;
     invalidateInParent(); // where the old text stood
-    m_utf8 = text;
-    m_text = widen(text);
+    m_text = widen(m_control.caption());
     SetWindowTextW(window(), m_text.c_str());
     if (!description().fixedSize) {
         m_fitted = true;
         place();
     }
     invalidateInParent();
-    context().monitor.changed();
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window(), OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -2,8 +2,8 @@
 // The controls drawn as part of their parent's picture (win32/control.h): labels, pictures and
 // band indicators. None takes the focus or a click; a click goes to what lies below.
 
-#include "band/controls.h"
 #include "form/indicator_control.h"
+#include "form/label_control.h"
 #include "win32/control.h"
 
 namespace win32 {
@@ -13,7 +13,8 @@ inline constexpr wchar_t kPictureClass[] = L"Zerelvo.Picture";
 inline constexpr wchar_t kIndicatorClass[] = L"Zerelvo.Indicator";
 
 // A label: plain text, never an access key, lines broken at line feeds. A label that is not of
-// fixed size fits itself to its text when the text changes.
+// fixed size fits itself to its text when the text changes. Its caption is its band side's
+// (form/label_control.h).
 class Label : public Control {
 public:
     Label(const form::Entry& description, Context& context);
@@ -21,7 +22,7 @@ public:
     void create(HWND parent) override;
     RECT intendedPlace() const override;
 
-    band::Label& control() { return m_control; }
+    form::LabelControl& control() { return m_control; }
     std::wstring_view text() const { return m_text; }
 
     bool drawnByParent() const override { return true; }
@@ -31,25 +32,14 @@ public:
     std::optional<std::wstring> accessibleName() const override { return m_text; }
 
 protected:
-    void setText(std::string_view text);
     virtual COLORREF textColour() const { return colourRef(form::skin::kText); }
 
 private:
-    class BandLabel final : public band::Label {
-    public:
-        explicit BandLabel(win32::Label& label)
-            : m_label(label)
-        {
-        }
-        void setCaption(std::string_view caption) override { m_label.setText(caption); }
+    // After its band side's caption changed.
+    void captionChanged();
 
-    private:
-        win32::Label& m_label;
-    };
-
-    BandLabel m_control{*this};
-    std::string m_utf8;
-    std::wstring m_text;
+    form::LabelControl m_control;
+    std::wstring m_text;   // the caption, as it is drawn
     bool m_fitted = false; // its size follows its text
 };
 
@@ -80,7 +70,7 @@ public:
     static void registerClass(HINSTANCE instance);
     void create(HWND parent) override;
 
-    band::Panel& control() { return m_control; }
+    form::IndicatorControl& control() { return m_control; }
     band::Colour colour() const { return m_control.colour(); }
 
     bool drawnByParent() const override { return true; }

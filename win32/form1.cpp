@@ -116,6 +116,8 @@ void TForm1::pageSelected()
     // A click on the tab already in front changes nothing.
     if (!m_host.pageSelected(index))
         return;
+    // A menu of the page that goes, a band's or a value field's, closes with it.
+    EndMenu();
     ShowWindow(pages[static_cast<std::size_t>(index)]->window(), SW_SHOW);
     ShowWindow(leaving, SW_HIDE);
     if (focusLeaves)

@@ -1,7 +1,6 @@
 // The window built from its description (form/window.h): one control for each entry, made
 // parent first in the description's order, and placed at the window's resolution.
 
-#include "band/tolerance.h"
 #include "form/window.h"
 #include "win32/form1.h"
 
@@ -26,7 +25,7 @@ std::unique_ptr<Control> makeControl(const form::Entry& c, Context& context)
     case form::Kind::ValueField:
         return std::make_unique<ValueField>(c, context);
     case form::Kind::Selector:
-        return std::make_unique<Selector>(c, context, band::toleranceItems(), band::kDefaultToleranceIndex);
+        return std::make_unique<Selector>(c, context);
     case form::Kind::Picture:
         return std::make_unique<Picture>(c, context);
     case form::Kind::Indicator:
@@ -99,15 +98,13 @@ void TForm1::addToHost(const form::Entry& entry, Control& made)
     switch (entry.kind) {
     case form::Kind::ValueField: {
         auto& field = dynamic_cast<ValueField&>(made);
-        m_host.add(entry.name, field.control(), &field.onChange());
+        m_host.add(entry.name, field.control());
         m_host.addKeyPress(entry.name, field.onKeyPress);
         break;
     }
-    case form::Kind::Selector: {
-        auto& selector = dynamic_cast<Selector&>(made);
-        m_host.add(entry.name, selector.control(), selector.onChange());
+    case form::Kind::Selector:
+        m_host.add(entry.name, dynamic_cast<Selector&>(made).control());
         break;
-    }
     case form::Kind::Label:
         m_host.add(entry.name, dynamic_cast<Label&>(made).control());
         break;

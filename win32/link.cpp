@@ -1,5 +1,7 @@
 #include "win32/link.h"
 
+#include "form/link.h"
+
 #include <windowsx.h>
 
 namespace win32 {
@@ -18,13 +20,13 @@ void Link::create(HWND parent)
 
 RECT Link::intendedPlace() const
 {
-    // Its text and room for the focus frame around it, centred about the described place.
     const SIZE size = context().measure.extent(text(), font());
     const Scale& scale = context().scale;
     const RECT described = scale.rect(description().rect);
-    const int width = size.cx + 2 * scale(2);
-    const int left = described.left + (described.right - described.left - width) / 2;
-    return {left, described.top, left + width, described.bottom};
+    const form::Rect place = form::linkPlace(
+        {described.left, described.top, described.right - described.left, described.bottom - described.top},
+        size.cx, scale(form::kLinkFrameRoom));
+    return {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
 void Link::draw(HDC dc, const RECT& rect)
@@ -85,11 +87,14 @@ void Link::onButtonUp(POINT at)
 
 void Link::onKeyDown(UINT key, bool repeated)
 {
-    if (key != VK_RETURN && key != VK_SPACE)
-        return;
-    const bool modified = keyDown(VK_CONTROL) || keyDown(VK_MENU) || keyDown(VK_SHIFT);
+    form::KeyPress press;
+    press.key = key == VK_RETURN ? form::Key::Enter : key == VK_SPACE ? form::Key::Space : form::Key::Other;
+    press.ctrl = keyDown(VK_CONTROL);
+    press.alt = keyDown(VK_MENU);
+    press.meta = keyDown(VK_LWIN) || keyDown(VK_RWIN);
+    press.shift = keyDown(VK_SHIFT);
     // As the key goes down, once: a key held down repeats its press, and the repeats open nothing.
-    if (!modified && !repeated)
+    if (form::opensLink(press) && !repeated)
         activate();
 }
 

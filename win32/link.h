@@ -1,9 +1,10 @@
 #pragma once
 // The about page's link: a label that looks like a link (blue, bold, underlined, a hand over
-// it), centred about its place in the description, as wide as its text. It takes the focus by
-// Tab, shows it with a focus frame around its text, and opens as a click does on Enter or
-// Space: once per press, when the key goes down; a key held down opens nothing more. A click
-// opens it once; the second click of a double-click is no click of its own.
+// it), where form/link.h places it, as wide as its text. It takes the focus by Tab, shows it
+// with a focus frame around its text, and opens as a click does on the keys of form/link.h
+// (Enter or Space, unmodified): once per press, when the key goes down; a key held down opens
+// nothing more. A click opens it once; the second click of a double-click is no click of its
+// own.
 
 #include "win32/drawn_controls.h"
 

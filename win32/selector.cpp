@@ -5,16 +5,14 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
-
 namespace win32 {
 
-Selector::Selector(const form::Entry& description, Context& context, std::vector<std::string> items,
-                   int index)
+Selector::Selector(const form::Entry& description, Context& context)
     : Control(description, context)
-    , m_items(std::move(items))
-    , m_firstIndex(index)
+    , m_control(context.monitor)
 {
+    // The list tells no change the program makes.
+    m_control.show = [this](int index) { ComboBox_SetCurSel(window(), index); };
 }
 
 void Selector::create(HWND parent)
@@ -28,13 +26,12 @@ void Selector::create(HWND parent)
     // it is drawn once, when the window is first shown, and its list (a window of its own)
     // sets its scroll bar once rather than at every item and every change of size.
     SetWindowRedraw(made, FALSE);
-    for (const std::string& item : m_items)
+    for (const std::string& item : m_control.items())
         ComboBox_AddString(made, widen(item).c_str());
-    ComboBox_SetCurSel(made, m_firstIndex);
+    ComboBox_SetCurSel(made, m_control.index());
     fit(made);
     SetWindowRedraw(made, TRUE);
     subclass(made);
-    changed();
 }
 
 void Selector::place() { fit(window()); }
@@ -71,11 +68,6 @@ void Selector::fit(HWND combo) const
     }
 }
 
-void Selector::changed()
-{
-    m_control.textChanged(std::string(m_control.item(ComboBox_GetCurSel(window()))), context().monitor);
-}
-
 void Selector::command(UINT code)
 {
     switch (code) {
@@ -83,7 +75,7 @@ void Selector::command(UINT code)
     case CBN_SELENDOK:
     case CBN_SELENDCANCEL:
     case CBN_CLOSEUP:
-        changed(); // a text equal to the one held is no change
+        m_control.chosen(ComboBox_GetCurSel(window())); // the item in front again is no change
         break;
     default:
         break;
@@ -99,24 +91,5 @@ LRESULT Selector::handle(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 std::optional<std::wstring> Selector::accessibleValue() const { return widen(m_control.text()); }
-
-void Selector::BandSelector::setText(std::string_view text)
-{
-    if (text == this->text())
-        return;
-    // A fixed list holds only its items: another text selects nothing.
-    const auto found = std::ranges::find(m_selector.m_items, text);
-    if (found == m_selector.m_items.end())
-        return;
-    ComboBox_SetCurSel(m_selector.window(), static_cast<int>(found - m_selector.m_items.begin()));
-    m_selector.changed();
-}
-
-std::string_view Selector::BandSelector::item(int index) const
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= m_selector.m_items.size())
-        return {};
-    return m_selector.m_items[static_cast<std::size_t>(index)];
-}
 
 } // namespace win32

@@ -3,23 +3,19 @@
 // always one of its items, eight rows in view when open. The mouse wheel changes the choice
 // only while the selector has the focus; otherwise it goes on to the page.
 
-#include "band/controls.h"
-#include "form/text_control.h"
+#include "form/selector_control.h"
 #include "win32/control.h"
-
-#include <string>
-#include <vector>
 
 namespace win32 {
 
+// Its items, the item in front and the writes are its band side's (form/selector_control.h).
 class Selector final : public Control {
 public:
-    Selector(const form::Entry& description, Context& context, std::vector<std::string> items, int index);
+    Selector(const form::Entry& description, Context& context);
     void create(HWND parent) override;
     void place() override;
 
-    band::Selector& control() { return m_control; }
-    std::function<void()>& onChange() { return m_control.onChange; }
+    form::SelectorControl& control() { return m_control; }
 
     long accessibleRole() const override { return ROLE_SYSTEM_COMBOBOX; }
     std::optional<std::wstring> accessibleName() const override { return prompt; }
@@ -33,24 +29,8 @@ private:
     void command(UINT code) override;
     // Its font, and its heights open and closed, at the window's resolution.
     void fit(HWND combo) const;
-    void changed();
 
-    class BandSelector final : public form::TextControl<band::Selector> {
-    public:
-        explicit BandSelector(win32::Selector& selector)
-            : m_selector(selector)
-        {
-        }
-        void setText(std::string_view text) override;
-        std::string_view item(int index) const override;
-
-    private:
-        win32::Selector& m_selector;
-    };
-
-    BandSelector m_control{*this};
-    const std::vector<std::string> m_items;
-    const int m_firstIndex;
+    form::SelectorControl m_control;
 };
 
 } // namespace win32

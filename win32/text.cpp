@@ -25,14 +25,6 @@ std::wstring widen(std::string_view utf8)
     return wide;
 }
 
-std::wstring utf16(char32_t character)
-{
-    if (character < 0x10000)
-        return std::wstring(1, static_cast<wchar_t>(character));
-    const char32_t offset = character - 0x10000;
-    return {static_cast<wchar_t>(0xD800 + (offset >> 10)), static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
-}
-
 std::string narrow(std::wstring_view utf16)
 {
     if (utf16.empty())

@@ -13,9 +13,6 @@ namespace win32 {
 std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
 
-// One character in UTF-16: one unit, or a surrogate pair.
-std::wstring utf16(char32_t character);
-
 // A window's text, whole.
 std::wstring windowText(HWND window);
 

@@ -1,6 +1,8 @@
 #include "win32/value_field.h"
 
+#include "band/characters.h"
 #include "form/value_rules.h"
+#include "win32/menu.h"
 #include "win32/text.h"
 #include "win32/value_menu.h"
 
@@ -31,6 +33,21 @@ std::wstring clipboardText(HWND owner)
 
 } // namespace
 
+ValueField::ValueField(const form::Entry& description, Context& context)
+    : Control(description, context)
+    , m_control(context.monitor)
+{
+    // A write of the band side. The edit tells the change (EN_CHANGE) before SetWindowText
+    // returns, and puts the caret at the start: it goes to the end, as after typing.
+    m_control.show = [this](std::string_view text) {
+        const std::wstring units = widen(text);
+        m_programWrites = true;
+        SetWindowTextW(window(), units.c_str());
+        m_programWrites = false;
+        Edit_SetSel(window(), units.size(), units.size());
+    };
+}
+
 void ValueField::create(HWND parent)
 {
     const RECT rect = intendedPlace();
@@ -51,23 +68,10 @@ void ValueField::place()
     Control::place();
 }
 
-void ValueField::BandEdit::setText(std::string_view text)
-{
-    if (text == this->text())
-        return;
-    // The edit tells the change (EN_CHANGE) before SetWindowText returns; told again here, it
-    // is no change any more. A write by the program leaves nothing to undo.
-    m_field.m_programWrites = true;
-    SetWindowTextW(m_field.window(), widen(text).c_str());
-    m_field.m_programWrites = false;
-    m_field.m_undo.reset();
-    m_field.command(EN_CHANGE);
-}
-
 void ValueField::command(UINT code)
 {
     if (code == EN_CHANGE)
-        m_control.textChanged(narrow(windowText(window())), context().monitor);
+        m_control.textChanged(narrow(windowText(window())));
 }
 
 LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -118,9 +122,9 @@ LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case EM_UNDO:
         return undo() ? TRUE : FALSE;
     case EM_CANUNDO:
-        return m_undo.canUndo() ? TRUE : FALSE;
+        return m_control.canUndo() ? TRUE : FALSE;
     case EM_EMPTYUNDOBUFFER:
-        m_undo.reset();
+        m_control.forgetUndo();
         break;
     case WM_SETTEXT:
         if (m_programWrites)
@@ -131,7 +135,7 @@ LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_LBUTTONDOWN:
     case WM_KILLFOCUS:
-        m_undo.endRun(); // the cursor moves, or the field is left
+        m_control.endRun(); // the cursor moves, or the field is left
         break;
     default:
         break;
@@ -141,39 +145,31 @@ LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT ValueField::editByKey(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const std::wstring before = windowText(window());
     const auto selected = selection();
-    const LRESULT result = defaultHandle(message, wParam, lParam);
-    const std::wstring after = windowText(window());
-    if (after != before) {
-        // Shift+Delete cuts a selection; Delete and the rest erase as typing does.
-        const bool cut = wParam == VK_DELETE && keyDown(VK_SHIFT) && selected.first != selected.second;
-        m_undo.edited(narrow(before), narrow(after),
-                      cut ? form::UndoStep::Edit::Whole : form::UndoStep::Edit::Typing);
-    } else if (selection() != selected) {
-        m_undo.endRun();
-    }
+    form::KeyPress press;
+    press.key = wParam == VK_DELETE ? form::Key::Delete : form::Key::Other;
+    press.ctrl = keyDown(VK_CONTROL);
+    press.alt = keyDown(VK_MENU);
+    press.shift = keyDown(VK_SHIFT);
+    LRESULT result = 0;
+    const bool changed = m_control.edit(form::keyEdit(press, selected.first != selected.second),
+                                        [&] { result = defaultHandle(message, wParam, lParam); });
+    if (!changed && selection() != selected)
+        m_control.endRun();
     return result;
 }
 
 template <typename Edit>
 void ValueField::recorded(form::UndoStep::Edit kind, Edit&& edit)
 {
-    const std::string before = narrow(windowText(window()));
-    edit();
-    m_undo.edited(before, narrow(windowText(window())), kind);
+    m_control.edit(kind, edit);
 }
 
 bool ValueField::undo()
 {
-    const std::optional<std::string> text = m_undo.undo(narrow(windowText(window())));
-    if (!text)
+    if (GetWindowStyle(window()) & ES_READONLY)
         return false;
-    // Past the program's and anyone else's road: an undo is neither a write nor a new edit.
-    const std::wstring units = widen(*text);
-    defaultHandle(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(units.c_str()));
-    Edit_SetSel(window(), units.size(), units.size());
-    return true;
+    return m_control.undo();
 }
 
 std::pair<DWORD, DWORD> ValueField::selection() const
@@ -199,7 +195,12 @@ bool ValueField::onKeyDown(UINT key)
         paste(); // the edit would paste on its own road, unfitted
         return true;
     }
-    if (key == VK_BACK && alt && !ctrl) {
+    form::KeyPress press;
+    press.key = key == VK_BACK ? form::Key::Backspace : form::Key::Other;
+    press.ctrl = ctrl;
+    press.alt = alt;
+    press.meta = keyDown(VK_LWIN) || keyDown(VK_RWIN);
+    if (form::keystroke(press).undoes) {
         undo(); // as in any edit, but from this field's one step
         return true;
     }
@@ -210,15 +211,15 @@ bool ValueField::onKeyDown(UINT key)
 
 void ValueField::onCharacter(wchar_t unit)
 {
-    if (IS_HIGH_SURROGATE(unit)) {
+    if (band::isHighSurrogate(unit)) {
         m_highSurrogate = unit;
         return;
     }
     char32_t character = unit;
-    if (IS_LOW_SURROGATE(unit)) {
+    if (band::isLowSurrogate(unit)) {
         if (!m_highSurrogate)
             return;
-        character = 0x10000 + ((static_cast<char32_t>(m_highSurrogate) - 0xD800) << 10) + (unit - 0xDC00u);
+        character = band::fromSurrogates(m_highSurrogate, unit);
     }
     m_highSurrogate = 0;
 
@@ -259,8 +260,7 @@ void ValueField::typeOne(char32_t character)
         auto [start, end] = selection();
         if (start == end && start > 0) {
             const std::wstring all = windowText(window());
-            start -=
-                (start >= 2 && IS_LOW_SURROGATE(all[start - 1]) && IS_HIGH_SURROGATE(all[start - 2])) ? 2 : 1;
+            start -= static_cast<DWORD>(band::unitsBefore(std::wstring_view(all), start));
             Edit_SetSel(window(), start, end);
         }
         Edit_ReplaceSel(window(), L"");
@@ -270,9 +270,10 @@ void ValueField::typeOne(char32_t character)
 void ValueField::insertTyped(char32_t character)
 {
     const auto [before, after] = aroundSelection();
-    const std::wstring typed = utf16(character);
-    if (!form::fits(narrow(before + typed + after)))
+    if (!form::typedFits(narrow(before), character, narrow(after)))
         return; // a character past the limit is refused
+    std::wstring typed;
+    band::appendUtf16(typed, character);
     if (typed.size() == 1)
         defaultHandle(WM_CHAR, typed[0], 1); // typed as the edit types
     else
@@ -293,21 +294,22 @@ void ValueField::paste()
 
 void ValueField::replace(int start, int end, std::wstring_view text)
 {
-    const int length = GetWindowTextLengthW(window());
-    if ((GetWindowStyle(window()) & ES_READONLY) || start < 0 || start > end || end > length)
-        return;
-    if (start == end && text.empty())
-        return;
     const std::wstring all = windowText(window());
-    const std::string fitting = std::string(form::fittingPaste(
-        narrow(std::wstring_view(all).substr(0, static_cast<std::size_t>(start))), narrow(text),
-        narrow(std::wstring_view(all).substr(static_cast<std::size_t>(end)))));
-    if (fitting.empty() && !text.empty())
-        return; // nothing of it fits: the field stays as it was
+    if ((GetWindowStyle(window()) & ES_READONLY) || !form::withinField(start, end, std::ssize(all)))
+        return;
+    const std::wstring_view units(all);
+    const auto from = static_cast<std::size_t>(start);
+    const auto to = static_cast<std::size_t>(end);
+    const std::string pasted = narrow(text);
+    const std::optional<std::string_view> in =
+        form::replacement(narrow(units.substr(0, from)), narrow(units.substr(from, to - from)), pasted,
+                          narrow(units.substr(to)));
+    if (!in)
+        return; // the field stays as it was
     // A step of its own: undo takes back the paste alone.
     recorded(form::UndoStep::Edit::Whole, [&] {
         Edit_SetSel(window(), start, end);
-        SendMessageW(window(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(widen(fitting).c_str()));
+        SendMessageW(window(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(widen(*in).c_str()));
     });
 }
 
@@ -344,37 +346,40 @@ POINT ValueField::menuPlace() const
 void ValueField::showMenu(POINT at)
 {
     SetFocus(window());
-    const HMENU menu = createValueMenu(editState(window()));
+    const form::EditState state = editState(window());
     // The page's bands after the edit items, for the keyboard and screen readers.
-    const std::vector<BandMenu> bands =
-        context().host ? bandMenus(description().name, *context().host) : std::vector<BandMenu>{};
-    appendBandMenus(menu, bands, context().swatches, context().scale.dpi);
-    const auto command =
+    const form::Menu items =
+        context().host ? context().host->valueMenu(description().name, state) : form::editMenu(state);
+    const HMENU menu = createMenu(items, context().swatches, context().scale.dpi);
+    const auto chosen =
         static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
                                          at.x, at.y, 0, window(), nullptr));
     DestroyMenu(menu);
-    if (!bands.empty() && chooseBand(bands, command, *context().host))
+    const form::MenuEntry* item = form::findEntry(items, chosen);
+    if (!item)
         return;
-    switch (static_cast<form::EditCommand>(command)) {
-    case form::EditCommand::Undo:
-        undo();
-        break;
-    case form::EditCommand::Cut:
-        SendMessageW(window(), WM_CUT, 0, 0);
-        break;
-    case form::EditCommand::Copy:
-        SendMessageW(window(), WM_COPY, 0, 0);
-        break;
-    case form::EditCommand::Paste:
-        paste();
-        break;
-    case form::EditCommand::Delete:
-        SendMessageW(window(), WM_CLEAR, 0, 0);
-        break;
-    case form::EditCommand::SelectAll:
-        Edit_SetSel(window(), 0, -1);
-        break;
-    }
+    if (item->command)
+        editCommand(*item->command);
+    else if (context().host)
+        context().host->choose(*item);
+}
+
+void ValueField::editCommand(form::EditCommand command)
+{
+    // The message the edit's own menu sends for the item, which this field's roads answer.
+    struct Message {
+        form::EditCommand command;
+        UINT message;
+        LPARAM lParam;
+    };
+    static constexpr Message kMessages[] = {
+        {form::EditCommand::Undo, WM_UNDO, 0},    {form::EditCommand::Cut, WM_CUT, 0},
+        {form::EditCommand::Copy, WM_COPY, 0},    {form::EditCommand::Paste, WM_PASTE, 0},
+        {form::EditCommand::Delete, WM_CLEAR, 0}, {form::EditCommand::SelectAll, EM_SETSEL, -1},
+    };
+    for (const Message& m : kMessages)
+        if (m.command == command)
+            SendMessageW(window(), m.message, 0, m.lParam);
 }
 
 } // namespace win32

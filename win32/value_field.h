@@ -11,14 +11,13 @@
 //   a WM_SETTEXT from anyone but the program go in unfiltered, cut at their first line break or
 //   NUL and to what fits, in one undo step;
 // - it takes no drop: nothing made it a drop target.
-// Its undo is the one step of form/undo.h, which it answers WM_UNDO, EM_UNDO, EM_CANUNDO and
-// Alt+Backspace from; the edit's own undo is never asked. Its menu is the program's own, in
-// Turkish (win32/value_menu.h), with a submenu a band of its page after the edit items
-// (win32/band_menu.h), which sets that band's colour.
+// Its band side is form/value_field_control.h, which decides the program's writes and the one
+// undo step of form/undo.h, which it answers WM_UNDO, EM_UNDO, EM_CANUNDO and Alt+Backspace
+// from; the edit's own undo is never asked. Its menu is the program's own, in Turkish
+// (Host::valueMenu, drawn by win32/menu.h), with a submenu a band of its page after the edit
+// items, which sets that band's colour.
 
-#include "band/controls.h"
-#include "form/text_control.h"
-#include "form/undo.h"
+#include "form/value_field_control.h"
 #include "win32/control.h"
 
 #include <functional>
@@ -27,12 +26,11 @@ namespace win32 {
 
 class ValueField final : public Control {
 public:
-    using Control::Control;
+    ValueField(const form::Entry& description, Context& context);
     void create(HWND parent) override;
     void place() override;
 
-    band::Edit& control() { return m_control; }
-    std::function<void()>& onChange() { return m_control.onChange; }
+    form::ValueFieldControl& control() { return m_control; }
     // Sees each typed character first; setting it to 0 makes the field ignore it.
     std::function<void(char32_t&)> onKeyPress;
 
@@ -62,6 +60,8 @@ private:
     void recorded(form::UndoStep::Edit kind, Edit&& edit);
     // Puts back the text before the last edit; false when there is none.
     bool undo();
+    // Does what the item of the field's menu does.
+    void editCommand(form::EditCommand command);
     std::pair<DWORD, DWORD> selection() const;
     void onCharacter(wchar_t unit);
     void type(std::u32string_view typed);
@@ -72,20 +72,7 @@ private:
     // The text before and after the selection.
     std::pair<std::wstring, std::wstring> aroundSelection() const;
 
-    class BandEdit final : public form::TextControl<band::Edit> {
-    public:
-        explicit BandEdit(ValueField& field)
-            : m_field(field)
-        {
-        }
-        void setText(std::string_view text) override;
-
-    private:
-        ValueField& m_field;
-    };
-
-    BandEdit m_control{*this};
-    form::UndoStep m_undo;
+    form::ValueFieldControl m_control;
     bool m_programWrites = false; // the text being set is the program's
     wchar_t m_highSurrogate = 0;  // the first half of a character typed in two messages
 };

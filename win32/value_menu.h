@@ -1,6 +1,6 @@
 #pragma once
-// The value field's menu (form/value_menu.h) as a Win32 popup menu, each item's number its
-// command.
+// What the value field's menu (form/value_menu.h, drawn by win32/menu.h) depends on, as the
+// system's edit stands.
 
 #include "form/value_menu.h"
 
@@ -8,10 +8,6 @@
 
 namespace win32 {
 
-// What the menu's items depend on, as the edit stands.
 form::EditState editState(HWND edit);
-
-// The menu for that state; the caller destroys it.
-HMENU createValueMenu(const form::EditState& state);
 
 } // namespace win32

@@ -100,5 +100,40 @@ TEST(Characters, RotatesByWholeCharacters)
     }
 }
 
+TEST(Characters, Utf16UnitsAndSurrogatePairs)
+{
+    struct Case {
+        char32_t character;
+        std::u16string units;
+    };
+    const Case cases[] = {
+        {U'4', u"4"},
+        {U'ş', u"ş"},
+        {U'\uFFFF', u"\uFFFF"},
+        {U'😀', u"😀"},
+        {U'\U00010000', u"\U00010000"},
+        {U'\U0010FFFF', u"\U0010FFFF"},
+    };
+    for (const Case& c : cases) {
+        std::u16string units;
+        appendUtf16(units, c.character);
+        EXPECT_EQ(units, c.units) << static_cast<unsigned>(c.character);
+        if (units.size() == 2) {
+            EXPECT_TRUE(isHighSurrogate(units[0]));
+            EXPECT_TRUE(isLowSurrogate(units[1]));
+            EXPECT_EQ(fromSurrogates(units[0], units[1]), c.character);
+        } else {
+            EXPECT_FALSE(isHighSurrogate(units[0]) || isLowSurrogate(units[0]));
+        }
+    }
+    // The units the character before an offset takes.
+    const std::u16string text = u"4😀7";
+    const std::size_t before[] = {0, 1, 1, 2, 1, 0}; // at 0 to 5; 5 is past the end
+    for (std::size_t at = 0; at < std::size(before); ++at)
+        EXPECT_EQ(unitsBefore(std::u16string_view(text), at), before[at]) << at;
+    // A lone low surrogate is one unit of its own.
+    EXPECT_EQ(unitsBefore(std::u16string_view(u"4\xDC00"), 2), 1u);
+}
+
 } // namespace
 } // namespace band

@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "win32/menu.h"
 #include "win32/text.h"
 #include "win32/value_menu.h"
 
@@ -377,7 +378,9 @@ protected:
     static bool canUndo(ValueField& field)
     {
         const bool can = SendMessageW(field.window(), EM_CANUNDO, 0, 0) != 0;
-        const HMENU menu = createValueMenu(editState(field.window()));
+        Swatches swatches;
+        const HMENU menu =
+            createMenu(form::editMenu(editState(field.window())), swatches, USER_DEFAULT_SCREEN_DPI);
         const bool enabled =
             !(GetMenuState(menu, static_cast<UINT>(form::EditCommand::Undo), MF_BYCOMMAND) & MF_GRAYED);
         DestroyMenu(menu);
@@ -467,9 +470,9 @@ TEST_P(MenuOpeningTest, OpensTheTurkishMenuOnce)
         if (!row.separator)
             enabled.push_back(row.enabled);
     }
-    // The edit items, then the bands of the page.
-    EXPECT_EQ(texts, (std::vector<std::wstring>{L"&Geri Al", L"-", L"&Kes\tShift+Del", L"K&opyala\tCtrl+Ins",
-                                                L"&Yapıştır\tShift+Ins", L"&Sil", L"-", L"&Tümünü Seç", L"-",
+    // The edit items with their keys' Turkish names, as on Linux, then the bands of the page.
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"&Geri Al", L"-", L"&Kes\tShift+Sil", L"K&opyala\tCtrl+Ekle",
+                                                L"&Yapıştır\tShift+Ekle", L"&Sil", L"-", L"&Tümünü Seç", L"-",
                                                 L"&1.Renk", L"&2.Renk", L"&3.Renk", L"&4.Renk"}));
     EXPECT_EQ(enabled, std::vector<bool>(10, true));
     EXPECT_EQ(textOf(field.window()), L"47") << "opening the menu changes nothing";
@@ -506,7 +509,8 @@ class MenuStateTest : public ::testing::TestWithParam<MenuState> {};
 TEST_P(MenuStateTest, EnablesWhatTheEditWould)
 {
     const MenuState& row = GetParam();
-    const HMENU menu = createValueMenu(row.state);
+    Swatches swatches;
+    const HMENU menu = createMenu(form::editMenu(row.state), swatches, USER_DEFAULT_SCREEN_DPI);
     std::vector<bool> enabled;
     for (form::EditCommand command :
          {form::EditCommand::Undo, form::EditCommand::Cut, form::EditCommand::Copy, form::EditCommand::Paste,
