@@ -49,62 +49,60 @@ void TForm1::run(void (*work)(void*), void* context)
     m_host.run([&] { work(context); });
 }
 
+template <typename Kind>
+Kind& TForm1::keep(std::unique_ptr<Kind> made)
+{
+    Kind& kept = *made;
+    m_elements.at(static_cast<std::size_t>(made->id())) = std::move(made);
+    return kept;
+}
+
+template <typename Kind>
+Kind& TForm1::keepControl(std::unique_ptr<Kind> made)
+{
+    Kind& kept = keep(std::move(made));
+    m_host.add(kept.entry().name, kept.control());
+    return kept;
+}
+
 void TForm1::add(const form::Entry& c)
 {
     form::ChangeMonitor& m = m_monitor;
-    std::unique_ptr<Element> made;
     switch (c.kind) {
     case form::Kind::PageControl:
-        made = std::make_unique<PageControl>(c);
+        keep(std::make_unique<PageControl>(c));
         break;
     case form::Kind::Page:
-        made = std::make_unique<Page>(c);
+        keep(std::make_unique<Page>(c));
         break;
     case form::Kind::Frame:
-        made = std::make_unique<Frame>(c);
+        keep(std::make_unique<Frame>(c));
         break;
-    case form::Kind::Label: {
-        auto label = std::make_unique<Label>(c, m);
-        m_host.add(c.name, label->control());
-        made = std::move(label);
+    case form::Kind::Label:
+        keepControl(std::make_unique<Label>(c, m));
         break;
-    }
-    case form::Kind::Link: {
-        auto link = std::make_unique<Link>(c);
-        m_host.addClick(c.name, link->onClick);
-        made = std::move(link);
+    case form::Kind::Link:
+        m_host.addClick(c.name, keep(std::make_unique<Link>(c)).onClick);
         break;
-    }
-    case form::Kind::ValueField: {
-        auto field = std::make_unique<ValueField>(c, m);
-        m_host.add(c.name, field->control());
-        m_host.addKeyPress(c.name, field->onKeyPress);
-        made = std::move(field);
+    case form::Kind::ValueField:
+        m_host.addKeyPress(c.name, keepControl(std::make_unique<ValueField>(c, m)).onKeyPress);
         break;
-    }
-    case form::Kind::Selector: {
-        auto selector = std::make_unique<Selector>(c, m);
-        m_host.add(c.name, selector->control());
-        made = std::move(selector);
+    case form::Kind::Selector:
+        keepControl(std::make_unique<Selector>(c, m));
         break;
-    }
     case form::Kind::Picture:
-        made = std::make_unique<Picture>(c);
+        keep(std::make_unique<Picture>(c));
         break;
-    case form::Kind::Indicator: {
-        auto indicator = std::make_unique<Indicator>(c, m);
-        m_host.add(c.name, indicator->control());
-        made = std::move(indicator);
+    case form::Kind::Indicator:
+        keepControl(std::make_unique<Indicator>(c, m));
         break;
-    }
     case form::Kind::ModelField: { // no element: nobody sees it
         auto field = std::make_unique<ModelField>(m);
         m_host.add(c.name, *field, &field->onChange);
         m_modelFields.emplace(c.name, std::move(field));
-        return;
+        break;
     }
     }
-    m_elements.at(static_cast<std::size_t>(made->id())) = std::move(made);
 }
 
 void TForm1::createControls()

@@ -85,7 +85,13 @@ private:
     }
     void run(void (*work)(void*), void* context);
     void createControls();
+    // Makes the control of entry, its element on the page, and adds it to the host.
     void add(const form::Entry& entry);
+    // Keeps made by its number; with its band side added to the host.
+    template <typename Kind>
+    Kind& keep(std::unique_ptr<Kind> made);
+    template <typename Kind>
+    Kind& keepControl(std::unique_ptr<Kind> made);
     void closeMenu();
 
     // form::Window: the caption is the document's title.

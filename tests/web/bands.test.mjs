@@ -30,6 +30,13 @@ async function menus(window) {
   return window.ax.all({ role: 'menu' });
 }
 
+// Types value into the page's field, key by key, and waits for its bands' buttons.
+async function typeValue(window, value, bands) {
+  await window.clickValueField();
+  await window.type(value);
+  await settles(async () => (await window.bandButtons()).length, bands, 'the band buttons');
+}
+
 // Opens band's menu: a click on its button, or on the picture at its place where no button
 // shows (the field empty) or where asked.
 async function openBand(window, tab, band, { picture: onPicture = false } = {}) {
@@ -81,9 +88,7 @@ describe('band menus', () => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
-          await window.clickValueField();
-          await window.type(row.typed);
-          await settles(async () => (await window.bandButtons()).length, places[row.tab].length, 'the band buttons');
+          await typeValue(window, row.typed, places[row.tab].length);
         }
         const menu = await openBand(window, row.tab, row.band);
         assert.equal(await summary(window, menu), row.items);
@@ -157,9 +162,7 @@ describe('choosing colours with the mouse', () => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
-          await window.clickValueField();
-          await window.type(row.typed);
-          await settles(async () => (await window.bandButtons()).length, places[row.tab].length, 'the band buttons');
+          await typeValue(window, row.typed, places[row.tab].length);
         }
         for (const [band, colour] of row.choose) {
           const menu = await openBand(window, row.tab, band);
@@ -217,9 +220,7 @@ describe('choosing colours from the keyboard', () => {
   test('the bands follow the selector in the Tab order, band 1 first', async () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
-      await window.clickValueField();
-      await window.type('47');
-      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      await typeValue(window, '47', 4);
       const order = [];
       for (let i = 0; i < 5; ++i) {
         await window.press('Tab');
@@ -239,9 +240,7 @@ describe('choosing colours from the keyboard', () => {
   test('four: Enter opens, the arrows move, Enter chooses; the access key chooses', async () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
-      await window.clickValueField();
-      await window.type('47');
-      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      await typeValue(window, '47', 4);
       await window.ax.focus((await window.bandButtons()).find((b) => b.description === '3.Renk'));
       await settles(async () => (await window.ax.focused())?.description, '3.Renk', 'the third band');
       await window.press('Enter');
@@ -343,9 +342,7 @@ describe('the settable bands as a new user tries them', () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
       await window.show(five);
-      await window.clickValueField();
-      await window.type('47991234');
-      await settles(async () => (await window.bandButtons()).length, 5, 'the band buttons');
+      await typeValue(window, '47991234', 5);
       await openBand(window, five, 1);
       // A tab's action, as a screen reader or voice control presses it: a click with no
       // pointer going down first.
@@ -393,9 +390,7 @@ describe('the settable bands as a new user tries them', () => {
   test('a band choice is one undo step, as a paste is', async () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
-      await window.clickValueField();
-      await window.type('47');
-      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      await typeValue(window, '47', 4);
       const menu = await openBand(window, four, 1);
       await window.ax.click(await window.ax.one({ role: 'menuitemradio', name: 'Kahverengi' }, menu));
       await settles(() => window.value(), '17', 'brown on the first band');
@@ -445,9 +440,7 @@ describe('the settable bands as a new user tries them', () => {
     test(`${row.name}: the band menu starts from every band black`, async () => {
       await session.withPage(async (page) => {
         const window = await Window.of(page);
-        await window.clickValueField();
-        await window.type(row.typed);
-        await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+        await typeValue(window, row.typed, 4);
         await row.empty(window);
         await settles(async () => ({ value: await window.value(), buttons: (await window.bandButtons()).length }), { value: '', buttons: 0 }, 'the field emptied, the bands gone');
         const menu = await openBand(window, four, row.band, { picture: true });
@@ -465,9 +458,7 @@ describe('keys held with another', () => {
   test("Ctrl, Alt and the Windows key make no key of a band's button or of its menu", async () => {
     await session.withPage(async (page) => {
       const window = await Window.of(page);
-      await window.clickValueField();
-      await window.type('47');
-      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      await typeValue(window, '47', 4);
       await window.ax.focus((await window.bandButtons())[2]);
       await window.chord('Control', 'ArrowDown');
       await window.chord('Alt', 'ArrowUp');

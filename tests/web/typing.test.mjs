@@ -1,4 +1,4 @@
-// The roads into a value field, on both band pages: keys through the key filter and the
+// The ways into a value field, on both band pages: keys through the key filter and the
 // 8-character limit, Backspace, the Ctrl keys the filter swallows, pastes (Shift+Insert from the
 // browser's clipboard, and paste events as the browser's menu sends them) and drops, cut at
 // their first line break or NUL and to what fits, and text composed by an input method,
@@ -11,7 +11,7 @@ import { settles, start, Window } from './harness.mjs';
 const four = '4 Renk';
 const five = '5 Renk';
 
-// steps: [road, ...arguments] in order; value: the field's text after them; bands, readBack:
+// steps: [way, ...arguments] in order; value: the field's text after them; bands, readBack:
 // what the page in front then shows, where a row checks them.
 const rows = [
   { name: 'digits', steps: [['type', '47']], value: '47', bands: ['Sarı', 'Mor', 'Siyah', 'Altın'], readBack: '47 ohm' },
@@ -75,10 +75,10 @@ describe('value field', () => {
           await window.ax.wait({ role: 'tabpanel', name: tab });
         }
         await window.clickValueField();
-        for (const [road, ...args] of row.steps) {
-          const taken = await window[road](...args);
+        for (const [way, ...args] of row.steps) {
+          const taken = await window[way](...args);
           // The page takes a paste's or a drop's text itself, or the browser would insert it.
-          if (road === 'paste' || road === 'drop') assert.equal(taken, true, `the page cancels the ${road} event`);
+          if (way === 'paste' || way === 'drop') assert.equal(taken, true, `the page cancels the ${way} event`);
         }
         await settles(() => window.value(), row.value, 'the value field');
         if (row.bands) await settles(() => window.bandNames(row.bands.length), row.bands, 'the bands');
