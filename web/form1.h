@@ -75,8 +75,8 @@ private:
     // The control of that name, for the fields.
     template <typename Kind>
     Kind* named(const char* name) const;
-    // Runs work as the host runs a handler (form::Host::run), through one guard for every event
-    // rather than one a kind of work, which is most of the page's code.
+    // Runs work as the host runs a handler (form::Host::run), through one guard for every event:
+    // the guard's code once, not once an event (some 0.3 KB of the page's code).
     template <typename Work>
     void run(Work&& work)
     {

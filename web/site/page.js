@@ -3,8 +3,9 @@
 // order, what assistive technology reads, one widget function a kind with all of its ARIA), and
 // meets the window through two lists, one each way: `page`, the setters the window calls
 // (web/page.h), and `form`, the events it tells the window (web/main.cpp). Every text, place,
-// size, colour and rule comes from the window; how an element shows them is all that is
-// written here.
+// size, font, colour and rule of the window comes from the program. What is written here is
+// how the page's elements show them, and the keys of the two WAI-ARIA widgets that the page
+// draws itself where a desktop toolkit has its own, the tab strip and the menus (menu.js).
 'use strict';
 
 let scale = 1; // design pixels to CSS pixels
