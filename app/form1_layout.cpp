@@ -1,6 +1,6 @@
 // The window built from its description (form/window.h): one Qt widget for each control, made
-// parent first in the description's order, which is also the stacking order, each handed to
-// the host (form/host.h) under its name with its event slots.
+// parent first in the order form::creationOrder() gives, which is also the stacking order, each
+// handed to the host (form/host.h) under its name with its event slots.
 
 #include "app/form1.h"
 
@@ -117,7 +117,8 @@ void TForm1::createControls()
 
     std::map<std::string_view, QObject*> named{{std::string_view(), this}};
     const auto parentOf = [&](const form::Entry& c) { return static_cast<QWidget*>(named.at(c.parent)); };
-    for (const form::Entry& c : form::controls()) {
+    for (const form::Entry* made : form::creationOrder()) {
+        const form::Entry& c = *made;
         QWidget* widget = nullptr;
         Label* label = nullptr;
         switch (c.kind) {

@@ -4,7 +4,9 @@
 #include "app/text.h"
 #include "form/skin.h"
 
+#include <QAccessible>
 #include <QActionGroup>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -128,6 +130,25 @@ void Menu::keyPressEvent(QKeyEvent* event)
     if (now && now->menu() && now->menu()->isVisible() && !(wasOpen && now == before))
         if (auto* submenu = dynamic_cast<Menu*>(now->menu()))
             submenu->startOnCheckedItem();
+}
+
+void Menu::hideEvent(QHideEvent* event)
+{
+    QMenu::hideEvent(event);
+    // Told once, by the menu that opened first, once the toolkit has closed them all; a submenu
+    // left for its menu is no return.
+    if (qobject_cast<QMenu*>(parentWidget()))
+        return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || QApplication::activePopupWidget())
+                return;
+            QAccessibleEvent back(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace app

@@ -5,7 +5,9 @@
 // is put there as the item is drawn, never into the action's text, so that a screen reader
 // hears the item's name alone, and an item's key stays its action's shortcut, which a reader
 // gets as its accelerator and Qt measures the column by. A submenu opened from the keyboard
-// starts on its checked item, as a band's menu opened by a reader does.
+// starts on its checked item, as a band's menu opened by a reader does. Once the last menu has
+// closed, a reader hears the focus come back to where it was (the value field): the toolkit
+// tells nothing of it after a submenu or a band's menu.
 
 #include "form/menu.h"
 
@@ -27,6 +29,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const form::Menu m_items;

@@ -231,6 +231,28 @@ int characterPixels(const Font& font)
 
 std::span<const Entry> controls() { return kControls; }
 
+std::vector<const Entry*> creationOrder()
+{
+    std::vector<const Entry*> order;
+    for (const Entry& entry : kControls)
+        order.push_back(&entry);
+    // Each run of indicators of one parent, left to right.
+    for (auto run = order.begin(); run != order.end();) {
+        const auto isIndicatorOf = [&](const Entry* e) {
+            return e->kind == Kind::Indicator && e->parent == (*run)->parent;
+        };
+        if (!isIndicatorOf(*run)) {
+            ++run;
+            continue;
+        }
+        const auto end = std::find_if_not(run, order.end(), isIndicatorOf);
+        std::stable_sort(run, end,
+                         [](const Entry* a, const Entry* b) { return a->rect.left < b->rect.left; });
+        run = end;
+    }
+    return order;
+}
+
 const Entry* find(std::string_view name)
 {
     const auto found =

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace form {
 
@@ -99,6 +100,12 @@ struct Entry {
 
 // Every control, in creation order.
 std::span<const Entry> controls();
+// Every control in the order a front end makes them, parent first: the description's, but for
+// each result frame's band indicators, which come in band order, left to right on the picture
+// (the description, as the window was first built, has the last band first). Assistive
+// technology lists a control's children in the order they were made, and reads the bands so
+// from first to last. The indicators overlap none of one another, so they stack the same.
+std::vector<const Entry*> creationOrder();
 // The control of that name; nullptr when there is none.
 const Entry* find(std::string_view name);
 

@@ -98,7 +98,7 @@ private:
     form::Host m_host;
     ApplicationWindow m_application;
     Context m_context;
-    std::vector<std::unique_ptr<Control>> m_controls; // in the description's order
+    std::vector<std::unique_ptr<Control>> m_controls; // in the order they were made
     std::map<std::string_view, Control*, std::less<>> m_byName;
     std::map<std::string_view, std::unique_ptr<form::ModelField>, std::less<>> m_modelFields;
     std::map<std::string_view, std::unique_ptr<MessageTimer>, std::less<>> m_timers;

@@ -1,5 +1,5 @@
 // The window built from its description (form/window.h): one control for each entry, made
-// parent first in the description's order, and placed at the window's resolution.
+// parent first in the order form::creationOrder() gives, and placed at the window's resolution.
 
 #include "form/window.h"
 #include "win32/form1.h"
@@ -40,7 +40,8 @@ std::unique_ptr<Control> makeControl(const form::Entry& c, Context& context)
 
 void TForm1::createControls()
 {
-    for (const form::Entry& c : form::controls()) {
+    for (const form::Entry* entry : form::creationOrder()) {
+        const form::Entry& c = *entry;
         if (c.kind == form::Kind::ModelField) {
             auto& field =
                 *m_modelFields.emplace(c.name, std::make_unique<form::ModelField>(m_context.monitor))

@@ -16,11 +16,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -562,6 +566,42 @@ void AccessibilityTest::linkTakesTheFocusByTabAndShowsIt()
     QVERIFY(form.bsSkinPageControl1->tabBar()->hasFocus());
 }
 
+namespace {
+
+// The texts a menu's items are drawn with, by the style it is drawn in.
+class DrawnMenuTexts final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && element == CE_MenuItem)
+            texts << item->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QStringList texts;
+};
+
+// Names Delete and Insert as a German desktop does: what the toolkit would draw by its own names
+// of the keys then differs from the program's.
+class GermanKeyNames final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QShortcut") != 0)
+            return {};
+        if (qstrcmp(source, "Del") == 0)
+            return QStringLiteral("Entf");
+        if (qstrcmp(source, "Ins") == 0)
+            return QStringLiteral("Einfg");
+        return {};
+    }
+};
+
+} // namespace
+
 void AccessibilityTest::valueMenuItems_data()
 {
     QTest::addColumn<QString>("typed");
@@ -618,6 +658,38 @@ void AccessibilityTest::valueMenuItems()
                                   QKeySequence(Qt::CTRL | Qt::Key_Insert),
                                   QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(), QKeySequence()}));
     QCOMPARE(states, enabled);
+    // A reader hears each item's name alone, the key beside it apart, as its accelerator; the
+    // name of the key drawn beside it is never part of the name.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu.get());
+    QStringList names;
+    QStringList accelerators;
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAccessibleInterface* item = reader->child(i);
+        if (item->role() == QAccessible::Separator || item->childCount() > 0 ||
+            item->text(QAccessible::Name).endsWith(QStringLiteral(".Renk")))
+            continue;
+        names << item->text(QAccessible::Name);
+        accelerators << item->text(QAccessible::Accelerator);
+    }
+    QCOMPARE(names, QStringList({utf8("Geri Al"), utf8("Kes"), utf8("Kopyala"), utf8("Yapıştır"), utf8("Sil"),
+                                 utf8("Tümünü Seç")}));
+    QCOMPARE(accelerators.mid(1, 3), QStringList({QKeySequence(Qt::SHIFT | Qt::Key_Delete).toString(),
+                                                  QKeySequence(Qt::CTRL | Qt::Key_Insert).toString(),
+                                                  QKeySequence(Qt::SHIFT | Qt::Key_Insert).toString()}));
+    // Drawn with the Turkish names of the keys beside the items, as on Windows, whatever names the
+    // toolkit's catalogues give the keys.
+    GermanKeyNames german;
+    QCoreApplication::installTranslator(&german);
+    DrawnMenuTexts styled(QStyleFactory::create(QStringLiteral("Fusion")));
+    menu->setStyle(&styled);
+    menu->ensurePolished();
+    menu->adjustSize();
+    menu->grab();
+    menu->setStyle(nullptr);
+    QCoreApplication::removeTranslator(&german);
+    for (const char* text :
+         {"&Kes\tShift+Sil", "K&opyala\tCtrl+Ekle", "&Yapıştır\tShift+Ekle", "&Geri Al", "&Sil"})
+        QVERIFY2(styled.texts.contains(utf8(text)), qPrintable(styled.texts.join(u'|')));
     // A disabled item looks disabled: drawn in the style's own grey, as in every program of the
     // desktop, where an enabled one is drawn in the skin's text colour.
     menu->ensurePolished();

@@ -315,7 +315,8 @@ void FormBehaviourTest::pasteIsNotFiltered()
 void FormBehaviourTest::undoIsOneStepThatToggles_data()
 {
     // Steps one after another, each "what=text the field then holds" or a bare "what":
-    // type:K keys typed, left / bs / del / shift+del / ctrl+z / ctrl+y / ctrl+shift+z a key,
+    // type:K keys typed, left / bs / del / shift+del / alt+bs / ctrl+z / ctrl+y / ctrl+shift+z a
+    // key,
     // paste:T Shift+Insert of T, menu:I the menu's item I, drop:T a drop of T at the end,
     // insert:T / set:T a screen reader's insertText at the end / setTextContents, page another
     // page shown and this one again (its show clears the field), undo the menu's Geri Al.
@@ -338,6 +339,8 @@ void FormBehaviourTest::undoIsOneStepThatToggles_data()
     QTest::newRow("a reader's insertText") << "type:12=12 insert:34=1234 undo=12 undo=1234" << true;
     QTest::newRow("a reader's setTextContents") << "type:12=12 set:9=9 undo=12" << true;
     QTest::newRow("a page shown clears the field: nothing to undo") << "type:47=47 page=" << false;
+    QTest::newRow("Alt+Backspace undoes, as in a Windows edit field")
+        << "type:47=47 alt+bs= alt+bs=47 paste:1=471 alt+bs=47" << true;
     QTest::newRow("the toolkit's undo keys do nothing")
         << "type:47=47 ctrl+z=47 ctrl+y=47 ctrl+shift+z=47 undo= ctrl+z= ctrl+shift+z=" << true;
 }
@@ -357,6 +360,7 @@ void FormBehaviourTest::undoIsOneStepThatToggles()
         {QStringLiteral("bs"), Qt::Key_Backspace},
         {QStringLiteral("del"), Qt::Key_Delete},
         {QStringLiteral("shift+del"), Qt::SHIFT | Qt::Key_Delete},
+        {QStringLiteral("alt+bs"), Qt::ALT | Qt::Key_Backspace},
         {QStringLiteral("ctrl+z"), Qt::CTRL | Qt::Key_Z},
         {QStringLiteral("ctrl+y"), Qt::CTRL | Qt::Key_Y},
         {QStringLiteral("ctrl+shift+z"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z},

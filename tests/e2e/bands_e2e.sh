@@ -89,17 +89,24 @@ read_window decoded
 pass "mouse: brown, black, red, gold clicked by name; it reads back '$seen'"
 
 # Violet on the second band: gold cannot then be the third (no value has that code); a click
-# on it chooses nothing and leaves the menu open. Once Escape has closed the menu, the click
-# before it has been handled too.
+# on it chooses nothing and leaves the menu open, its swatch drawn in gold as every other. Once
+# Escape has closed the menu, the click before it has been handled too.
 choose_by_click 221 Mor
 wait_for_screen 5 "violet on the second band" four_show "$BROWN" "$VIOLET" "$RED" "$GOLD"
 choose_by_click 231 Altın
 menu_window || fail "a click on the disabled gold closed the menu"
+# Its swatch stays gold, its name alone greyed: the swatch shows what the band would show.
+disabled_swatch_gold() {
+    shot
+    seen=$(convert "$work/shot.png" -format "%[hex:p{$((menu_x + 14)),$item_y}]" info: | cut -c1-6)
+    [[ $seen == "$GOLD" ]]
+}
+wait_until 5 "the disabled gold's swatch in gold" disabled_swatch_gold
 xdotool key Escape
 wait_until 5 "Escape closes the menu" no_menu
 wait_for_screen 5 "the bands after a click on the disabled gold" four_show "$BROWN" "$VIOLET" "$RED" "$GOLD"
 read_window violet
-pass "mouse: gold under a violet second band cannot be chosen; the bands stay brown, violet, red, gold"
+pass "mouse: gold under a violet second band cannot be chosen, its swatch in gold; the bands stay brown, violet, red, gold"
 
 # A screen reader: the third band's indicator, a button named by its colour and described by
 # its place, opens its menu by its action, the focus on the colour it shows; Turuncu's access
@@ -132,7 +139,7 @@ read_window decoded
 pass "keyboard: Shift+F10 and the access keys set brown, black, red, gold; it reads back '$seen'"
 
 # The five-band page by Ctrl+Tab, which takes the focus to its value field; each submenu opens
-# on its first colour, black, and Down goes on to brown.
+# on the colour its band shows, black on the page just shown, and Down goes on to brown.
 xdotool key ctrl+Tab
 wait_for_screen 5 "the five-band page" five_show body body body body body
 xdotool key --delay 60 shift+F10 1 Down Return

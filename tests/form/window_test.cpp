@@ -179,6 +179,45 @@ TEST(WindowDescription, IndicatorsStandOverThePictureAboveIt)
     }
 }
 
+TEST(WindowDescription, FrontEndsMakeTheBandsInBandOrderStackedAsDescribed)
+{
+    const std::vector<const Entry*> made = creationOrder();
+    ASSERT_EQ(made.size(), controls().size());
+    std::set<std::string_view> seen;
+    std::map<std::string_view, std::vector<std::string_view>> places; // indicators' places, by frame
+    for (const Entry* c : made) {
+        SCOPED_TRACE(c->name);
+        EXPECT_TRUE(c->parent.empty() || seen.count(c->parent)) << "its parent comes first";
+        EXPECT_TRUE(seen.insert(c->name).second) << "once";
+        if (c->kind == Kind::Indicator)
+            places[c->parent].push_back(c->description);
+    }
+    EXPECT_EQ(places["bsSkinGroupBox2"],
+              (std::vector<std::string_view>{"1.Renk", "2.Renk", "3.Renk", "4.Renk"}));
+    EXPECT_EQ(places["bsSkinGroupBox5"],
+              (std::vector<std::string_view>{"1.Renk", "2.Renk", "3.Renk", "4.Renk", "5.Renk"}));
+    // Only the indicators move, and none of them overlaps another, so every control stacks as the
+    // description has it.
+    std::size_t at = 0;
+    for (const Entry& c : controls()) {
+        if (c.kind != Kind::Indicator) {
+            while (made[at]->kind == Kind::Indicator)
+                ++at;
+            EXPECT_EQ(made[at++], &c);
+        }
+        for (const Entry& other : controls()) {
+            const Rect& a = c.rect;
+            const Rect& b = other.rect;
+            const bool overlap = a.left < b.left + b.width && b.left < a.left + a.width &&
+                                 a.top < b.top + b.height && b.top < a.top + a.height;
+            if (&c != &other && c.kind == Kind::Indicator && other.kind == Kind::Indicator &&
+                c.parent == other.parent) {
+                EXPECT_FALSE(overlap) << c.name << " " << other.name;
+            }
+        }
+    }
+}
+
 // Hands out in-memory controls by name and notes of which kind each name was asked for.
 class CheckedControls final : public Controls {
 public:

@@ -368,5 +368,170 @@ TEST_F(BandTest, TheBandsTellTheyCanBeClicked)
     EXPECT_EQ(withoutBands.toolTip(), nullptr) << "no band in it";
 }
 
+// A band chosen on a field the user emptied: its menu and its choice start from black, as after
+// start, never from the colours the hidden indicators keep.
+struct EmptiedCase {
+    const char* name;
+    const wchar_t* typed;
+    bool byOtherPage; // emptied by showing the five-band page and coming back; else Tümünü Seç, Delete
+    std::string_view indicator;
+    wchar_t colour;    // the access key chosen
+    const char* keeps; // the colour the hidden indicator keeps
+    const wchar_t* written;
+};
+void PrintTo(const EmptiedCase& row, std::ostream* out) { *out << row.name; }
+
+const EmptiedCase kEmptied[] = {
+    {"SelectAllAndDelete", L"4900", false, "Panel3", L's', "Kırmızı", L"00"},
+    {"AnotherPageAndBack", L"4301", true, "Panel1", L'r', "Sarı", L"20"},
+};
+
+class EmptiedFieldTest : public BandTest, public ::testing::WithParamInterface<EmptiedCase> {};
+
+TEST_P(EmptiedFieldTest, StartsFromBlack)
+{
+    const EmptiedCase& row = GetParam();
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    type(field, row.typed);
+    runPending();
+    if (row.byOtherPage) {
+        clickTab(1);
+        clickTab(0);
+    } else {
+        valueMenu(field, {{Kind::Character, L't'}});
+        SendMessageW(field.window(), WM_KEYDOWN, VK_DELETE, 1);
+        runPending();
+    }
+    ASSERT_EQ(textOf(field.window()), L"");
+    const auto& hidden = dynamic_cast<const Indicator&>(indicator(row.indicator));
+    EXPECT_EQ(hidden.colour(), band::entryByName(row.keeps)->colour) << "a hidden indicator keeps its colour";
+    std::vector<OpenMenu> read;
+    clickBand(row.indicator, {{Kind::Read}, {Kind::Character, row.colour}}, &read);
+    ASSERT_EQ(read.size(), 1u);
+    std::vector<std::wstring> checked;
+    for (const MenuRow& item : read.front().rows)
+        if (item.checked)
+            checked.push_back(item.text);
+    EXPECT_EQ(checked, std::vector<std::wstring>{L"&Siyah"});
+    EXPECT_EQ(textOf(field.window()), row.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, EmptiedFieldTest, ::testing::ValuesIn(kEmptied),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(BandTest, AMenuLeftOpenAcrossAPageSwitchClosesAndWritesNothing)
+{
+    clickTab(1);
+    SetFocus(form->ohm2->window());
+    type(*form->ohm2, L"47991234");
+    runPending();
+    std::vector<OpenMenu> read;
+    // The first band's menu open, the four-band page comes to the front (as a reader's action
+    // on its tab brings it), then M (Mavi) for a menu that should be gone.
+    clickBand("Panel5",
+              {{Kind::Read},
+               {Kind::Run, 0, [&] { form->bsSkinPageControl1->select(0); }},
+               {Kind::Read},
+               {Kind::Character, L'm'}},
+              &read);
+    EXPECT_EQ(read.size(), 1u) << "the menu closed with its page";
+    EXPECT_EQ(form->bsSkinPageControl1->current(), 0);
+    EXPECT_EQ(textOf(form->ohm2->window()), L"")
+        << "the hidden page's field stays as showing the page left it";
+    EXPECT_EQ(textOf(form->Edit1->window()), L"");
+    // And the value field's menu, its band submenu open.
+    clickTab(1);
+    SetFocus(form->ohm2->window());
+    type(*form->ohm2, L"47991234");
+    runPending();
+    read.clear();
+    valueMenu(*form->ohm2,
+              {{Kind::Character, L'1'},
+               {Kind::Run, 0, [&] { form->bsSkinPageControl1->select(0); }},
+               {Kind::Read},
+               {Kind::Character, L'm'}},
+              &read);
+    EXPECT_TRUE(read.empty()) << "the field's menu closed with its page";
+    EXPECT_EQ(textOf(form->ohm2->window()), L"");
+    EXPECT_EQ(textOf(form->Edit1->window()), L"");
+}
+
+// A colour chosen for a band writes a value as a person's edit: the caret after it, so that a
+// digit typed next goes at the end, and one undo step of its own, as a paste is.
+struct ChoiceCase {
+    const char* name;
+    bool bySubmenu; // through the value field's submenu; else a click on the band
+    std::string_view indicator;
+    wchar_t colour;
+    const wchar_t* chosen;
+};
+void PrintTo(const ChoiceCase& row, std::ostream* out) { *out << row.name; }
+
+const ChoiceCase kChoices[] = {
+    {"FirstBandByClick", false, "Panel1", L'k', L"17"},
+    {"FirstBandBySubmenu", true, "Panel1", L'k', L"17"},
+    {"MultiplierByClick", false, "Panel3", L'k', L"470"},
+    {"MultiplierBySubmenu", true, "Panel3", L'k', L"470"},
+};
+
+class ChoiceTest : public BandTest, public ::testing::WithParamInterface<ChoiceCase> {
+protected:
+    void choose(const ChoiceCase& row)
+    {
+        if (row.bySubmenu)
+            valueMenu(*form->Edit1, {{Kind::Character, static_cast<wchar_t>(L'1' + placeOf(row.indicator))},
+                                     {Kind::Character, row.colour}});
+        else
+            clickBand(row.indicator, {{Kind::Character, row.colour}});
+    }
+    static int placeOf(std::string_view indicator)
+    {
+        const auto bands = form::settableBands("Edit1");
+        return static_cast<int>(&bandOf(indicator) - bands.data());
+    }
+};
+
+TEST_P(ChoiceTest, LeavesTheCaretAtTheEnd)
+{
+    const ChoiceCase& row = GetParam();
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    type(field, L"47");
+    runPending();
+    choose(row);
+    ASSERT_EQ(textOf(field.window()), row.chosen);
+    SetFocus(field.window());
+    type(field, L"0");
+    EXPECT_EQ(textOf(field.window()), std::wstring(row.chosen) + L"0")
+        << "typed after the value, never before";
+}
+
+TEST_P(ChoiceTest, IsOneUndoStep)
+{
+    const ChoiceCase& row = GetParam();
+    ValueField& field = *form->Edit1;
+    SetFocus(field.window());
+    type(field, L"47");
+    Edit_SetSel(field.window(), 2, 2); // the typing run ends
+    runPending();
+    choose(row);
+    ASSERT_EQ(textOf(field.window()), row.chosen);
+    EXPECT_TRUE(SendMessageW(field.window(), EM_CANUNDO, 0, 0)) << "Geri Al enabled";
+    // Alt+Backspace, as in any edit.
+    SetFocus(field.window());
+    {
+        HeldKeys keys{VK_MENU};
+        SendMessageW(field.window(), WM_SYSKEYDOWN, VK_BACK, 1 | (1 << 29));
+    }
+    runPending();
+    EXPECT_EQ(textOf(field.window()), L"47");
+    SendMessageW(field.window(), WM_UNDO, 0, 0);
+    EXPECT_EQ(textOf(field.window()), row.chosen) << "a second undo redoes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, ChoiceTest, ::testing::ValuesIn(kChoices),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 } // namespace
 } // namespace win32::testing

@@ -117,6 +117,9 @@ void CALLBACK takeMenuStep(HWND, UINT, UINT_PTR, DWORD)
     case MenuStep::Kind::End:
         EndMenu();
         break;
+    case MenuStep::Kind::Run:
+        step.run();
+        break;
     }
 }
 

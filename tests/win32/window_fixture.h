@@ -63,11 +63,12 @@ struct OpenMenu {
 };
 
 // A step that a person takes in an open menu: reads it, types a character (an access key),
-// presses a key, or closes it.
+// presses a key, or closes it; or something that happens elsewhere while it is open.
 struct MenuStep {
-    enum class Kind { Read, Character, Key, End };
+    enum class Kind { Read, Character, Key, End, Run };
     Kind kind;
-    wchar_t key = 0; // the character, or the virtual key
+    wchar_t key = 0;                // the character, or the virtual key
+    std::function<void()> run = {}; // what happens, for Run
 };
 
 // Runs open(); the menus it opens are driven from inside their loop, a step a tick of a timer
