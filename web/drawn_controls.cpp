@@ -27,9 +27,7 @@ Indicator::Indicator(const form::Entry& entry, ChangeMonitor& monitor)
     : Element(entry)
     , m_control(monitor)
 {
-    // The description's order is its place in the stack, wherever it stands among its page's
-    // elements (web/form1.cpp makes the bands in band order).
-    page::make(description().set("toolTip", form::kBandToolTip).set("layer", id() + 1));
+    page::make(description().set("toolTip", form::kBandToolTip));
     m_control.onChanged = [this] { changed(); };
     changed();
 }

@@ -108,19 +108,11 @@ void TForm1::add(const form::Entry& c)
 void TForm1::createControls()
 {
     setCaption(form::kCaption);
-    const auto entries = form::controls();
-    m_elements.resize(entries.size());
-    // In the description's order, which is the page's, but for the band indicators: the
-    // description lists a page's last band first (its stacking order, which each keeps), and
-    // the Tab order goes through the bands from the first, so they come last, in band order.
-    for (const form::Entry& c : entries)
-        if (c.kind != form::Kind::Indicator)
-            add(c);
-    for (const form::SettableBand& band : form::settableBands())
-        add(*form::find(band.indicator));
-    for (const form::Entry& c : entries)
-        if (c.kind == form::Kind::Indicator && !find(idOf(c.name)))
-            add(c);
+    m_elements.resize(form::controls().size());
+    // In the order form gives, which is the page's: parent first, the bands of a page in band
+    // order, as the Tab order and assistive technology go through them.
+    for (const form::Entry* c : form::creationOrder())
+        add(*c);
 
     // The polling timers sleep while nothing changes; the marquee keeps its beat.
     for (const form::TimerSpec& t : form::timers()) {

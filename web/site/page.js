@@ -260,13 +260,11 @@ function Picture(entry) {
 
 // A band indicator: the WAI-ARIA menu button of its band's colours (Enter, Space, Down or Up
 // opens it), painted in the colour it shows and named by it, described by its place; hidden, it
-// is out of the page and of the Tab order. Stacked as the window says, whatever its place among
-// its page's elements.
+// is out of the page and of the Tab order.
 function Indicator(entry) {
   const indicator = element('button', 'indicator');
   indicator.type = 'button';
   indicator.title = entry.toolTip;
-  indicator.style.zIndex = entry.layer;
   indicator.setAttribute('aria-haspopup', 'menu');
   indicator.setAttribute('aria-expanded', 'false');
   described(indicator, entry);
