@@ -7,7 +7,7 @@
 // - the user's write of a whole value (enter: a band choice writes the value its bands stand
 //   for) shows it the same way, and is one undo step of its own, as a paste is;
 // - undo() puts back the text before the last edit, the caret at its end; a second undo redoes.
-// The front end tells it every change of its element's text, by whatever road (textChanged),
+// The front end tells it every change of its element's text, however it came (textChanged),
 // and wraps each edit the user makes in its element in edit(), for the undo step.
 //
 // Every front end names its class for a kind after form::Kind (app::ValueField,
@@ -39,7 +39,7 @@ public:
     bool undo();
     bool canUndo() const { return m_undo.canUndo(); }
 
-    // After the element's text changed, by any road: the change event runs, unless the text is
+    // After the element's text changed, however: the change event runs, unless the text is
     // the one held.
     void textChanged(std::string_view text) { TextControl::textChanged(text, m_monitor); }
     // Runs work, by which the element makes an edit of that kind as the user asked it, and

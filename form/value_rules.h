@@ -145,7 +145,7 @@ constexpr bool withinField(long long start, long long end, long long length)
 }
 
 // What goes in place of replaced when text is written there by assistive technology, the field
-// keeping before and after around it: the road of a paste (fittingPaste), but for an empty text,
+// keeping before and after around it: what a paste takes (fittingPaste), but for an empty text,
 // which deletes replaced. Nothing when the field stays as it is: no text in place of nothing, or
 // none of the text fits.
 std::optional<std::string_view> replacement(std::string_view before, std::string_view replaced,

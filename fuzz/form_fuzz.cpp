@@ -285,10 +285,10 @@ std::u32string codePoints(std::string_view text)
 }
 
 // What form/value_rules.h promises of a key press: Tab types nothing and moves, whatever the
-// modifiers; Alt and the Windows key type nothing; Ctrl types control characters only, so
-// never a digit; Delete alone types nothing; a key that types edits nothing besides; only
-// Ctrl+Tab turns the page; and whatever is typed, only its digits and backspaces pass the key
-// filter, in order.
+// modifiers; Alt+Backspace undoes, and nothing else does; Alt and the Windows key type nothing;
+// Ctrl types control characters only, so never a digit; Delete alone types nothing; a key that
+// types edits nothing besides; only Ctrl+Tab turns the page; and whatever is typed, only its
+// digits and backspaces pass the key filter, in order.
 void checkKeystroke(std::string_view input)
 {
     if (input.empty())
@@ -311,7 +311,12 @@ void checkKeystroke(std::string_view input)
         failKey("Tab types, or does not move");
     if (form::turnsPage(press) != (press.key == form::Key::Tab && press.ctrl))
         failKey("a key turns the page other than Ctrl+Tab");
-    if ((press.alt || press.meta) && press.key != form::Key::Tab &&
+    const bool undoes = press.key == form::Key::Backspace && press.alt && !press.ctrl && !press.meta;
+    if (stroke.undoes != undoes)
+        failKey("a key undoes other than Alt+Backspace, or Alt+Backspace does not");
+    if (stroke.undoes && (!stroke.typed.empty() || stroke.edits))
+        failKey("Alt+Backspace types or edits besides undoing");
+    if ((press.alt || press.meta) && press.key != form::Key::Tab && !undoes &&
         (!stroke.typed.empty() || stroke.edits != reported.empty()))
         failKey("Alt or the Windows key types, or a key with text moves with it");
     if (press.ctrl) {

@@ -366,7 +366,7 @@ void ValueField::showMenu(POINT at)
 
 void ValueField::editCommand(form::EditCommand command)
 {
-    // The message the edit's own menu sends for the item, which this field's roads answer.
+    // The message the edit's own menu sends for the item, which this field answers by its own rules.
     struct Message {
         form::EditCommand command;
         UINT message;

@@ -11,10 +11,7 @@ own_session_bus 110 "$0" "$@"
 zerelvo=$1
 begin_test
 
-start_xvfb 1024 768
-start_a11y_bus
-
-start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
+start_read_program "$zerelvo"
 
 read_window start
 title_at_start=$(xdotool getwindowname "$window")

@@ -12,21 +12,10 @@ own_session_bus 110 "$0" "$@"
 zerelvo=$1
 begin_test
 
-start_xvfb 1024 768
-start_a11y_bus
-start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
+start_read_program "$zerelvo"
 xdotool windowfocus --sync "$window"
 
 bands() { timeout 30 /usr/bin/python3 "$(dirname "$0")/atspi_bands.py" "$@" || fail "AT-SPI, $*"; }
-# The program's popup menu, once one shows.
-menu_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        [[ $w == "$window" ]] || return 0
-    done
-    return 1
-}
-no_menu() { ! menu_window; }
 # The band indicators' centres on the pictures (y 163), first band first.
 readonly FOUR=(203 221 231 263) FIVE=(205 221 231 242 263)
 # Opens the band's menu with a click at its place, whose item NAME is enabled, and checked when

@@ -12,9 +12,7 @@ own_session_bus 110 "$0" "$@"
 zerelvo=$1
 begin_test
 
-start_xvfb 1024 768
-start_a11y_bus
-start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$zerelvo"
+start_read_program "$zerelvo"
 
 # The band indicators' centres on both band pages (y 163), and the colours of the bands.
 readonly FOUR=(203 221 231 263) FIVE=(205 221 231 242 263)
@@ -33,18 +31,6 @@ bands_show() { # "x..." colour...
 four_show() { bands_show "${FOUR[*]}" "$@"; }
 five_show() { bands_show "${FIVE[*]}" "$@"; }
 
-# The program's popup menu, once one shows: its place and size in menu_x, menu_y, menu_w, menu_h.
-menu_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        [[ $w == "$window" ]] && continue
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        menu_x=$X menu_y=$Y menu_w=$WIDTH menu_h=$HEIGHT
-        return 0
-    done
-    return 1
-}
-no_menu() { ! menu_window; }
 # Finds the item by its name as tesseract reads it in the open menu: its centre in item_x, item_y.
 # The swatches, left of the names, are cut off (they read as letters); the threshold keeps the
 # grey of a disabled item's name.

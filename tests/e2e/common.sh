@@ -254,6 +254,13 @@ start_a11y_bus() {
     a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true ||
         fail "could not switch accessibility on"
 }
+# The program under test (zerelvo) on an Xvfb of the test's own with the accessibility bus on,
+# as on a desktop with a screen reader, under the test's locale.
+start_read_program() { # zerelvo
+    start_xvfb 1024 768
+    start_a11y_bus
+    start_program env LC_ALL="$program_locale" QT_QPA_PLATFORM=xcb "$1"
+}
 a11y_bus() { # method [arguments]
     timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null 2>&1
 }
@@ -270,6 +277,19 @@ readonly VALUE_X=226 VALUE_Y=65
 # Places that tell the pages apart, for shows(): the resistor's body stands on both band
 # pages; the about page has the blue title of its computer-name frame there.
 readonly BAND_PAGE="231 163 body" ABOUT_PAGE="20 172 3070A3"
+
+# The program's popup menu, once one shows: its place and size in menu_x, menu_y, menu_w, menu_h.
+menu_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        [[ $w == "$window" ]] && continue
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        menu_x=$X menu_y=$Y menu_w=$WIDTH menu_h=$HEIGHT
+        return 0
+    done
+    return 1
+}
+no_menu() { ! menu_window; }
 
 # A click at a window-relative place. XTest input is handled in the order it is sent, so the
 # move needs no --sync (which, onto the pointer's own place, waits for a motion that never

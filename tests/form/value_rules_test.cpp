@@ -328,7 +328,7 @@ TEST(TypedCharacters, GoInOnlyWhereTheFieldStillFits)
             << c.before << " + " << static_cast<unsigned>(c.character) << " + " << c.after;
 }
 
-TEST(Replacement, ARangeInTheFieldTheRoadOfAPasteOrADeletion)
+TEST(Replacement, ARangeInTheFieldTakenAsAPasteOrADeletion)
 {
     struct RangeCase {
         long long start, end, length;
