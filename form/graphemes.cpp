@@ -3,6 +3,7 @@
 #include "band/characters.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <tuple>
 #include <utility>
@@ -34,20 +35,47 @@ struct Range {
     Break property;
 };
 
+// The table as written; only the packed table below is kept in the program.
 constexpr Range kRanges[] = {
 #include "form/grapheme_table.inc"
 };
+constexpr std::size_t kRangeCount = std::size(kRanges);
+
+// The table packed, 6 bytes a range where a Range takes 12 (it is most of the data a small
+// program such as the page's holds): each range's first code point, which takes 21 bits, with
+// its property in the top byte; and apart, how many code points follow the first in it.
+struct PackedRanges {
+    std::array<std::uint32_t, kRangeCount> firsts;
+    std::array<std::uint16_t, kRangeCount> spans;
+};
+constexpr std::uint32_t kCodePoint = 0xFFFFFF;
+constexpr PackedRanges kPacked = [] {
+    PackedRanges packed{};
+    for (std::size_t i = 0; i < kRangeCount; ++i) {
+        const Range& r = kRanges[i];
+        if (r.last - r.first > 0xFFFF)
+            throw "a range too long to pack"; // stops the build
+        packed.firsts[i] = static_cast<std::uint32_t>(r.first) | static_cast<std::uint32_t>(r.property) << 24;
+        packed.spans[i] = static_cast<std::uint16_t>(r.last - r.first);
+    }
+    return packed;
+}();
 
 Break propertyOf(char32_t c)
 {
     // Hangul syllables: every 28th from U+AC00 has no final consonant.
     if (c >= 0xAC00 && c <= 0xD7A3)
         return (c - 0xAC00) % 28 == 0 ? Break::LV : Break::LVT;
-    const auto* range = std::upper_bound(std::begin(kRanges), std::end(kRanges), c,
-                                         [](char32_t value, const Range& r) { return value < r.first; });
-    if (range == std::begin(kRanges) || c > (--range)->last)
+    const auto& firsts = kPacked.firsts;
+    const auto* range =
+        std::upper_bound(firsts.begin(), firsts.end(), static_cast<std::uint32_t>(c),
+                         [](std::uint32_t value, std::uint32_t r) { return value < (r & kCodePoint); });
+    if (range == firsts.begin())
         return Break::Other;
-    return range->property;
+    const auto at = static_cast<std::size_t>(--range - firsts.begin());
+    if (c - (*range & kCodePoint) > kPacked.spans[at])
+        return Break::Other;
+    return static_cast<Break>(*range >> 24);
 }
 
 // The break property of text's first code point and its length in bytes; a byte that is not

@@ -47,10 +47,27 @@ inline constexpr int kTabHeight = 20;
 // the light colours (gold, silver, grey) show on the menu's ground.
 inline constexpr band::Colour kSwatchLine = kText;
 
+// For a toolkit that leaves them to the program (a page, which draws its own tabs, fields and
+// menus; the desktop toolkits draw theirs with their own metrics), in pixels at 96 dpi:
+inline constexpr int kTabPadding = 8;   // between a tab's caption and its sides
+inline constexpr int kFieldPadding = 2; // between a field's or a selector's line and its text
+// A label's lines stand this far apart, in hundredths of its font's character height: the
+// window's 11-pixel face stood in a 13-pixel cell, and the description's multi-line labels and
+// the labels beside them are placed on that grid.
+inline constexpr int kLineSpacingPercent = 120;
+inline constexpr int kMenuMinWidth = 90; // a menu at its narrowest
+inline constexpr int kMenuPadding = 2;   // above its first item and below its last
+inline constexpr int kMenuItemEnds = 2;  // above and below an item's text
+inline constexpr int kMenuItemSides = 8; // between an item's text and the menu's sides
+inline constexpr int kMenuItemGap = 6;   // between an item's swatch, name and hint
+inline constexpr int kSwatchSize = 12;   // a swatch's side, its line included
+
 // A picture's ground is transparent: every pixel of the colour of its bottom-left pixel is left
-// out, so the page shows through. Pixels are 0xAARRGGBB words, rows from the top, as Qt's
-// ARGB32 images and Windows' 32-bit top-down bitmaps both hold them; the result is opaque
-// elsewhere and fully transparent (0) on the ground.
+// out, so the page shows through. Pixels are 32-bit words, rows from the top, alpha in the top
+// byte and the colour's three bytes below it in either order: 0xAARRGGBB as Qt's ARGB32 images
+// and Windows' 32-bit top-down bitmaps hold them, 0xAABBGGRR as a browser's RGBA image data
+// reads on a little-endian machine. The result is opaque elsewhere and fully transparent (0) on
+// the ground.
 void clearGround(std::span<std::uint32_t> pixels, int width, int height);
 
 } // namespace form::skin

@@ -245,8 +245,11 @@ std::vector<const Entry*> creationOrder()
             continue;
         }
         const auto end = std::find_if_not(run, order.end(), isIndicatorOf);
-        std::stable_sort(run, end,
-                         [](const Entry* a, const Entry* b) { return a->rect.left < b->rect.left; });
+        // By insertion, which keeps indicators of one place in their order: a run is a few
+        // bands long, and a general sort would weigh more in the page's code than all of this.
+        const auto byLeft = [](const Entry* a, const Entry* b) { return a->rect.left < b->rect.left; };
+        for (auto next = run; next != end; ++next)
+            std::rotate(std::upper_bound(run, next, *next, byLeft), next, next + 1);
         run = end;
     }
     return order;

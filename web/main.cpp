@@ -1,62 +1,122 @@
-// What the page script may call: the window, made on the page's makers, with every event of its
-// elements; the rule that makes a picture's ground transparent; how much of a pasted or dropped
-// text can matter.
+// What the page tells the window (web/site/page.js, its `form`): one exported function an
+// event, in the order of the list there, and nothing else reaches the program. A control is
+// named by its entry's number in the description; a text comes as its UTF-8 bytes and their
+// count, in memory the page lends for the call; a value field's text as three such texts,
+// before, in and after its selection (web/value_field.h). The other way, the window tells the
+// page what it shows through web/page.h.
 
 #include "form/skin.h"
-#include "form/value_rules.h"
 #include "web/form1.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <span>
+#include <string_view>
 
 namespace {
 
-// image: the page's ImageData of a picture, its pixels as the bytes R, G, B, A, which on this
-// little-endian machine are the words 0xAABBGGRR: the ground's colour is found and left out
-// as in any other word order.
-void clearGround(emscripten::val image)
+std::unique_ptr<web::TForm1> window;
+
+std::string_view text(const char* bytes, std::size_t count) { return {bytes, count}; }
+
+web::FieldText fieldText(const char* before, std::size_t beforeBytes, const char* selected,
+                         std::size_t selectedBytes, const char* after, std::size_t afterBytes)
 {
-    const int width = image["width"].as<int>();
-    const int height = image["height"].as<int>();
-    if (width <= 0 || height <= 0)
-        return;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    emscripten::val bytes = image["data"];
-    emscripten::val view(emscripten::typed_memory_view(pixels.size() * sizeof(std::uint32_t),
-                                                       reinterpret_cast<unsigned char*>(pixels.data())));
-    view.call<void>("set", bytes);
-    form::skin::clearGround(pixels, width, height);
-    bytes.call<void>("set", view);
+    return {std::string(before, beforeBytes), std::string(selected, selectedBytes),
+            std::string(after, afterBytes)};
 }
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(zerelvo)
+// A value field's text, in the arguments of an event.
+#define FIELD_TEXT                                                                                           \
+    const char *before, std::size_t beforeBytes, const char *selected, std::size_t selectedBytes,            \
+        const char *after, std::size_t afterBytes
+#define SHOWN fieldText(before, beforeBytes, selected, selectedBytes, after, afterBytes)
+
+extern "C" {
+
+// The page is ready for the window: the window is made, on the page's makers.
+EMSCRIPTEN_KEEPALIVE void onStart() { window = std::make_unique<web::TForm1>(); }
+
+// The window's box stands in the page: the show event of the page in front.
+EMSCRIPTEN_KEEPALIVE void onShown() { window->shown(); }
+
+// A value field's events; true asks the page to cancel the event's default.
+EMSCRIPTEN_KEEPALIVE bool onKeyDown(int field, const char* key, std::size_t keyBytes, bool ctrl, bool alt,
+                                    bool meta, bool shift, FIELD_TEXT)
 {
-    using web::TForm1;
-    emscripten::class_<TForm1>("TForm1")
-        .constructor<emscripten::val>()
-        .function("shown", &TForm1::shown)
-        .function("keyDown", &TForm1::keyDown)
-        .function("beforeInput", &TForm1::beforeInput)
-        .function("input", &TForm1::input)
-        .function("compositionEnd", &TForm1::compositionEnd)
-        .function("paste", &TForm1::paste)
-        .function("endRun", &TForm1::endRun)
-        .function("chosen", &TForm1::chosen)
-        .function("tabClicked", &TForm1::tabClicked)
-        .function("tabKey", &TForm1::tabKey)
-        .function("linkClicked", &TForm1::linkClicked)
-        .function("frameClicked", &TForm1::frameClicked)
-        .function("bandUnder", &TForm1::bandUnder)
-        .function("openBandMenu", &TForm1::openBandMenu)
-        .function("chooseBand", &TForm1::chooseBand)
-        .function("openValueMenu", &TForm1::openValueMenu)
-        .function("menuCommand", &TForm1::menuCommand)
-        .function("errorBoxClosed", &TForm1::errorBoxClosed)
-        .function("modelText", &TForm1::modelText);
-    emscripten::function("clearGround", &clearGround);
-    emscripten::constant("pasteHeadUnits", static_cast<int>(form::kPasteHeadUnits));
+    return window->keyDown(field, text(key, keyBytes), {ctrl, alt, meta, shift}, SHOWN);
 }
+
+EMSCRIPTEN_KEEPALIVE bool onBeforeInput(int field, const char* inputType, std::size_t inputTypeBytes,
+                                        const char* data, std::size_t dataBytes, FIELD_TEXT)
+{
+    return window->beforeInput(field, text(inputType, inputTypeBytes), text(data, dataBytes), SHOWN);
+}
+
+EMSCRIPTEN_KEEPALIVE void onInput(int field, bool composing, FIELD_TEXT)
+{
+    window->input(field, composing, SHOWN);
+}
+
+EMSCRIPTEN_KEEPALIVE void onCompositionEnd(int field, FIELD_TEXT) { window->compositionEnd(field, SHOWN); }
+
+// A paste or a drop, its text's head.
+EMSCRIPTEN_KEEPALIVE void onPaste(int field, const char* pasted, std::size_t pastedBytes, FIELD_TEXT)
+{
+    window->paste(field, text(pasted, pastedBytes), SHOWN);
+}
+
+// The caret moved by the pointer, or the field lost the focus: a run of typing ends.
+EMSCRIPTEN_KEEPALIVE void onEndRun(int field) { window->endRun(field); }
+
+// The user chose the item at index of a selector's list.
+EMSCRIPTEN_KEEPALIVE void onChosen(int selector, int index) { window->chosen(selector, index); }
+
+// The user chose the tab at index: by a click, or by the tab keys on the strip.
+EMSCRIPTEN_KEEPALIVE void onTabChosen(int pageControl, int index) { window->tabChosen(pageControl, index); }
+
+EMSCRIPTEN_KEEPALIVE void onLinkClicked(int link) { window->linkClicked(link); }
+// A key went down on the link, or repeats; true: the page is not to act on it itself.
+EMSCRIPTEN_KEEPALIVE bool onLinkKey(int link, const char* key, std::size_t keyBytes, bool ctrl, bool alt,
+                                    bool meta, bool shift, bool repeat)
+{
+    return window->linkKey(link, text(key, keyBytes), {ctrl, alt, meta, shift}, repeat);
+}
+
+// A click at (x, y), fractions of the frame's width and height; and whether a band lies there
+// (the pointer's hand).
+EMSCRIPTEN_KEEPALIVE void onFrameClicked(int frame, double x, double y) { window->frameClicked(frame, x, y); }
+EMSCRIPTEN_KEEPALIVE bool onBandUnder(int frame, double x, double y)
+{
+    return window->bandUnder(frame, x, y);
+}
+
+// A band's menu asked for on its indicator; the value field's menu.
+EMSCRIPTEN_KEEPALIVE void onOpenBandMenu(int indicator) { window->openBandMenu(indicator); }
+EMSCRIPTEN_KEEPALIVE void onOpenValueMenu(int field, FIELD_TEXT) { window->openValueMenu(field, SHOWN); }
+
+// The item of that number of the menu open on anchor was chosen (web/menu.h); with the anchor's
+// text, where it is a value field.
+EMSCRIPTEN_KEEPALIVE void onMenuChosen(int anchor, unsigned item, FIELD_TEXT)
+{
+    window->menuChosen(anchor, item, SHOWN);
+}
+
+EMSCRIPTEN_KEEPALIVE void onErrorBoxClosed() { window->errorBoxClosed(); }
+
+// A picture's pixels, width × height of them (the page's RGBA image data), their ground made
+// transparent in place (form/skin.h).
+EMSCRIPTEN_KEEPALIVE void onClearGround(std::uint32_t* pixels, int width, int height)
+{
+    if (width > 0 && height > 0)
+        form::skin::clearGround(
+            std::span(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), width,
+            height);
+}
+
+} // extern "C"

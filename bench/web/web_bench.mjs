@@ -14,7 +14,7 @@
 // npm ci --prefix build/web/tests/web). ZERELVO_WEB_SITE_DIR, ZERELVO_WEB_NODE_MODULES and
 // CHROMIUM name other places. It writes only in build/web/bench/web.
 
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -44,7 +44,9 @@ const gzip = (file) => {
   const bytes = readFileSync(join(siteDir, file));
   return { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
 };
-const code = Object.fromEntries(['zerelvo.wasm', 'zerelvo.js', 'page.js', 'register_sw.js'].map((file) => [file, gzip(file)]));
+// The page's scripts are every .js of the site but the service worker's own.
+const pageScripts = readdirSync(siteDir).filter((file) => file.endsWith('.js') && file !== 'zerelvo.js' && file !== 'sw.js').sort();
+const code = Object.fromEntries(['zerelvo.wasm', 'zerelvo.js', ...pageScripts].map((file) => [file, gzip(file)]));
 
 // In the page from its first script on: when it is ready, and when the four-band read-back
 // first shows "47 ohm", in ms since the navigation began.
@@ -212,9 +214,9 @@ try {
 
   const pick = (list, key) => median(list.map((entry) => entry[key]));
   const wasm = code['zerelvo.wasm'].gzip;
-  const scripts = code['zerelvo.js'].gzip + code['page.js'].gzip + code['register_sw.js'].gzip;
+  const scripts = code['zerelvo.js'].gzip + pageScripts.reduce((sum, file) => sum + code[file].gzip, 0);
   const rows = [
-    ['code, gzip -9', `${kb(wasm + code['zerelvo.js'].gzip)} (.wasm ${kb(wasm)} + zerelvo.js ${kb(code['zerelvo.js'].gzip)}); with page.js and register_sw.js ${kb(wasm + scripts)}`],
+    ['code, gzip -9', `${kb(wasm + code['zerelvo.js'].gzip)} (.wasm ${kb(wasm)} + zerelvo.js ${kb(code['zerelvo.js'].gzip)}); with ${pageScripts.join(', ')} ${kb(wasm + scripts)}`],
     ['code, as served', `${kb(code['zerelvo.wasm'].raw + code['zerelvo.js'].raw)} (.wasm ${kb(code['zerelvo.wasm'].raw)} + zerelvo.js ${kb(code['zerelvo.js'].raw)})`],
     [`the window ready, first visit (median of ${runs})`, `${ms(pick(first, 'ready'))} (${ms(Math.min(...first.map((m) => m.ready)))}–${ms(Math.max(...first.map((m) => m.ready)))})`],
     [`"47 ohm" as driven, first visit`, `${ms(pick(first, 'answer'))} (${ms(Math.min(...first.map((m) => m.answer)))}–${ms(Math.max(...first.map((m) => m.answer)))})`],

@@ -169,3 +169,34 @@ describe('link', () => {
     });
   }
 });
+
+describe("link's keys", () => {
+  test('held with Shift, Ctrl, Alt or the Windows key, Enter and Space open nothing; alone they open it once a press', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.show(about);
+      const link = await window.ax.one({ role: 'link', name: 'zerelvo.example' }, await window.panel());
+      const context = page.browserContext();
+      const opened = [];
+      const watch = (target) => opened.push(target);
+      context.on('targetcreated', watch);
+      try {
+        await window.ax.focus(link);
+        for (const modifier of ['Shift', 'Control', 'Alt', 'Meta']) {
+          for (const key of ['Space', 'Enter']) await window.chord(modifier, key);
+        }
+        // Space held down: its repeats open nothing more.
+        await window.page.keyboard.down('Space');
+        await window.page.keyboard.down('Space'); // a repeat, as the keyboard sends it
+        await window.page.keyboard.up('Space');
+        // The one the plain press opened, once it is there: any modified key would have opened
+        // its own before it.
+        await until(() => (opened.some((target) => target.url() === 'https://zerelvo.example/') ? true : undefined), 'the tab Space opened');
+        assert.deepEqual(opened.map((target) => target.url()), ['https://zerelvo.example/'], 'one new tab, for the one plain press');
+        for (const target of opened) await (await target.page())?.close();
+      } finally {
+        context.off('targetcreated', watch);
+      }
+    });
+  });
+});

@@ -36,6 +36,13 @@ async function menus(window) {
   return window.ax.all({ role: 'menu' });
 }
 
+// Types value into the page's field, key by key, and waits for its bands' buttons.
+async function typeValue(window, value, bands) {
+  await window.clickValueField();
+  await window.type(value);
+  await settles(async () => (await window.bandButtons()).length, bands, 'the band buttons');
+}
+
 // Opens band's menu: a click on its button, or on the picture at its place where no button
 // shows (the field empty) or where asked.
 async function openBand(window, tab, band, { picture: onPicture = false } = {}) {
@@ -87,9 +94,7 @@ describe('band menus', () => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
-          await window.clickValueField();
-          await window.type(row.typed);
-          await settles(async () => (await window.bandButtons()).length, places[row.tab].length, 'the band buttons');
+          await typeValue(window, row.typed, places[row.tab].length);
         }
         const menu = await openBand(window, row.tab, row.band);
         assert.equal(await summary(window, menu), row.items);
@@ -163,9 +168,7 @@ describe('choosing colours with the mouse', () => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
-          await window.clickValueField();
-          await window.type(row.typed);
-          await settles(async () => (await window.bandButtons()).length, places[row.tab].length, 'the band buttons');
+          await typeValue(window, row.typed, places[row.tab].length);
         }
         for (const [band, colour] of row.choose) {
           const menu = await openBand(window, row.tab, band);
@@ -223,9 +226,7 @@ describe('choosing colours from the keyboard', () => {
   test('the bands follow the selector in the Tab order, band 1 first', async () => {
     await cases.withPage(async (page) => {
       const window = await Window.of(page);
-      await window.clickValueField();
-      await window.type('47');
-      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      await typeValue(window, '47', 4);
       const order = [];
       for (let i = 0; i < 5; ++i) {
         await window.press('Tab');
@@ -245,9 +246,7 @@ describe('choosing colours from the keyboard', () => {
   test('four: Enter opens, the arrows move, Enter chooses; the access key chooses', async () => {
     await cases.withPage(async (page) => {
       const window = await Window.of(page);
-      await window.clickValueField();
-      await window.type('47');
-      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
+      await typeValue(window, '47', 4);
       await window.ax.focus((await window.bandButtons()).find((b) => b.description === '3.Renk'));
       await settles(async () => (await window.ax.focused())?.description, '3.Renk', 'the third band');
       await window.press('Enter');
@@ -326,5 +325,169 @@ describe('on a touch screen', () => {
       const screen = await page.evaluate(() => window.innerWidth);
       assert.ok(Math.abs(width - screen) < 2, `the window ${width} px across a ${screen} px screen`);
     }, { viewport: phone });
+  });
+});
+
+// What a new user found trying the settable bands, each driven as that user drove it.
+describe('the settable bands as a new user tries them', () => {
+  // The field's menu from the keyboard, its band submenu opened by the band's number.
+  async function fieldSubmenu(window, band) {
+    await window.chord('Shift', 'F10');
+    await window.ax.wait({ role: 'menu', name: '' });
+    await window.press(String(band));
+    return window.ax.wait({ role: 'menu', name: `${band}.Renk` });
+  }
+  // The field's menu by the right button, its item of that name.
+  async function fieldMenuItem(window, name) {
+    const box = await window.ax.box(await window.valueField());
+    await window.page.mouse.click(box.left + box.width / 2, box.top + box.height / 2, { button: 'right' });
+    return window.ax.wait({ role: 'menuitem', name });
+  }
+
+  test("a band menu goes with its page, and a key then chooses nothing for the page no longer shown", async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.show(five);
+      await typeValue(window, '47991234', 5);
+      await openBand(window, five, 1);
+      // A tab's action, as a screen reader or voice control presses it: a click with no
+      // pointer going down first.
+      const press = async (tab) => {
+        await window.ax.call(await window.tab(tab), function () {
+          this.click();
+        });
+        await window.ax.wait({ role: 'tabpanel', name: tab });
+      };
+      await press(four);
+      await settles(async () => (await menus(window)).length, 0, 'the five-band menu closed');
+      await window.press('m'); // Mavi's key in the menu that went
+      // Gone, not hidden with its page to come back with it.
+      await press(five);
+      assert.equal((await menus(window)).length, 0, 'no menu on the five-band page shown again');
+      await window.press('m');
+      await settles(
+        async () => ({ value: await window.value(), buttons: (await window.bandButtons()).length, readBack: await window.readBack() }),
+        { value: '', buttons: 0, readBack: '' },
+        'the five-band page, emptied as the four-band page came up, and no more',
+      );
+    });
+  });
+
+  test("the field's band submenu opens on the colour the band shows; after a choice the caret stands at the end", async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.clickValueField();
+      await window.type('4700');
+      await settles(() => window.readBack(), '4700 ohm', 'the read-back');
+      await fieldSubmenu(window, 3);
+      await settles(async () => {
+        const focused = await window.ax.focused();
+        return focused && `${focused.role} ${focused.name} ${focused.properties.checked}`;
+      }, 'menuitemradio Kırmızı true', 'the submenu on the colour shown');
+      await window.press('ArrowDown');
+      await window.press('Enter');
+      await settles(() => window.value(), '47000', 'orange on the third band');
+      await settles(async () => (await window.ax.focused())?.role, 'textbox', 'the focus back in the field');
+      await window.type('0');
+      await settles(() => window.value(), '470000', 'the digit typed after the last');
+    });
+  });
+
+  test('a band choice is one undo step, as a paste is', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await typeValue(window, '47', 4);
+      const menu = await openBand(window, four, 1);
+      await window.ax.click(await window.ax.one({ role: 'menuitemradio', name: 'Kahverengi' }, menu));
+      await settles(() => window.value(), '17', 'brown on the first band');
+      const undo = await fieldMenuItem(window, 'Geri Al');
+      assert.equal(undo.properties.disabled, undefined, 'Geri Al is there to choose');
+      await window.ax.click(undo);
+      await settles(async () => ({ value: await window.value(), names: await window.bandNames(4) }), { value: '47', names: ['Sarı', 'Mor', 'Siyah', 'Altın'] }, 'the choice undone');
+      // The one step toggles: a second undo brings the choice back.
+      await window.ax.click(await fieldMenuItem(window, 'Geri Al'));
+      await settles(() => window.value(), '17', 'the choice again');
+    });
+  });
+
+  // A page whose field is empty shows no bands: its menus and choices start from its first
+  // state, every band black, whatever its hidden indicators kept (tests/form's BandChoices).
+  const emptied = [
+    {
+      name: 'emptied by Tümünü Seç and Sil',
+      typed: '4900',
+      empty: async (window) => {
+        for (const key of ['t', 's']) {
+          await window.chord('Shift', 'F10');
+          await window.ax.wait({ role: 'menu', name: '' });
+          await window.press(key);
+          await settles(async () => (await menus(window)).length, 0, `the field's menu closed by ${key}`);
+        }
+      },
+      band: 3,
+      items: '+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil +Mavi +Altın ',
+      choose: 'Siyah',
+      value: '00',
+    },
+    {
+      name: 'emptied by the other band page',
+      typed: '4301',
+      empty: async (window) => {
+        await window.show(five);
+        await window.show(four);
+      },
+      band: 1,
+      items: '+Siyah* +Kahverengi +Kırmızı +Turuncu +Sarı +Yeşil +Mavi +Mor +Gri +Beyaz ',
+      choose: 'Kırmızı',
+      value: '20',
+    },
+  ];
+  for (const row of emptied) {
+    test(`${row.name}: the band menu starts from every band black`, async () => {
+      await session.withPage(async (page) => {
+        const window = await Window.of(page);
+        await typeValue(window, row.typed, 4);
+        await row.empty(window);
+        await settles(async () => ({ value: await window.value(), buttons: (await window.bandButtons()).length }), { value: '', buttons: 0 }, 'the field emptied, the bands gone');
+        const menu = await openBand(window, four, row.band, { picture: true });
+        assert.equal(await summary(window, menu), row.items);
+        await window.ax.click(await window.ax.one({ role: 'menuitemradio', name: row.choose }, menu));
+        await settles(() => window.value(), row.value, `${row.choose} on band ${row.band}`);
+      });
+    });
+  }
+});
+
+// The menus' keys are the WAI-ARIA menu button's: none with Ctrl, Alt or the Windows key held,
+// and with Shift only a letter (its access key) and Tab.
+describe('keys held with another', () => {
+  test("Ctrl, Alt and the Windows key make no key of a band's button or of its menu", async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await typeValue(window, '47', 4);
+      await window.ax.focus((await window.bandButtons())[2]);
+      await window.chord('Control', 'ArrowDown');
+      await window.chord('Alt', 'ArrowUp');
+      await window.press('Enter');
+      await window.ax.wait({ role: 'menu', name: '3.Renk' });
+      assert.equal((await menus(window)).length, 1, 'the menu Enter opened, alone');
+      await settles(async () => (await window.ax.focused())?.name, 'Siyah', 'the colour shown');
+      for (const chord of [['Control', 'ArrowDown'], ['Alt', 'End'], ['Meta', 'Home'], ['Shift', 'ArrowDown'], ['Alt', 't'], ['Meta', 'r'], ['Control', 'Enter'], ['Alt', 'Escape']]) {
+        await window.chord(...chord);
+      }
+      // Then a plain key, which the menu takes: the others changed nothing before it.
+      await window.press('ArrowDown');
+      await settles(async () => (await window.ax.focused())?.name, 'Kahverengi', 'one step down from black');
+      assert.equal(await window.value(), '47');
+      // Shift with a letter chooses by its access key; Shift+Tab closes, back on the band.
+      await window.chord('Shift', 'T');
+      await settles(() => window.value(), '47000', 'orange chosen by Shift and its key');
+      await window.press('Enter');
+      await window.ax.wait({ role: 'menu', name: '3.Renk' });
+      await window.chord('Shift', 'Tab');
+      await settles(async () => (await menus(window)).length, 0, 'Shift+Tab closes the menu');
+      await settles(async () => (await window.ax.focused())?.description, '3.Renk', 'the focus back on the band');
+      assert.equal(await window.value(), '47000');
+    });
   });
 });

@@ -3,7 +3,7 @@
 // one box at a time, a further error meanwhile written as one line to the console; the window
 // goes on (the title turns, a value typed is answered), and once the box is closed the next
 // error has a box again. The error is brought about as a page script could: an event for a
-// band that does not exist, which the window refuses by throwing.
+// band of a number no control of the description has, which the window refuses by throwing.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -29,18 +29,18 @@ test('an error shows one box, the window goes on, a second error is a line of th
   const page = await session.open();
   try {
     const window = await Window.of(page);
-    await page.evaluate(() => form.openBandMenu('Panel99'));
+    await page.evaluate(() => form.openBandMenu(99));
     const shown = await box(page);
     assert.equal(shown?.title, 'Zerelvo v1.1');
-    assert.match(shown.text, /^Beklenmeyen bir hata oluştu\. Zerelvo çalışmaya devam ediyor\.\n\n.*Panel99/s);
+    assert.match(shown.text, /^Beklenmeyen bir hata oluştu\. Zerelvo çalışmaya devam ediyor\.\n\n.*\b99\b/s);
     assert.equal(shown.button, 'Tamam');
     assert.deepEqual(page.record.messages, [], 'nothing on the console for the box itself');
 
     // While the box is open: a line, and no second box.
-    await page.evaluate(() => form.openBandMenu('Panel98'));
+    await page.evaluate(() => form.openBandMenu(98));
     await until(() => (page.record.messages.length === 1 ? true : undefined), 'the second error on the console');
-    assert.match(page.record.messages[0], /console\.error: Zerelvo v1\.1: Beklenmeyen bir hata oluştu\. Zerelvo çalışmaya devam ediyor\..*Panel98/);
-    assert.match((await box(page)).text, /Panel99/, 'the first box stays as it was');
+    assert.match(page.record.messages[0], /console\.error: Zerelvo v1\.1: Beklenmeyen bir hata oluştu\. Zerelvo çalışmaya devam ediyor\..*\b98\b/);
+    assert.match((await box(page)).text, /\b99\b/, 'the first box stays as it was');
 
     // The window goes on meanwhile.
     const title = await page.title();
@@ -52,8 +52,8 @@ test('an error shows one box, the window goes on, a second error is a line of th
     // Closed, the next error has its box.
     await page.click('#error-box button');
     await until(async () => ((await box(page)) === null ? true : undefined), 'the box closes');
-    await page.evaluate(() => form.openBandMenu('Panel97'));
-    assert.match((await box(page))?.text ?? '', /Panel97/);
+    await page.evaluate(() => form.openBandMenu(97));
+    assert.match((await box(page))?.text ?? '', /\b97\b/);
     assert.equal(page.record.messages.length, 1, 'no further line');
   } finally {
     await page.close_();
