@@ -196,7 +196,7 @@ TEST(BandMenu, AChoiceGivesWhatItsHintTells)
         const std::string field(c.field), selector(c.selector), label(c.label);
         const auto setUp = [&](ModelWindow& window) {
             window.show(c.page);
-            window.edits().at(field).setText(c.value);
+            window.fields().at(field).setText(c.value);
             window.selectors().at(selector).setText(c.tolerance);
             window.tickPolling();
         };
@@ -214,7 +214,7 @@ TEST(BandMenu, AChoiceGivesWhatItsHintTells)
                 window.tickPolling();
                 if (!item.enabled) {
                     EXPECT_EQ(item.hint, "");
-                    EXPECT_EQ(window.edits().at(field).text(), c.value); // nothing written
+                    EXPECT_EQ(window.fields().at(field).text(), c.value); // nothing written
                     continue;
                 }
                 if (band.role == BandRole::Tolerance) {

@@ -173,7 +173,7 @@ TEST(ReadBackTexts, WhatEachPageSays)
         SCOPED_TRACE(c.name);
         ModelWindow window;
         window.show(c.page);
-        window.edits().at(std::string(c.field)).setText(c.value);
+        window.fields().at(std::string(c.field)).setText(c.value);
         if (!c.tolerance.empty())
             window.selectors().at(std::string(c.selector)).setText(c.tolerance);
         window.tickPolling();
