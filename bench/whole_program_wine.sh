@@ -2,8 +2,10 @@
 # Whole-program figures of the Windows programs under Wine, on an Xvfb of its own, in a Wine
 # prefix of its own: zerelvo.exe beside two floors, both under zerelvo's manifest and of its
 # client size: a bare Win32 window (the floor of any Win32 window under Wine) and the same with
-# the common controls zerelvo cannot do without, a tab control, an edit and a drop-down list
-# (the fair floor: what is left above it is the program's own); beside them the bare window
+# the controls zerelvo cannot do without, as the Linux fair floor has them: a tab control of the
+# three pages and, on each band page, an edit, a drop-down list of the nine tolerances, ten
+# labels and the resistor's picture (the fair floor: what is left above it is the program's
+# own); beside them the bare window
 # turning its title every 500 ms (the floor of zerelvo's scrolling caption) and with one line of
 # text (the floor of a window that draws text), and any further .exe given, in interleaved rounds:
 #   - start: from starting `wine PROGRAM` to the program's window mapped and viewable, found by
