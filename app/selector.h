@@ -21,6 +21,7 @@ public:
     std::function<void()>& onChange() { return m_control.onChange; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
