@@ -6,7 +6,9 @@
 # the fair floor, the window with the tab pages and the controls zerelvo cannot do without
 # (bare_controls.cpp: what is left above it is the program's own):
 #   - start: exec to the window mapped, and to its first frame drawn (map_timer), median of RUNS
-#     runs: what is put off until a window first paints is only counted in the second;
+#     runs: what is put off until a window first paints is only counted in the second; and the
+#     CPU time the program had taken by then, all threads (/proc/PID/task/*/schedstat), which
+#     the machine's other work disturbs less than the wall clock;
 #   - peak memory: VmHWM once the window is up and has idled a moment, median;
 #   - idle CPU: CPU time of all threads over IDLE_SECONDS with the window shown, from
 #     /proc/PID/task/*/schedstat (nanoseconds), median.
@@ -49,6 +51,7 @@ measure() { # round name program [arguments] -> start ms, drawn ms, peak KiB; id
     local round=$1 name=$2 pid ms drawn
     shift 2
     read -r pid ms drawn < <("$map_timer" "$@")
+    awk -v ns="$(cpu_ns "$pid")" 'BEGIN { printf "%.1f\n", ns / 1e6 }' >>"$work/$name.cpu"
     echo "$ms" >>"$work/$name.start"
     echo "$drawn" >>"$work/$name.drawn"
     sleep 1
@@ -86,7 +89,8 @@ printf ' %14s |' "${names[@]}" "zerelvo / bare"
 printf ' %18s |' "zerelvo / controls"
 [[ -z ${BEFORE:-} ]] || printf ' %18s |' "before / controls" "zerelvo / before"
 echo
-for figure in "start to window mapped:ms:start" "start to first frame drawn:ms:drawn" "peak memory (VmHWM):KiB:peak" "idle CPU, % of one core:%:idle"; do
+for figure in "start to window mapped:ms:start" "start to first frame drawn:ms:drawn" \
+    "CPU time to first frame:ms:cpu" "peak memory (VmHWM):KiB:peak" "idle CPU, % of one core:%:idle"; do
     IFS=: read -r label unit file <<<"$figure"
     printf '| %-26s |' "$label"
     for name in "${names[@]}"; do
