@@ -13,20 +13,8 @@ build=${1:?usage: start_instructions.sh BUILD_DIR}
 map_timer=$build/bench/map_timer
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-source "$(dirname "$0")/../tests/e2e/common.sh"
-own_session_bus 1800 "$0" "$@"
 command -v valgrind >/dev/null || { echo "start_instructions.sh needs valgrind" >&2; exit 1; }
-
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cleanup() {
-    pkill -P $$ 2>/dev/null || true
-    end_test # the Xvfb, background jobs and the scratch folder
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb 1024 768
+source "$(dirname "$0")/xvfb_session.sh" "$0" "$@"
 
 count() { # name program -> the instructions to its first frame
     local name=$1 pid

@@ -23,20 +23,7 @@ controls=$build/bench/bare_controls
 map_timer=$build/bench/map_timer
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-source "$(dirname "$0")/../tests/e2e/common.sh"
-own_session_bus 1800 "$0" "$@"
-
-work=$(mktemp -d)
-# The programs' runtime folder, as a desktop session gives them one.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cleanup() {
-    pkill -P $$ 2>/dev/null || true
-    end_test # the Xvfb, background jobs and the scratch folder
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb 1024 768
+source "$(dirname "$0")/xvfb_session.sh" "$0" "$@"
 
 cpu_ns() { # all threads of a process
     local total=0 t
