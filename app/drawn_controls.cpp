@@ -27,13 +27,50 @@ Label::Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room)
 void Label::showText(const QString& text)
 {
     setText(text);
-    QFont designed = font();
-    designed.setStretch(QFont::AnyStretch);
-    const QFont fitted = fittedFont(designed, text, m_room);
-    if (fitted != font())
-        setFont(fitted);
+    if (m_room > 0 && !isVisible())
+        m_fitPending = true;
+    else
+        fitFont();
     if (m_autoSize)
         adjustSize();
+}
+
+void Label::fitFont()
+{
+    m_fitPending = false;
+    if (m_room <= 0)
+        return;
+    QFont designed = font();
+    designed.setStretch(QFont::AnyStretch);
+    const QFont fitted = fittedFont(designed, text(), m_room);
+    if (fitted == font())
+        return;
+    setFont(fitted);
+    if (m_autoSize)
+        adjustSize();
+}
+
+void Label::showEvent(QShowEvent* event)
+{
+    // Before it is first drawn, and before its window is mapped if it is on the page in front.
+    if (m_fitPending)
+        fitFont();
+    QLabel::showEvent(event);
+}
+
+// A size is the fitted font's.
+QSize Label::sizeHint() const
+{
+    if (m_fitPending)
+        const_cast<Label*>(this)->fitFont();
+    return QLabel::sizeHint();
+}
+
+QSize Label::minimumSizeHint() const
+{
+    if (m_fitPending)
+        const_cast<Label*>(this)->fitFont();
+    return QLabel::minimumSizeHint();
 }
 
 QImage withTransparentGround(const QImage& picture)

@@ -24,19 +24,29 @@ using form::ChangeMonitor;
 // A label. Always plain text, never rich text, whatever reaches it. A label that is not of
 // fixed size fits itself to its text on every change. Within its room, the width the
 // description gives it, it narrows its font to fit a text that would run past it (a wider
-// face standing in for Liberation Sans); a label without room, one that grows with what the
-// program writes into it, keeps its font.
+// face standing in for Liberation Sans), from the moment it is seen or measured: a label on a
+// page not yet shown is fitted when the page first is, or its size asked for, so that the
+// start neither lays out its text nor loads its face for it (the notice's small face alone is
+// some two million instructions). A label without room, one that grows with what the program
+// writes into it, keeps its font.
 class Label final : public QLabel {
 public:
     Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room);
     form::LabelControl& control() { return m_control; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showText(const QString& text);
+    void fitFont();
 
     form::LabelControl m_control;
     const bool m_autoSize;
-    const int m_room; // pixels; 0 for none
+    const int m_room;          // pixels; 0 for none
+    bool m_fitPending = false; // its text was written while it could not be seen
 };
 
 // A picture, its ground transparent (form::skin::clearGround), stretched to the widget or

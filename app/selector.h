@@ -17,6 +17,7 @@ public:
     form::SelectorControl& control() { return m_control; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -1,12 +1,40 @@
 // Starts a program and tells how long it took from exec to its window being mapped, as the X
-// server sees it. Prints "<pid> <milliseconds>" and leaves the program running.
+// server sees it, and to its first frame drawn: the first time a row through the middle of the
+// window shows anything but black. Xvfb's root is black, and a window that is mapped but not
+// yet drawn shows what lies beneath it (the toolkit gives its windows no background to clear
+// to). Prints "<pid> <milliseconds to mapped> <milliseconds to drawn>" and leaves the program
+// running.
 //   map_timer program [arguments...]
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
 #include <unistd.h>
+
+namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Whether the row through the middle of the window shows anything but black.
+bool drawn(Display* display, Window window, const XWindowAttributes& attributes)
+{
+    XImage* row = XGetImage(display, window, 0, attributes.height / 2,
+                            static_cast<unsigned>(attributes.width), 1, AllPlanes, ZPixmap);
+    if (!row)
+        return false;
+    bool seen = false;
+    for (int x = 0; x < attributes.width && !seen; ++x)
+        seen = XGetPixel(row, x, 0) != 0;
+    XDestroyImage(row);
+    return seen;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,9 +73,15 @@ int main(int argc, char** argv)
         // Toolkits map tiny helper windows too; the program's window is the first real one.
         if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width > 50 &&
             attributes.height > 50) {
-            const auto elapsed = std::chrono::steady_clock::now() - start;
-            std::printf("%d %.1f\n", static_cast<int>(pid),
-                        std::chrono::duration<double, std::milli>(elapsed).count());
+            const double mapped = millisecondsSince(start);
+            while (!drawn(display, event.xmap.window, attributes)) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    std::fprintf(stderr, "map_timer: the window was not drawn within 30 s\n");
+                    return 1;
+                }
+                usleep(200);
+            }
+            std::printf("%d %.1f %.1f\n", static_cast<int>(pid), mapped, millisecondsSince(start));
             return 0;
         }
     }

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Whole-program figures under Xvfb, zerelvo beside a bare Qt 6 window of the same size built
-# from the same tree (the floor of our toolkit), in one run; and beside the same bare window
-# turning its title every 500 ms, the floor of what zerelvo's scrolling caption costs, and the
-# same bare window with one line of text, the floor of any window that draws text:
-#   - start: exec to the window mapped (map_timer), median of RUNS runs;
+# from the same tree (the floor of our toolkit), in one run; beside the same bare window
+# turning its title every 500 ms, the floor of what zerelvo's scrolling caption costs, the
+# same bare window with one line of text, the floor of any window that draws text; and beside
+# the fair floor, the window with the tab pages and the controls zerelvo cannot do without
+# (bare_controls.cpp: what is left above it is the program's own):
+#   - start: exec to the window mapped, and to its first frame drawn (map_timer), median of RUNS
+#     runs: what is put off until a window first paints is only counted in the second; and the
+#     CPU time the program had taken by then, all threads (/proc/PID/task/*/schedstat), which
+#     the machine's other work disturbs less than the wall clock;
 #   - peak memory: VmHWM once the window is up and has idled a moment, median;
 #   - idle CPU: CPU time of all threads over IDLE_SECONDS with the window shown, from
 #     /proc/PID/task/*/schedstat (nanoseconds), median.
@@ -14,23 +19,11 @@ runs=${RUNS:-7}
 idle_seconds=${IDLE_SECONDS:-10}
 zerelvo=$build/app/zerelvo
 bare=$build/bench/bare_window
+controls=$build/bench/bare_controls
 map_timer=$build/bench/map_timer
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-source "$(dirname "$0")/../tests/e2e/common.sh"
-own_session_bus 1800 "$0" "$@"
-
-work=$(mktemp -d)
-# The programs' runtime folder, as a desktop session gives them one.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cleanup() {
-    pkill -P $$ 2>/dev/null || true
-    end_test # the Xvfb, background jobs and the scratch folder
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_xvfb 1024 768
+source "$(dirname "$0")/xvfb_session.sh" "$0" "$@"
 
 cpu_ns() { # all threads of a process
     local total=0 t
@@ -41,11 +34,13 @@ cpu_ns() { # all threads of a process
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure() { # round name program [arguments] -> one start ms, peak KiB; idle % in rounds 1 to 3
-    local round=$1 name=$2 pid ms
+measure() { # round name program [arguments] -> start ms, drawn ms, peak KiB; idle % in rounds 1 to 3
+    local round=$1 name=$2 pid ms drawn
     shift 2
-    read -r pid ms < <("$map_timer" "$@")
+    read -r pid ms drawn < <("$map_timer" "$@")
+    awk -v ns="$(cpu_ns "$pid")" 'BEGIN { printf "%.1f\n", ns / 1e6 }' >>"$work/$name.cpu"
     echo "$ms" >>"$work/$name.start"
+    echo "$drawn" >>"$work/$name.drawn"
     sleep 1
     if ((round <= 3)); then
         local before after
@@ -62,31 +57,36 @@ measure() { # round name program [arguments] -> one start ms, peak KiB; idle % i
 
 # Interleaved, one start of each program a round, so that a change of the machine's load meets
 # all of them alike. BEFORE=OTHER_BUILD_DIR adds that build's zerelvo, to compare two versions.
-names=(bare marquee text zerelvo)
+names=(bare marquee text controls zerelvo)
 [[ -n ${BEFORE:-} ]] && names+=(before)
 declare -A value
 for round in $(seq "$runs"); do
     measure "$round" bare "$bare"
     measure "$round" marquee "$bare" --marquee
     measure "$round" text "$bare" --text
+    measure "$round" controls "$controls"
     measure "$round" zerelvo "$zerelvo"
     [[ -z ${BEFORE:-} ]] || measure "$round" before "$BEFORE/app/zerelvo"
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? sprintf("%.2f x", a / b) : "-") }'; }
 echo "Medians: $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
-printf '| %-24s |' figure
+printf '| %-26s |' figure
 printf ' %14s |' "${names[@]}" "zerelvo / bare"
-[[ -z ${BEFORE:-} ]] || printf ' %16s |' "zerelvo / before"
+printf ' %18s |' "zerelvo / controls"
+[[ -z ${BEFORE:-} ]] || printf ' %18s |' "before / controls" "zerelvo / before"
 echo
-for figure in "start to window mapped:ms:start" "peak memory (VmHWM):KiB:peak" "idle CPU, % of one core:%:idle"; do
+for figure in "start to window mapped:ms:start" "start to first frame drawn:ms:drawn" \
+    "CPU time to first frame:ms:cpu" "peak memory (VmHWM):KiB:peak" "idle CPU, % of one core:%:idle"; do
     IFS=: read -r label unit file <<<"$figure"
-    printf '| %-24s |' "$label"
+    printf '| %-26s |' "$label"
     for name in "${names[@]}"; do
         value[$name]=$(median <"$work/$name.$file")
         printf ' %14s |' "${value[$name]} $unit"
     done
     printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")"
-    [[ -z ${BEFORE:-} ]] || printf ' %16s |' "$(ratio "${value[zerelvo]}" "${value[before]}")"
+    printf ' %18s |' "$(ratio "${value[zerelvo]}" "${value[controls]}")"
+    [[ -z ${BEFORE:-} ]] || printf ' %18s |' "$(ratio "${value[before]}" "${value[controls]}")" \
+        "$(ratio "${value[zerelvo]}" "${value[before]}")"
     echo
 done

@@ -2,8 +2,10 @@
 # Whole-program figures of the Windows programs under Wine, on an Xvfb of its own, in a Wine
 # prefix of its own: zerelvo.exe beside two floors, both under zerelvo's manifest and of its
 # client size: a bare Win32 window (the floor of any Win32 window under Wine) and the same with
-# the common controls zerelvo cannot do without, a tab control, an edit and a drop-down list
-# (the fair floor: what is left above it is the program's own); beside them the bare window
+# the controls zerelvo cannot do without, as the Linux fair floor has them: a tab control of the
+# three pages and, on each band page, an edit, a drop-down list of the nine tolerances, ten
+# labels and the resistor's picture (the fair floor: what is left above it is the program's
+# own); beside them the bare window
 # turning its title every 500 ms (the floor of zerelvo's scrolling caption) and with one line of
 # text (the floor of a window that draws text), and any further .exe given, in interleaved rounds:
 #   - start: from starting `wine PROGRAM` to the program's window mapped and viewable, found by
@@ -18,7 +20,8 @@
 # Wine's own processes are kept running between the programs (a console program idles in the
 # prefix), as Windows' services run before any program starts: the figures are warm starts.
 # Usage: bench/whole_program_wine.sh BUILD_DIR [PROGRAM.exe...]   (BUILD_DIR: the windows
-# preset's; RUNS=7 IDLE_SECONDS=10 by default)
+# preset's; RUNS=7 IDLE_SECONDS=10 by default; BEFORE=OTHER_BUILD_DIR adds that build's
+# zerelvo.exe as "before", to compare two versions)
 set -euo pipefail
 build=$(realpath "${1:?usage: whole_program_wine.sh BUILD_DIR [PROGRAM.exe...]}")
 shift
@@ -107,6 +110,10 @@ measure() { # round name program [arguments] -> start ms, peak KiB; idle % in ro
 names=(bare marquee text controls zerelvo)
 declare -A programs=([bare]="$bare" [marquee]="$bare --marquee" [text]="$bare --text"
     [controls]="$controls" [zerelvo]="$(shipped "$build/win32/zerelvo.exe" zerelvo)")
+if [[ -n ${BEFORE:-} ]]; then
+    names+=(before)
+    programs[before]=$(shipped "$BEFORE/win32/zerelvo.exe" before)
+fi
 for extra; do
     names+=("$(basename "$extra" .exe)")
     programs[$(basename "$extra" .exe)]=$(shipped "$extra" "$(basename "$extra" .exe)")
@@ -123,7 +130,9 @@ done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? sprintf("%.2f x", a / b) : "-") }'; }
 echo "Medians (and the starts' first quartile) under $(wine --version): $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
 printf '| %-28s |' figure
-printf ' %14s |' "${names[@]}" "zerelvo / bare" "zerelvo / controls"
+printf ' %14s |' "${names[@]}" "zerelvo / bare"
+printf ' %18s |' "zerelvo / controls"
+[[ -z ${BEFORE:-} ]] || printf ' %18s |' "before / controls" "zerelvo / before"
 echo
 declare -A value
 for figure in "start to window mapped:ms:start:median" "start, first quartile:ms:start:quartile" \
@@ -135,6 +144,9 @@ for figure in "start to window mapped:ms:start:median" "start, first quartile:ms
         value[$name]=$("$statistic" <"$work/$name.$file")
         printf ' %14s |' "${value[$name]} $unit"
     done
-    printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")" "$(ratio "${value[zerelvo]}" "${value[controls]}")"
+    printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")"
+    printf ' %18s |' "$(ratio "${value[zerelvo]}" "${value[controls]}")"
+    [[ -z ${BEFORE:-} ]] || printf ' %18s |' "$(ratio "${value[before]}" "${value[controls]}")" \
+        "$(ratio "${value[zerelvo]}" "${value[before]}")"
     echo
 done

@@ -10,7 +10,9 @@
 #include "form/window.h"
 #include "zerelvo/version.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void maximisingIsTakenBack_data();
     void maximisingIsTakenBack();
     void selectorsOfferTheNineItems();
+    void dropDownListsShowTheSelectorsFont();
     void rowHeadingsShowAsLines();
     void picturesAreTransparentAroundTheResistor();
     void frameStripStaysInsideTheBorder_data();
@@ -289,6 +292,31 @@ void FormLayoutTest::selectorsOfferTheNineItems()
             QCOMPARE(selector->itemText(i++), QString::fromUtf8(item.text.data(), item.text.size()));
     }
     QCOMPARE(form.ComboBox1->itemText(3), QStringLiteral("D = ± % 0,5  Tolerans"));
+}
+
+// A selector's list, made when it first drops down, shows its rows in the selector's font,
+// eight of them, on the page in front at the start and on a page shown later alike.
+void FormLayoutTest::dropDownListsShowTheSelectorsFont()
+{
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    int page = 0;
+    for (QComboBox* selector :
+         {static_cast<QComboBox*>(form.ComboBox1), static_cast<QComboBox*>(form.Combobox2)}) {
+        showPage(form, page++);
+        selector->showPopup();
+        QAbstractItemView* list = selector->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->font(), selector->font());
+        QCOMPARE(QFontInfo(list->font()).pixelSize(), 13);
+        QCOMPARE(QFontInfo(list->font()).family(), QStringLiteral("Liberation Sans"));
+        const int row = list->visualRect(list->model()->index(0, 0)).height();
+        QVERIFY(row > 0);
+        QCOMPARE(list->viewport()->height() / row, 8);
+        QCOMPARE(list->palette().color(QPalette::Base), selector->palette().color(QPalette::Base));
+        selector->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
+    }
 }
 
 void FormLayoutTest::rowHeadingsShowAsLines()
