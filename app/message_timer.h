@@ -23,6 +23,7 @@ protected:
 private:
     void schedule(int ms) override;
     void cancel() override;
+    std::int64_t nowMs() const override { return form::steadyMilliseconds(); }
 
     QBasicTimer m_timer;
 };

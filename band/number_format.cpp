@@ -2,14 +2,16 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 // Floating-point std::to_chars came late to some standard libraries: libc++ has it from 14 on,
-// emscripten's is 13. Without it every number takes the 15-digit road, which gives the same
-// text (formatNumber below), and the digits come from the C library. The tests build that road
-// natively too (tests/band), by defining this as 0.
+// emscripten's is 13. Without it every number is rounded to 15 digits from its exact decimal
+// expansion (scientificText below), which gives the same text (formatNumber below) with no C
+// library's printf, the largest piece of code a page would otherwise carry for it. The tests
+// build that fallback natively too (tests/band), by defining this as 0.
 #ifndef ZERELVO_FLOAT_TO_CHARS
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
 #define ZERELVO_FLOAT_TO_CHARS 1
@@ -56,6 +58,113 @@ void appendPlain(std::string& out, std::string digits, int wholeDigits)
     }
 }
 
+#if !ZERELVO_FLOAT_TO_CHARS
+// A whole number of any size, in base 10^9 limbs, least significant first.
+class Whole {
+public:
+    explicit Whole(std::uint64_t value)
+    {
+        do {
+            m_limbs.push_back(static_cast<std::uint32_t>(value % kBase));
+            value /= kBase;
+        } while (value != 0);
+    }
+
+    // Times factor, which is at most kBase.
+    void multiply(std::uint32_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : m_limbs) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product % kBase);
+            carry = product / kBase;
+        }
+        if (carry != 0)
+            m_limbs.push_back(static_cast<std::uint32_t>(carry));
+    }
+    // Times base to the power, with base^step at most kBase.
+    void multiplyPower(std::uint32_t base, int power, int step)
+    {
+        std::uint32_t chunk = 1;
+        for (int i = 0; i < step; ++i)
+            chunk *= base;
+        for (; power >= step; power -= step)
+            multiply(chunk);
+        for (; power > 0; --power)
+            multiply(base);
+    }
+
+    std::string digits() const
+    {
+        std::string text = std::to_string(m_limbs.back());
+        for (auto limb = m_limbs.rbegin() + 1; limb != m_limbs.rend(); ++limb) {
+            const std::string part = std::to_string(*limb);
+            text.append(9 - part.size(), '0');
+            text += part;
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 1'000'000'000;
+    std::vector<std::uint32_t> m_limbs;
+};
+
+// The scientific form with 14 fraction digits, "d.dddddddddddddde+XX" (or e-XX), of a finite,
+// non-zero value: its exact decimal digits, rounded to 15 to nearest, ties to even, as
+// to_chars and a correct printf round.
+std::string scientificText(double value)
+{
+    std::string text = value < 0 ? "-" : "";
+    // |value| = significand x 2^power exactly: a double has 53 bits of significand.
+    int power = 0;
+    const double fraction = std::frexp(std::fabs(value), &power);
+    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    power -= 53;
+    while ((significand & 1) == 0) {
+        significand >>= 1;
+        ++power;
+    }
+    // Then |value| = whole x 10^tens: x 2^power for a positive power, x 5^-power / 10^-power
+    // for a negative one.
+    Whole whole(significand);
+    int tens = 0;
+    if (power > 0) {
+        whole.multiplyPower(2, power, 29);
+    } else {
+        whole.multiplyPower(5, -power, 12);
+        tens = power;
+    }
+    std::string digits = whole.digits();
+    int exponent = static_cast<int>(digits.size()) - 1 + tens; // of the first digit
+    if (digits.size() > 15) {
+        const char next = digits[15];
+        const bool beyond = digits.find_first_not_of('0', 16) != std::string::npos;
+        const bool odd = (digits[14] - '0') % 2 == 1;
+        digits.resize(15);
+        if (next > '5' || (next == '5' && (beyond || odd))) {
+            std::size_t at = 15;
+            while (at > 0 && digits[at - 1] == '9')
+                digits[--at] = '0';
+            if (at == 0) {
+                digits.insert(digits.begin(), '1'); // 9.99... rounds up to 10.0...
+                digits.pop_back();
+                ++exponent;
+            } else {
+                ++digits[at - 1];
+            }
+        }
+    }
+    digits.append(15 - digits.size(), '0');
+    text += digits.front();
+    text += '.';
+    text.append(digits, 1);
+    text += exponent < 0 ? "e-" : "e+";
+    text += std::to_string(exponent < 0 ? -exponent : exponent);
+    return text;
+}
+#endif
+
 // The exact value rounded to 15 significant digits, for the few values whose shortest form
 // is longer. std::to_chars ignores the locale. Scientific form with 14 fraction digits is
 // "d.dddddddddddddde+XX".
@@ -67,16 +176,8 @@ std::string formatRounded(double value)
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
 #else
-    // printf rounds the exact value to nearest, ties to even, as to_chars does; only its
-    // decimal point is the locale's, maybe more than one byte, and is put back as '.'.
-    char raw[48];
-    const int length = std::snprintf(raw, sizeof raw, "%.14e", value);
-    const std::string_view rawText(raw, static_cast<std::size_t>(length));
-    const std::size_t firstDigit = rawText.front() == '-' ? 1 : 0;
-    std::string normal(rawText.substr(0, firstDigit + 1));
-    normal += '.';
-    normal += rawText.substr(rawText.find('e') - 14); // the fraction digits and the exponent
-    std::string_view text(normal);
+    const std::string scientific = scientificText(value);
+    std::string_view text(scientific);
 #endif
 
     std::string out;

@@ -1,8 +1,15 @@
 #include "form/polling.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace form {
+
+std::int64_t steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 ChangeMonitor::~ChangeMonitor()
 {
@@ -68,7 +75,7 @@ void PollingTimer::setEnabled(bool enabled)
 void PollingTimer::tick()
 {
     ++m_ticks;
-    m_lastTick = std::chrono::steady_clock::now();
+    m_lastTickMs = nowMs();
     if (m_currentMs != period())
         startIn(period()); // back to the regular beat after an early tick on waking
     const std::uint64_t before = m_monitor ? m_monitor->generation() : 0;
@@ -93,12 +100,8 @@ void PollingTimer::wake()
     if (!m_enabled)
         return;
     // Never more than one tick a frame, but no later than the frame after the change.
-    using std::chrono::milliseconds;
-    const auto elapsed =
-        m_ticks == 0
-            ? milliseconds(period())
-            : std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - m_lastTick);
-    startIn(static_cast<int>(std::max<std::int64_t>(0, period() - elapsed.count())));
+    const std::int64_t elapsed = m_ticks == 0 ? period() : nowMs() - m_lastTickMs;
+    startIn(static_cast<int>(std::max<std::int64_t>(0, period() - elapsed)));
 }
 
 void PollingTimer::forgetSleep()

@@ -14,7 +14,6 @@
 
 #include "band/controls.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -44,6 +43,10 @@ private:
     std::vector<PollingTimer*> m_sleepers;
     std::vector<PollingTimer*> m_waking;
 };
+
+// Milliseconds on a clock that only runs forward, from any start: the standard library's steady
+// clock, for a front end whose toolkit gives none of its own.
+std::int64_t steadyMilliseconds();
 
 class PollingTimer : public band::Timer {
 public:
@@ -79,6 +82,8 @@ private:
     // cancelled.
     virtual void schedule(int ms) = 0;
     virtual void cancel() = 0;
+    // The front end's clock that only runs forward, in milliseconds from any start.
+    virtual std::int64_t nowMs() const = 0;
 
     int period() const;
     void startIn(int ms);
@@ -92,7 +97,7 @@ private:
     bool m_sleeping = false;
     std::uint64_t m_ticks = 0;
     int m_currentMs = 0;
-    std::chrono::steady_clock::time_point m_lastTick{}; // none before the first tick
+    std::int64_t m_lastTickMs = 0; // nowMs() at the last tick; none before the first
 };
 
 } // namespace form

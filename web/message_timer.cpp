@@ -1,5 +1,6 @@
 #include "web/message_timer.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
 namespace web {
@@ -19,6 +20,10 @@ void MessageTimer::schedule(int ms)
     cancel();
     m_id = emscripten_set_interval(fired, ms, this);
 }
+
+// The page's clock, not the standard library's steady clock, whose error path would bring the
+// C library's printf into the page for the text of an error that cannot come.
+std::int64_t MessageTimer::nowMs() const { return static_cast<std::int64_t>(emscripten_get_now()); }
 
 void MessageTimer::cancel()
 {

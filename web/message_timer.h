@@ -14,6 +14,7 @@ private:
     static void fired(void* timer);
     void schedule(int ms) override;
     void cancel() override;
+    std::int64_t nowMs() const override;
     long m_id = 0;
 };
 

@@ -22,6 +22,7 @@ public:
 private:
     void schedule(int ms) override;
     void cancel() override;
+    std::int64_t nowMs() const override { return form::steadyMilliseconds(); }
 
     const HWND m_window;
     const UINT_PTR m_id;

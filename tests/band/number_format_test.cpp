@@ -4,7 +4,14 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
 
 namespace band {
 namespace {
@@ -34,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{0.1 + 0.2, "0,3"}, // 0.30000000000000004: 17 digits, rounded
                     FormatCase{1e21, "1000000000000000000000"},
                     FormatCase{123456789012345.0, "123456789012345"}, // exactly 15 digits
-                    FormatCase{1234567890123456.0, "1234567890123460"}));
+                    FormatCase{1234567890123456.0, "1234567890123460"},
+                    // Exact ties at the sixteenth digit go to the even fifteenth.
+                    FormatCase{1000000000000005.0, "1000000000000000"},
+                    FormatCase{1000000000000015.0, "1000000000000020"},
+                    FormatCase{999999999999998.5, "999999999999998"},
+                    FormatCase{999999999999999.5, "1000000000000000"}, // carried into a new digit
+                    FormatCase{-999999999999999.5, "-1000000000000000"}));
 // clang-format on
 
 TEST(NumberFormat, SubnormalsAreRoundedToFifteenDigitsToo)
@@ -61,6 +74,49 @@ TEST(NumberFormat, AgreesWithFifteenDigitRoundingOverManyValues)
                     c = ',';
             ASSERT_EQ(formatNumber(value), expected) << number << " x " << factor;
         }
+}
+
+// The plain text of printf's %.14e (the C locale's): every double's exact value rounded to 15
+// significant digits, to nearest with ties to even.
+std::string plainFromPrintf(double value)
+{
+    char raw[64];
+    std::snprintf(raw, sizeof raw, "%.14e", value);
+    std::string_view text(raw);
+    std::string out;
+    if (text.front() == '-') {
+        out += '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t e = text.find('e');
+    std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int whole = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1; // digits before the comma
+    if (whole <= 0)
+        return out + "0," + std::string(static_cast<std::size_t>(-whole), '0') + digits;
+    if (static_cast<std::size_t>(whole) >= digits.size())
+        return out + digits + std::string(static_cast<std::size_t>(whole) - digits.size(), '0');
+    return out + digits.substr(0, static_cast<std::size_t>(whole)) + "," +
+           digits.substr(static_cast<std::size_t>(whole));
+}
+
+// Doubles of every size, from random bits: the whole range, subnormals and the largest, not
+// only the read-back's values. (The fallback without to_chars computes each digit itself.)
+TEST(NumberFormat, AgreesWithPrintfOverDoublesOfEverySize)
+{
+    std::setlocale(LC_ALL, "C");
+    std::mt19937_64 bits(20270104);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t pattern = bits();
+        double value = 0;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (!std::isfinite(value) || value == 0)
+            continue;
+        ASSERT_EQ(formatNumber(value), plainFromPrintf(value)) << std::hexfloat << value;
+    }
+    for (const double value : {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::denorm_min(), 0.5, 1.5, 2.5, 1e15, 9.5e-5})
+        EXPECT_EQ(formatNumber(value), plainFromPrintf(value)) << std::hexfloat << value;
 }
 
 // Locales by the C runtime's own names: glibc's, and the Windows C runtime's (msvcrt knows
