@@ -7,14 +7,14 @@
 # Chromium. The builds and test runs are the presets of CMakePresets.json: every ctest run fails
 # when it finds no test, and stops any test that outlives its time.
 #
-# Two lanes run side by side: the Linux program's here, the cross-built programs' in the
-# background, their output in build/cross.log and shown as they end. Most of a Wine or a
-# browser test is waiting (their runs keep two cores a third busy), and on a fresh machine the
-# cross lane's packages install while the Linux lane builds. Each line "== ..." gives the
-# seconds since the start.
+# Three lanes run side by side: the Linux program's here, the Windows program's and the site's
+# in the background, their output in build/windows.log and build/web.log, shown once the Linux
+# lane is done. Most of a Wine or a browser test is waiting (their runs keep two cores a third
+# busy), and on a fresh machine the later lanes' packages install while the Linux lane builds.
+# Each line "== ..." gives the seconds since the start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Job control: the cross lane runs in a process group of its own, which a failure here ends.
+# Job control: the lanes behind run in a process group of their own, which a failure here ends.
 set -m
 
 jobs=$(nproc)
@@ -30,26 +30,40 @@ preset() { # name: configure, build and test one preset
 
 scripts/install-deps.sh linux
 
-cross_lane() {
-    scripts/install-deps.sh windows web
-    phase "Windows build under Wine"
+# The lanes behind: the Windows build and tests, then the site's, each as soon as its packages
+# are in; each lane's output in build/LANE.log, its exit status in build/LANE.status.
+lane() { # name
+    # A job of its own, so that the first failure ends it (a list under || would not stop).
+    (
+        phase "$1 lane"
+        preset "$1"
+        phase "$1 lane done"
+    ) >>"build/$1.log" 2>&1 &
+    local status=0
+    wait $! || status=$?
+    echo "$status" >"build/$1.status"
+}
+cross_lanes() {
     # zerelvo.exe and its tests cross-built with MinGW-w64; the tests run under Wine in a prefix
     # inside build/windows, made on the first run (some 15 s).
-    preset windows
-    phase "web build and tests"
+    scripts/install-deps.sh windows >>build/windows.log 2>&1 || { echo $? >build/windows.status; return; }
+    lane windows &
     # The site built with emscripten; the band and form tests under node, the page in headless
     # Chromium.
-    preset web
-    phase "cross lane done"
+    scripts/install-deps.sh web >>build/web.log 2>&1 || { echo $? >build/web.status; wait; return; }
+    lane web
+    wait
 }
 mkdir -p build
-cross_log=build/cross.log
-cross_lane >"$cross_log" 2>&1 &
+rm -f build/windows.status build/web.status
+: >build/windows.log
+: >build/web.log
+cross_lanes &
 cross_pid=$!
 end_cross() {
     kill -- -"$cross_pid" 2>/dev/null || return 0
     wait "$cross_pid" 2>/dev/null || true
-    echo "(the cross lane was stopped; its output: $cross_log)"
+    echo "(the Windows and web lanes were stopped; their output: build/windows.log, build/web.log)"
 }
 trap end_cross EXIT
 
@@ -67,14 +81,18 @@ preset sanitize
 phase "fuzzing the band library and the value fields' rules"
 preset fuzz
 
-phase "Linux lane done; waiting for the cross lane"
-status=0
-wait "$cross_pid" || status=$?
+phase "Linux lane done; waiting for the Windows and web lanes"
+wait "$cross_pid" || true
 trap - EXIT
-echo "== the cross lane's output ($cross_log)"
-cat "$cross_log"
-if ((status)); then
-    echo "== the cross lane failed (status $status)"
-    exit "$status"
-fi
+failed=0
+for name in windows web; do
+    echo "== the $name lane's output (build/$name.log)"
+    cat "build/$name.log"
+    status=$(cat "build/$name.status" 2>/dev/null || echo "no status")
+    if [[ $status != 0 ]]; then
+        echo "== the $name lane failed ($status)"
+        failed=1
+    fi
+done
+((failed == 0)) || exit 1
 phase "all passed"
