@@ -23,9 +23,11 @@ run() { # name commit cores
     (
         cd "$tree"
         local start=$EPOCHREALTIME status=0
-        taskset -c "$3" ./scripts/test.sh 2>&1 | while IFS= read -r line; do
-            printf '%7.1f %s\n' "$(bc <<<"$EPOCHREALTIME - $start")" "$line"
-        done >"$dir/$1.log" || status=$?
+        # The processor time of the script and every process it waited for, on its last line.
+        taskset -c "$3" /usr/bin/time -f "== processor time: %U s user, %S s system" ./scripts/test.sh 2>&1 |
+            while IFS= read -r line; do
+                printf '%7.1f %s\n' "$(bc <<<"$EPOCHREALTIME - $start")" "$line"
+            done >"$dir/$1.log" || status=$?
         printf '%7.1f == %s: status %s\n' "$(bc <<<"$EPOCHREALTIME - $start")" "$1" "$status" >>"$dir/$1.log"
     )
 }

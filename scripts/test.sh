@@ -18,6 +18,9 @@ cd "$(dirname "$0")/.."
 set -m
 
 jobs=$(nproc)
+# The lanes behind share the cores with the Linux lane: half as many jobs each where there are
+# more than two, so that three builds at once stay within the memory of a machine that size.
+behind_jobs=$((jobs > 2 ? jobs / 2 : jobs))
 export LC_ALL=C.UTF-8
 started=$SECONDS
 phase() { echo "== $* ($((SECONDS - started)) s)"; }
@@ -35,6 +38,7 @@ scripts/install-deps.sh linux
 lane() { # name
     # A job of its own, so that the first failure ends it (a list under || would not stop).
     (
+        jobs=$behind_jobs
         phase "$1 lane"
         preset "$1"
         phase "$1 lane done"
