@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # How long scripts/test.sh takes on a fresh clone, on two cores, with each phase's seconds:
-# COMMIT (HEAD unless given) cloned into DIR/after and run on cores 0 and 1; with BEFORE=<commit>,
-# that commit cloned into DIR/before and run at the same time on cores 2 and 3, so that both
+# COMMIT (HEAD unless given) cloned into DIR/new and run on cores 0 and 1; with BEFORE=<commit>,
+# that commit cloned into DIR/old and run at the same time on cores 2 and 3, so that both
 # meet the same machine. Each output line of a run is kept in DIR/<run>.log with the seconds
 # since its start before it; the summary lists the phase lines and the total.
 #   bench/test_script_time.sh DIR [COMMIT]
 #   BEFORE=38f48ff bench/test_script_time.sh /work/runs/t
 # DIR should be short: the end-to-end tests put sockets under it, whose addresses are at most
-# 108 bytes. The packages the script installs are the machine's: on a machine that has them
-# the figure is the build and test time alone.
+# 108 bytes (commits before 89b8979 fail their command-line test where DIR/old is longer than
+# 24 characters). The packages the script installs are the machine's: on a machine that has them the
+# figure is the build and test time alone.
 set -euo pipefail
 dir=$(realpath -m "$1")
 commit=${2:-HEAD}
@@ -32,12 +33,12 @@ run() { # name commit cores
     )
 }
 
-run after "$commit" 0,1 &
+run new "$commit" 0,1 &
 if [[ -n ${BEFORE:-} ]]; then
-    run before "$BEFORE" 2,3 &
+    run old "$BEFORE" 2,3 &
 fi
 wait
-for log in "$dir"/after.log ${BEFORE:+"$dir"/before.log}; do
+for log in "$dir"/new.log ${BEFORE:+"$dir"/old.log}; do
     echo "--- ${log##*/}"
     grep -E '^ *[0-9.]+ (==|Total Test time|[0-9]+% tests passed)' "$log"
 done
