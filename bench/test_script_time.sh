@@ -8,8 +8,8 @@
 #   BEFORE=38f48ff bench/test_script_time.sh /work/runs/t
 # DIR should be short: the end-to-end tests put sockets under it, whose addresses are at most
 # 108 bytes (commits before 89b8979 fail their command-line test where DIR/old is longer than
-# 24 characters). The packages the script installs are the machine's: on a machine that has them the
-# figure is the build and test time alone.
+# 24 characters). The packages the script installs are the machine's: on a machine that has
+# them the figure is the build and test time alone.
 set -euo pipefail
 dir=$(realpath -m "$1")
 commit=${2:-HEAD}
