@@ -6,7 +6,7 @@ set(app_id ${ZERELVO_APP_ID})
 
 # The desktop entry, the metainfo and the manual pages, with the version and the application
 # id filled in. Written only when their text changes, so they keep their time stamps.
-set(configured_dir ${CMAKE_CURRENT_BINARY_DIR}/configured)
+set(configured_dir ${PROJECT_BINARY_DIR}/configured)
 configure_file(${PROJECT_SOURCE_DIR}/resources/linux/zerelvo.desktop.in ${configured_dir}/${app_id}.desktop @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/resources/linux/zerelvo.metainfo.xml.in ${configured_dir}/${app_id}.metainfo.xml @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/man/zerelvo.1.in ${configured_dir}/man/zerelvo.1 @ONLY)
@@ -35,7 +35,7 @@ function(zerelvo_gzip source target) # target ends in .gz
         COMMAND gzip -9 -n -f ${plain}
         DEPENDS ${source} VERBATIM)
 endfunction()
-set(gz_dir ${CMAKE_CURRENT_BINARY_DIR}/gz)
+set(gz_dir ${PROJECT_BINARY_DIR}/gz)
 file(MAKE_DIRECTORY ${gz_dir}/tr)
 zerelvo_gzip(${configured_dir}/man/zerelvo.1 ${gz_dir}/zerelvo.1.gz)
 zerelvo_gzip(${configured_dir}/man/tr/zerelvo.1 ${gz_dir}/tr/zerelvo.1.gz)
@@ -64,8 +64,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-transla
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Every file and folder in the package carries the build's time stamp (CPack reads
 # SOURCE_DATE_EPOCH), the one of cmake/reproducible.cmake unless cpack's caller sets another.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake.in ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 # Modes that follow no umask: the package's folders, and the members of the .deb itself.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_pre_build.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_post_build.cmake)

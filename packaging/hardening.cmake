@@ -7,7 +7,7 @@
 if(NOT ZERELVO_SANITIZE AND NOT ZERELVO_FUZZ)
     set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
     add_compile_options("$<${optimised}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2;-fstack-protector-strong>")
-    if(WIN32)
+    if(ZERELVO_PLATFORM STREQUAL windows)
         # The stack protector's runtime (libssp) comes in through the driver's own flag.
         add_link_options(LINKER:--dynamicbase,--high-entropy-va,--nxcompat "$<${optimised}:-fstack-protector-strong>")
     else()
@@ -20,7 +20,7 @@ endif()
 # A Windows program that links zerelvo_stack_guard has its stack protector's canary drawn
 # without libssp's cryptographic provider (packaging/stack_guard_win32.cpp); in a build without
 # the stack protector it adds nothing.
-if(WIN32)
+if(ZERELVO_PLATFORM STREQUAL windows)
     add_library(zerelvo_stack_guard OBJECT ${CMAKE_CURRENT_LIST_DIR}/stack_guard_win32.cpp)
     target_link_libraries(zerelvo_stack_guard PRIVATE zerelvo_warnings)
 endif()

@@ -61,7 +61,12 @@ headless DISPLAY=:399
 expect "DISPLAY=:399, where no X server answers" 1 "" "$cannot_connect"
 headless DISPLAY=:97531
 expect "DISPLAY=:97531" 1 "" "$cannot_connect"
-headless WAYLAND_DISPLAY=zerelvo-no-compositor -platform wayland
+# The compositor named as a desktop names it, a socket in the runtime folder; where the test's
+# runtime folder lies too deep for that socket's address (108 bytes, the library would say so
+# first), by the absolute path of a socket that is not there.
+no_compositor=zerelvo-no-compositor
+(($(printf %s "$XDG_RUNTIME_DIR/$no_compositor" | wc -c) < 108)) || no_compositor=/nonexistent/$no_compositor
+headless WAYLAND_DISPLAY=$no_compositor -platform wayland
 expect "-platform wayland with no compositor" 1 "" "$cannot_connect"
 
 # A legacy 8-bit Turkish locale (ISO-8859-9): the usage in its bytes, "ı" as FD, and no UTF-8

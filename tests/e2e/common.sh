@@ -6,6 +6,12 @@
 # DISPLAY points at the Xvfb; at exit end_test ends the program, whatever else the script left
 # running in the background and the Xvfb, and removes the scratch folder.
 
+# tesseract and ImageMagick spread each call over every core with OpenMP, whose threads spin
+# while they wait for work: tests side by side that read screenshots then take each other's
+# cores, and each call crawls (four window tests on four cores: one line of OCR took over 40 s,
+# and the tests ran out of time). One thread a call, so that the tests can run side by side.
+export OMP_THREAD_LIMIT=1
+
 # Runs the calling script again inside a session bus of its own, as on a real desktop, which
 # ends with the script, and ends the whole run after SECONDS. Without a bus of its own, the
 # toolkit's first D-Bus call autolaunches a session daemon (where dbus-launch is installed)

@@ -134,6 +134,7 @@ echo "ok: the packaged program answers --help and says plainly that it needs a d
 # others, a later hour. It builds what the package holds, the program and its manual pages,
 # with the first build's build type, compiler and flags; the time stamp is the same commit's.
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
+build_type=$(cache CMAKE_BUILD_TYPE)
 started=$SECONDS
 mkdir "$work/src"
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude=./.cache -cf - . |
@@ -146,8 +147,9 @@ fi
 (
     umask 077
     env "${git_env[@]}" cmake -S "$work/src" -B "$work/build" -G "$(cache CMAKE_GENERATOR)" -DBUILD_TESTING=OFF \
-        -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" \
-        -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" -DZERELVO_SANITIZE="$(cache ZERELVO_SANITIZE)" >/dev/null
+        -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" \
+        -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" -DCMAKE_CXX_FLAGS_"${build_type^^}"="$(cache "CMAKE_CXX_FLAGS_${build_type^^}")" \
+        -DZERELVO_SANITIZE="$(cache ZERELVO_SANITIZE)" >/dev/null
     cmake --build "$work/build" -j 2 --target zerelvo zerelvo_docs >/dev/null
     cd "$work" && cpack --config "$work/build/CPackConfig.cmake" -B "$work/deb2" >/dev/null
 ) || fail "the second build failed"

@@ -13,6 +13,7 @@
 #include "form/testing/model_window.h"
 #include "form/window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,7 +25,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,19 +38,49 @@
 
 namespace {
 
-// Real input through the X server, as a keyboard and a mouse would give it.
-class XInput {
+// Real input through the X server, as a keyboard and a mouse would give it. Each action ends
+// with a mark, a client message to the window sent after the input on the same connection: the
+// X server hands a client its events in the order it made them, so once the window's
+// connection has read the mark, it has read the action's input too, however late a busy
+// machine lets it read (a quiet spell of the window's timers alone can pass before that).
+class XInput : public QAbstractNativeEventFilter {
 public:
     XInput()
         : m_display(XOpenDisplay(nullptr))
     {
     }
-    ~XInput()
+    ~XInput() override
     {
         if (m_display)
             XCloseDisplay(m_display);
     }
+    XInput(const XInput&) = delete;
+    XInput& operator=(const XInput&) = delete;
     explicit operator bool() const { return m_display != nullptr; }
+
+    // The window the marks go to; the application's own connection reads them.
+    void markTo(WId window)
+    {
+        m_window = static_cast<Window>(window);
+        m_markAtom = XInternAtom(m_display, "ZERELVO_SOAK_MARK", False);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    // Whether the window's connection has read every action's input.
+    bool arrived() const { return m_read == m_sent; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* mark = static_cast<const xcb_client_message_event_t*>(message);
+        if (mark->type != m_markAtom)
+            return false;
+        m_read = mark->data.data32[0];
+        return true;
+    }
 
     void key(KeySym symbol, KeySym modifier = NoSymbol)
     {
@@ -61,7 +94,7 @@ public:
         XTestFakeKeyEvent(m_display, code, False, CurrentTime);
         if (mod)
             XTestFakeKeyEvent(m_display, mod, False, CurrentTime);
-        XSync(m_display, False);
+        mark();
     }
 
     void click(QPoint global)
@@ -69,11 +102,29 @@ public:
         XTestFakeMotionEvent(m_display, -1, global.x(), global.y(), CurrentTime);
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XSync(m_display, False);
+        mark();
     }
 
 private:
+    void mark()
+    {
+        if (m_window != 0) {
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = m_window;
+            event.xclient.message_type = m_markAtom;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = static_cast<long>(++m_sent);
+            XSendEvent(m_display, m_window, False, NoEventMask, &event);
+        }
+        XSync(m_display, False);
+    }
+
     Display* m_display;
+    Window m_window = 0;
+    Atom m_markAtom = None;
+    std::uint32_t m_sent = 0;
+    std::uint32_t m_read = 0;
 };
 
 // Resident memory of our own (heap, stacks, anonymous maps), without the pages of mapped
@@ -90,12 +141,17 @@ long residentKiB(const char* kind = "RssAnon:")
     return 0;
 }
 
-// XTest input reaches the window through the X server, a little later than it is sent; then
-// the window has done all it will once its polling timers have slept a while. On a busy
-// machine that can take long: the deadline only keeps a window that never settles from
-// holding the soak up, and what it shows then is compared all the same.
-void settle(const app::TForm1& form)
+// XTest input reaches the window through the X server, a little later than it is sent: the
+// window has it once its connection has read the action's mark, and has done all it will once
+// its polling timers have then slept a while. On a busy machine that can take long: the
+// deadlines only keep a window that never settles from holding the soak up, and what it shows
+// then is compared all the same.
+void settle(const app::TForm1& form, const XInput& input)
 {
+    QElapsedTimer clock;
+    clock.start();
+    while (!input.arrived() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     app::testing::settle(form, std::chrono::milliseconds(25), std::chrono::seconds(5));
 }
 
@@ -152,7 +208,7 @@ private:
 bool Soak::step()
 {
     act();
-    settle(m_form);
+    settle(m_form, m_input);
     mirror();
     ++m_steps;
     return agree();
@@ -311,7 +367,8 @@ int main(int argc, char** argv)
     app::centreOnDesktop(form);
     form.show();
     form.activateWindow();
-    settle(form);
+    input.markTo(form.winId());
+    settle(form, input);
 
     Soak soak(form, services, input, seed);
     QElapsedTimer clock;
