@@ -38,8 +38,8 @@ inline constexpr int kStripHeight = 22;
 inline constexpr int kTitleMargin = 6;
 // The width of the frames' line, in pixels at 96 dpi.
 inline constexpr int kLineWidth = 1;
-// The height of a tab of the page control, in pixels at 96 dpi: the description's, where no
-// skin of the original decided it.
+// The height of a tab of the page control, in pixels at 96 dpi: the window description's, as
+// the skin gives a tab no height of its own.
 inline constexpr int kTabHeight = 20;
 
 // A band's swatch in its menu: a square of exactly the band's colour, as large as the toolkit

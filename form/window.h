@@ -1,7 +1,14 @@
 #pragma once
 // The main window as data: every control with its kind, parent, place and size at 96 dpi,
-// text, font and first state, the timers, and the window's fixed texts. Both front ends (Qt,
-// Win32) build their window from this table and repeat no coordinate and no text of it.
+// text, font and first state, the timers, and the window's fixed texts. Every front end (Qt,
+// Win32, the browser) builds its window from this table and repeats no coordinate and no text
+// of it.
+//
+// The controls keep the names the window was designed with, which the handlers' names follow
+// (Edit1Change, bsSkinTabSheet3Show): a reader matches code to the design one to one. The
+// "bsSkin" of some names is the prefix of the skinned controls they were designed as: the page
+// control and its tab sheets, the frames (group boxes) and the prompts (standard labels); the
+// skin itself is this program's own (form/skin.h).
 //
 // Controls are listed parent first, in the order in which they are created, which is also
 // their stacking order: among the children of one parent a later control lies above an
