@@ -65,7 +65,7 @@ public:
 };
 
 // A value field: editable text whose every write by a reader's editing call takes the field's
-// paste road (cut at a NUL, to what fits, never part of a character), as a paste does; the
+// way of a paste (cut at a NUL, to what fits, never part of a character), as a paste does; the
 // toolkit's own interface would set the text past the field's rules. Named by its prompt.
 class ValueFieldInterface final : public QAccessibleWidget,
                                   public QAccessibleTextInterface,
@@ -156,7 +156,7 @@ public:
         return {};
     }
 
-    // Writing: the paste road.
+    // Writing: the way of a paste.
     void deleteText(int startOffset, int endOffset) override
     {
         field()->replaceText(startOffset, endOffset, {});

@@ -4,7 +4,7 @@
 // controls. The front ends own the controls and the event loop; what the handlers do is
 // written here once, free of any toolkit.
 //
-// The road of a keystroke: the value field offers the typed character to Edit1KeyPress ->
+// The way of a keystroke: the value field offers the typed character to Edit1KeyPress ->
 // the field's text changes -> Edit1Change runs the four-band encoder -> the polling timers
 // wake -> Timer2Timer reads the model fields back into ohhm.
 

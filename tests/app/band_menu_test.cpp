@@ -226,7 +226,7 @@ void BandMenuTest::choosingSetsTheBand_data()
     // How a colour is chosen: "click" (its band's place, then the item), "submenu" (the item
     // of the value field's submenu triggered) or "keys" (Shift+F10, the submenu's access key,
     // the item's access key).
-    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("steps"); // indicator=colour, one after another
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("names");
@@ -235,22 +235,22 @@ void BandMenuTest::choosingSetsTheBand_data()
 
     const QString brownBlackRedGold = utf8("Panel1=Kahverengi,Panel2=Siyah,Panel3=Kırmızı,Panel4=Altın");
     const QStringList names1000 = {"Kahverengi", "Siyah", utf8("Kırmızı"), utf8("Altın")};
-    for (const char* road : {"click", "submenu", "keys"}) {
-        const QByteArray tag = QByteArray(road) + ": ";
+    for (const char* way : {"click", "submenu", "keys"}) {
+        const QByteArray tag = QByteArray(way) + ": ";
         QTest::newRow(tag + "four, brown black red gold from hidden bands")
-            << 0 << "" << road << brownBlackRedGold << "1000" << names1000 << "1000 ohm" << kFourTolerance;
+            << 0 << "" << way << brownBlackRedGold << "1000" << names1000 << "1000 ohm" << kFourTolerance;
         QTest::newRow(tag + "four, 47 to 1000")
-            << 0 << "47" << road << brownBlackRedGold << "1000" << names1000 << "1000 ohm" << kFourTolerance;
+            << 0 << "47" << way << brownBlackRedGold << "1000" << names1000 << "1000 ohm" << kFourTolerance;
         QTest::newRow(tag + "five, brown black black brown")
-            << 1 << "" << road << "Panel5=Kahverengi,Panel6=Siyah,Panel7=Siyah,Panel8=Kahverengi"
+            << 1 << "" << way << "Panel5=Kahverengi,Panel6=Siyah,Panel7=Siyah,Panel8=Kahverengi"
             << "1000" << QStringList{"Kahverengi", "Siyah", "Siyah", "Kahverengi", utf8("Altın")}
             << "1000 ohm" << kFourTolerance;
         QTest::newRow(tag + "four, silver tolerance keeps the value")
-            << 0 << "47" << road << utf8("Panel4=Gümüş") << "47"
+            << 0 << "47" << way << utf8("Panel4=Gümüş") << "47"
             << QStringList{utf8("Sarı"), "Mor", "Siyah", utf8("Gümüş")} << "47 ohm"
             << "K = ± % 10 Tolerans";
         QTest::newRow(tag + "five, a gold multiplier")
-            << 1 << "470" << road << utf8("Panel8=Altın") << "47"
+            << 1 << "470" << way << utf8("Panel8=Altın") << "47"
             << QStringList{utf8("Sarı"), "Mor", "Siyah", utf8("Altın"), utf8("Altın")} << "47 ohm"
             << kFourTolerance;
     }
@@ -260,7 +260,7 @@ void BandMenuTest::choosingSetsTheBand()
 {
     QFETCH(int, page);
     QFETCH(QString, typed);
-    QFETCH(QString, road);
+    QFETCH(QString, way);
     QFETCH(QString, steps);
     QFETCH(QString, text);
     QFETCH(QStringList, names);
@@ -277,13 +277,13 @@ void BandMenuTest::choosingSetsTheBand()
         const form::SettableBand* band = form::settableBand(name.toStdString());
         QVERIFY(band);
         const QString title = app::qtText(form::submenuText(*band));
-        if (road == QLatin1String("click")) {
+        if (way == QLatin1String("click")) {
             QPointer<QMenu> menu = clickBand(form, name);
             QVERIFY2(menu, qPrintable(step));
             QAction* item = itemNamed(*menu, colour);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
             QTRY_VERIFY2(!menu, qPrintable(step));
-        } else if (road == QLatin1String("submenu")) {
+        } else if (way == QLatin1String("submenu")) {
             std::unique_ptr<QMenu> menu(app::createValueMenu(*static_cast<app::ValueField*>(field)));
             QMenu* bandMenu = submenu(*menu, title);
             QVERIFY2(bandMenu, qPrintable(title));
