@@ -25,7 +25,9 @@ using form::ChangeMonitor;
 // fixed size fits itself to its text on every change. Within its room, the width the
 // description gives it, it narrows its font to fit a text that would run past it (a wider
 // face standing in for Liberation Sans); a label without room, one that grows with what the
-// program writes into it, keeps its font.
+// program writes into it, keeps its font. A read-back shows its note (form/read_back_note.h)
+// as its tooltip and its accessible description, whose change the toolkit tells assistive
+// technology.
 class Label final : public QLabel {
 public:
     Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room);
