@@ -33,6 +33,7 @@ public:
 
     // A read-back's tooltip and description; no other label's is ever written.
     ReadBackNote& note() { return m_note; }
+    const ReadBackNote& note() const { return m_note; }
 
 private:
     ChangeMonitor& m_monitor;
