@@ -114,7 +114,7 @@ Answer answer(const PageParts& parts, std::string_view typed)
     window.show(firstPage());
     if (parts.page != firstPage())
         window.show(parts.page);
-    band::ModelEdit& field = window.edits().find(parts.field)->second;
+    form::ValueFieldControl& field = window.fields().at(std::string(parts.field));
     for (char32_t key : band::utf32(typed)) {
         const char32_t passed = window.keyPress(parts.field, key);
         if (passed == 0)
