@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -656,21 +655,6 @@ void AccessibilityTest::linkTakesTheFocusByTabAndShowsIt()
 
 namespace {
 
-// The texts a menu's items are drawn with, by the style it is drawn in.
-class DrawnMenuTexts final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-            item && element == CE_MenuItem)
-            texts << item->text;
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-    mutable QStringList texts;
-};
-
 // Names Delete and Insert as a German desktop does: what the toolkit would draw by its own names
 // of the keys then differs from the program's.
 class GermanKeyNames final : public QTranslator {
@@ -768,16 +752,19 @@ void AccessibilityTest::valueMenuItems()
     // toolkit's catalogues give the keys.
     GermanKeyNames german;
     QCoreApplication::installTranslator(&german);
-    DrawnMenuTexts styled(QStyleFactory::create(QStringLiteral("Fusion")));
+    DrawnMenuItems styled(QStyleFactory::create(QStringLiteral("Fusion")));
     menu->setStyle(&styled);
     menu->ensurePolished();
     menu->adjustSize();
     menu->grab();
     menu->setStyle(nullptr);
     QCoreApplication::removeTranslator(&german);
+    QStringList texts;
+    for (const QStyleOptionMenuItem& item : styled.drawn)
+        texts << item.text;
     for (const char* text :
          {"&Kes\tShift+Sil", "K&opyala\tCtrl+Ekle", "&Yapıştır\tShift+Ekle", "&Geri Al", "&Sil"})
-        QVERIFY2(styled.texts.contains(utf8(text)), qPrintable(styled.texts.join(u'|')));
+        QVERIFY2(texts.contains(utf8(text)), qPrintable(texts.join(u'|')));
     // A disabled item looks disabled: drawn in the style's own grey, as in every program of the
     // desktop, where an enabled one is drawn in the skin's text colour.
     menu->ensurePolished();

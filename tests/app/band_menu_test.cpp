@@ -17,10 +17,8 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionMenuItem>
 #include <QToolTip>
 
 using app::TForm1;
@@ -515,21 +513,6 @@ void BandMenuTest::valueMenuHoldsTheBands()
 
 namespace {
 
-// The items of a menu as its style draws them: the option of each.
-class DrawnItems final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-            item && element == CE_MenuItem)
-            drawn << *item;
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-    mutable QList<QStyleOptionMenuItem> drawn;
-};
-
 // The rightmost column of the row (in the widget's pixels) with a pixel of text in it, darker
 // than the ground, in the widget's pixels; -1 for none. The image has the screen's pixels.
 int lastInk(const QImage& image, const QRect& row)
@@ -601,7 +584,7 @@ void BandMenuTest::hintsStandWholeBesideTheColours()
     QCOMPARE(longest, widest);
 
     // Drawn: the name, and after the tab the hint the host gives, in a column that holds it.
-    DrawnItems styled(QStyleFactory::create(QStringLiteral("Fusion")));
+    DrawnMenuItems styled(QStyleFactory::create(QStringLiteral("Fusion")));
     menu->setStyle(&styled);
     menu->ensurePolished();
     menu->adjustSize();

@@ -27,7 +27,19 @@ after(async () => {
   }
 });
 
-// Home: the list's first item, ± % 0,05; End: its last, ± % 20.
+// A person at the page of the row's tab: its value typed, then its tolerance chosen from the
+// keyboard (key: Home, the list's first item, ± % 0,05; End, its last, ± % 20; none: as typing
+// leaves it).
+async function enter(window, { tab, typed, key }) {
+  if (tab !== four) await window.show(tab);
+  await window.clickValueField();
+  await window.type(typed);
+  if (key) {
+    await window.press('Tab');
+    await window.press(key);
+  }
+}
+
 const rows = [
   { name: 'four: a standard value', tab: four, typed: '4700', readBack: '4700 ohm', note: 'E24 serisinde standart değer. Tolerans aralığı: 4465 – 4935 ohm' },
   {
@@ -53,13 +65,7 @@ describe('the read-back', () => {
     test(row.name, async () => {
       await cases.withPage(async (page) => {
         const window = await Window.of(page);
-        if (row.tab !== four) await window.show(row.tab);
-        await window.clickValueField();
-        await window.type(row.typed);
-        if (row.key) {
-          await window.press('Tab');
-          await window.press(row.key);
-        }
+        await enter(window, row);
         await settles(() => window.readBack(), row.readBack, 'the read-back');
         await settles(
           () => window.readBackNote(),
@@ -75,7 +81,7 @@ describe('the read-back', () => {
   }
 });
 
-// A band's menu, its items as "name: description" ("-" for none), the checked one first.
+// A band's menu, its items as "name: description" ("-" for none), in the menu's order.
 async function described(window, band) {
   await window.ax.click((await window.bandButtons()).find((b) => b.description === `${band}.Renk`));
   const menu = await window.ax.wait({ role: 'menu', name: `${band}.Renk` });
@@ -83,65 +89,49 @@ async function described(window, band) {
   return items.map((item) => `${item.name}: ${item.description || '-'}`);
 }
 
+// A value typed, its tolerance chosen (as enter() does), and the band's menu as described() gives it.
+const menuRows = [
+  {
+    name: 'four: the multipliers of 47, each with its value, standard in E24; gold gives none',
+    tab: four,
+    typed: '47',
+    band: 3,
+    items: ['Siyah: 47 ohm E24', 'Kahverengi: 470 ohm E24', 'Kırmızı: 4700 ohm E24', 'Turuncu: 47000 ohm E24', 'Sarı: 470000 ohm E24', 'Yeşil: 4700000 ohm E24', 'Mavi: 47000000 ohm E24', 'Altın: -'],
+  },
+  {
+    name: 'four: at ± % 20 a new value marks E24, for the selector goes back to ± % 5; the value shown keeps E6',
+    tab: four,
+    typed: '47',
+    key: 'End',
+    band: 1,
+    items: ['Siyah: 7 ohm', 'Kahverengi: 17 ohm', 'Kırmızı: 27 ohm E24', 'Turuncu: 37 ohm', 'Sarı: 47 ohm E6', 'Yeşil: 57 ohm', 'Mavi: 67 ohm', 'Mor: 77 ohm', 'Gri: 87 ohm', 'Beyaz: 97 ohm'],
+  },
+  {
+    name: 'five: at ± % 0,05 the multipliers marked E192, the page keeping its tolerance',
+    tab: five,
+    typed: '4990',
+    key: 'Home',
+    band: 4,
+    items: ['Siyah: 499 ohm E192', 'Kahverengi: 4990 ohm E192', 'Kırmızı: 49900 ohm E192', 'Turuncu: 499000 ohm E192', 'Sarı: 4990000 ohm E192', 'Yeşil: 49900000 ohm E192', 'Mavi: -', 'Altın: -', 'Gümüş: -'],
+  },
+  {
+    name: 'five: the tolerances, each with its own',
+    tab: five,
+    typed: '4990',
+    band: 5,
+    items: ['Gri: ± % 0,05', 'Mor: ± % 0,1', 'Mavi: ± % 0,25', 'Yeşil: ± % 0,5', 'Kahverengi: ± % 1', 'Kırmızı: ± % 2', 'Altın: ± % 5', 'Gümüş: ± % 10', '- (Renksiz): ± % 20'],
+  },
+];
+
 describe('the band menus', () => {
-  test('four: the multipliers of 47, each with its value, standard in E24; gold gives none', async () => {
-    await cases.withPage(async (page) => {
-      const window = await Window.of(page);
-      await window.clickValueField();
-      await window.type('47');
-      await settles(async () => (await window.bandButtons()).length, 4, 'the band buttons');
-      assert.deepEqual(await described(window, 3), [
-        'Siyah: 47 ohm E24',
-        'Kahverengi: 470 ohm E24',
-        'Kırmızı: 4700 ohm E24',
-        'Turuncu: 47000 ohm E24',
-        'Sarı: 470000 ohm E24',
-        'Yeşil: 4700000 ohm E24',
-        'Mavi: 47000000 ohm E24',
-        'Altın: -',
-      ]);
+  for (const row of menuRows) {
+    test(row.name, async () => {
+      await cases.withPage(async (page) => {
+        const window = await Window.of(page);
+        await enter(window, row);
+        await settles(async () => (await window.readBackNote()).toolTip !== '', true, 'the read-back and its note');
+        assert.deepEqual(await described(window, row.band), row.items);
+      });
     });
-  });
-  test('four: at ± % 20 a new value marks E24, for the selector goes back to ± % 5; the value shown keeps E6', async () => {
-    await cases.withPage(async (page) => {
-      const window = await Window.of(page);
-      await window.clickValueField();
-      await window.type('47');
-      await window.press('Tab');
-      await window.press('End');
-      await settles(async () => (await window.readBackNote()).toolTip, 'E6 serisinde standart değer. Tolerans aralığı: 37,6 – 56,4 ohm', 'the read-back at ± % 20');
-      assert.deepEqual(await described(window, 1), [
-        'Siyah: 7 ohm',
-        'Kahverengi: 17 ohm',
-        'Kırmızı: 27 ohm E24',
-        'Turuncu: 37 ohm',
-        'Sarı: 47 ohm E6',
-        'Yeşil: 57 ohm',
-        'Mavi: 67 ohm',
-        'Mor: 77 ohm',
-        'Gri: 87 ohm',
-        'Beyaz: 97 ohm',
-      ]);
-    });
-  });
-  test('five: the tolerances, each with its own', async () => {
-    await cases.withPage(async (page) => {
-      const window = await Window.of(page);
-      await window.show(five);
-      await window.clickValueField();
-      await window.type('4990');
-      await settles(async () => (await window.bandButtons()).length, 5, 'the band buttons');
-      assert.deepEqual(await described(window, 5), [
-        'Gri: ± % 0,05',
-        'Mor: ± % 0,1',
-        'Mavi: ± % 0,25',
-        'Yeşil: ± % 0,5',
-        'Kahverengi: ± % 1',
-        'Kırmızı: ± % 2',
-        'Altın: ± % 5',
-        'Gümüş: ± % 10',
-        '- (Renksiz): ± % 20',
-      ]);
-    });
-  });
+  }
 });
