@@ -12,6 +12,10 @@ Label::Label(const form::Entry& entry, ChangeMonitor& monitor)
 {
     page::make(description()); // showing the description's text
     m_control.onChanged = [this] { page::text(id(), m_control.caption()); };
+    m_control.note().onChanged = [this] {
+        const form::ReadBackNote& note = m_control.note();
+        page::note(id(), note.toolTip(), note.description());
+    };
 }
 
 Picture::Picture(const form::Entry& entry)

@@ -15,7 +15,8 @@ namespace web {
 using form::ChangeMonitor;
 
 // A label: plain text, its lines as the text breaks them. One that is not of fixed size
-// follows its text from its place; a read-back is a live region, a prompt names its field.
+// follows its text from its place; a read-back is a live region that says its note too, a
+// prompt names its field.
 class Label final : public Element {
 public:
     static constexpr form::Kind kKind = form::Kind::Label;

@@ -19,6 +19,10 @@ EM_JS(void, pageSkin, (const char* json, std::size_t bytes), {
 EM_JS(void, pageText, (int id, const char* text, std::size_t bytes), {
     page.text(id, UTF8ToString(text, bytes));
 });
+EM_JS(void, pageNote, (int id, const char* toolTip, std::size_t toolTipBytes, const char* description,
+                       std::size_t descriptionBytes), {
+    page.note(id, UTF8ToString(toolTip, toolTipBytes), UTF8ToString(description, descriptionBytes));
+});
 EM_JS(void, pageColour, (int id, const char* colour, std::size_t bytes), {
     page.colour(id, UTF8ToString(colour, bytes));
 });
@@ -75,6 +79,11 @@ void skin(const Json& properties)
 }
 
 void text(int id, std::string_view text) { pageText(id, text.data(), text.size()); }
+
+void note(int id, std::string_view toolTip, std::string_view description)
+{
+    pageNote(id, toolTip.data(), toolTip.size(), description.data(), description.size());
+}
 
 void colour(int id, std::string_view colour) { pageColour(id, colour.data(), colour.size()); }
 

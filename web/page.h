@@ -20,6 +20,9 @@ void skin(const Json& properties);
 
 // A label's caption; an indicator's name, the colour it shows.
 void text(int id, std::string_view text);
+// A read-back's note (form/read_back_note.h): what its tooltip says, which its live region also
+// announces after the caption, and its description for assistive technology.
+void note(int id, std::string_view toolTip, std::string_view description);
 // An indicator's colour, as CSS writes it.
 void colour(int id, std::string_view colour);
 // An indicator shown or hidden.

@@ -67,6 +67,9 @@ public:
 
     std::wstring accessibleDescription() const override;
     form::ErrorReporter* errorReporter() override { return m_context.errors; }
+    // What a tooltip says when the pointer rests on a control drawn by its parent, which shows
+    // it (a read-back's note); empty for none.
+    virtual std::wstring toolTipText() const { return {}; }
 
 protected:
     // A control drawn by its parent paints its area from its parent's picture and lets a click

@@ -28,6 +28,7 @@ Label::Label(const form::Entry& description, Context& context)
     , m_fitted(!description.fixedSize && !description.text.empty())
 {
     m_control.onChanged = [this] { captionChanged(); };
+    m_control.note().onChanged = [this] { noteChanged(); };
 }
 
 void Label::registerClass(HINSTANCE instance) { registerDrawn(instance, kLabelClass); }
@@ -59,6 +60,20 @@ void Label::captionChanged()
     invalidateInParent();
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window(), OBJID_CLIENT, CHILDID_SELF);
 }
+
+void Label::noteChanged()
+{
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window(), OBJID_CLIENT, CHILDID_SELF);
+    if (auto* frame = dynamic_cast<Frame*>(WindowObject::of(GetParent(window()))))
+        frame->childToolTipChanged(*this);
+}
+
+std::wstring Label::accessibleDescription() const
+{
+    return description().live ? widen(m_control.note().description()) : Control::accessibleDescription();
+}
+
+std::wstring Label::toolTipText() const { return widen(m_control.note().toolTip()); }
 
 void Label::draw(HDC dc, const RECT& rect)
 {

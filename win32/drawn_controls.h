@@ -14,7 +14,8 @@ inline constexpr wchar_t kIndicatorClass[] = L"Zerelvo.Indicator";
 
 // A label: plain text, never an access key, lines broken at line feeds. A label that is not of
 // fixed size fits itself to its text when the text changes. Its caption is its band side's
-// (form/label_control.h).
+// (form/label_control.h). A read-back's note (form/read_back_note.h) is its description for
+// assistive technology, told as it changes, and the tooltip its frame shows over it.
 class Label : public Control {
 public:
     Label(const form::Entry& description, Context& context);
@@ -30,6 +31,8 @@ public:
 
     long accessibleRole() const override { return ROLE_SYSTEM_STATICTEXT; }
     std::optional<std::wstring> accessibleName() const override { return m_text; }
+    std::wstring accessibleDescription() const override;
+    std::wstring toolTipText() const override;
 
 protected:
     virtual COLORREF textColour() const { return colourRef(form::skin::kText); }
@@ -37,6 +40,8 @@ protected:
 private:
     // After its band side's caption changed.
     void captionChanged();
+    // After its note changed.
+    void noteChanged();
 
     form::LabelControl m_control;
     std::wstring m_text;   // the caption, as it is drawn

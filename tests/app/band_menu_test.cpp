@@ -12,11 +12,13 @@
 #include "form/band_menu.h"
 #include "form/skin.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QToolTip>
 
 using app::TForm1;
@@ -142,6 +144,8 @@ private Q_SLOTS:
     void pointerFindsTheBands();
     void valueMenuHoldsTheBands_data();
     void valueMenuHoldsTheBands();
+    void hintsStandWholeBesideTheColours_data();
+    void hintsStandWholeBesideTheColours();
 };
 
 void BandMenuTest::clickOpensTheBandsMenu_data()
@@ -505,6 +509,132 @@ void BandMenuTest::valueMenuHoldsTheBands()
         QVERIFY(escapeCloses(popup));
     }
     QCOMPARE(inSubmenus, clicked);
+}
+
+namespace {
+
+// The rightmost column of the row (in the widget's pixels) with a pixel of text in it, darker
+// than the ground, in the widget's pixels; -1 for none. The image has the screen's pixels.
+int lastInk(const QImage& image, const QRect& row)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(QPoint(qRound(row.left() * ratio), qRound(row.top() * ratio)), row.size() * ratio);
+    const int ground = image.pixelColor(pixels.right(), pixels.center().y()).lightness();
+    for (int x = pixels.right(); x >= pixels.left(); --x)
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            if (image.pixelColor(x, y).lightness() < ground - 96)
+                return static_cast<int>(x / ratio);
+    return -1;
+}
+
+} // namespace
+
+void BandMenuTest::hintsStandWholeBesideTheColours_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("tolerance"); // the selector's item; -1: as typing leaves it
+    QTest::addColumn<QString>("indicator");
+    QTest::addColumn<bool>("submenu");   // its submenu in the value field's menu, else a click on it
+    QTest::addColumn<QString>("widest"); // the longest hint of its menu
+
+    QTest::newRow("four, 47: the multipliers") << 0 << "47" << -1 << "Panel3" << false << "47000000 ohm E24";
+    QTest::newRow("four, 47: the tolerances") << 0 << "47" << -1 << "Panel4" << false << utf8("± % 0,05");
+    QTest::newRow("four, 4: under gold, one colour") << 0 << "4" << -1 << "Panel2" << false << "4 ohm";
+    QTest::newRow("five, 499 at ± % 0,05: the multipliers")
+        << 1 << "499" << 0 << "Panel8" << false << "49900000 ohm E192";
+    QTest::newRow("five, 499 at ± % 0,05: the submenu")
+        << 1 << "499" << 0 << "Panel8" << true << "49900000 ohm E192";
+    QTest::newRow("five, 47 at ± % 20: the third band's submenu")
+        << 1 << "47" << 8 << "Panel7" << true << "47 ohm E6";
+}
+
+// Each colour's hint, what choosing it gives, stands beside it in the column of keys, whole:
+// the column is as wide as the widest hint, and the menu holds it. A reader hears the item's
+// name alone, its access key as its accelerator and its hint as its description.
+void BandMenuTest::hintsStandWholeBesideTheColours()
+{
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(int, tolerance);
+    QFETCH(QString, indicator);
+    QFETCH(bool, submenu);
+    QFETCH(QString, widest);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    prepare(form, page, typed);
+    if (tolerance >= 0)
+        (page == 0 ? form.ComboBox1 : form.Combobox2)->setCurrentIndex(tolerance);
+    const std::vector<form::BandItem> items = form.host().bandMenu(indicator.toStdString());
+    QPointer<QMenu> opened = submenu ? openValueMenu(fieldOf(form, page)) : clickBand(form, indicator);
+    QVERIFY(opened);
+    QMenu* menu = opened;
+    if (submenu) {
+        menu =
+            ::submenu(*opened, app::qtText(form::submenuText(*form::settableBand(indicator.toStdString()))));
+        QVERIFY(menu);
+    }
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), qsizetype(items.size()));
+    QString longest;
+    for (const form::BandItem& item : items)
+        if (app::qtText(item.hint).size() > longest.size())
+            longest = app::qtText(item.hint);
+    QCOMPARE(longest, widest);
+
+    // Drawn: the name, and after the tab the hint the host gives, in a column that holds it.
+    DrawnMenuItems styled(QStyleFactory::create(QStringLiteral("Fusion")));
+    menu->setStyle(&styled);
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QImage image = menu->grab().toImage();
+    QCOMPARE(styled.drawn.size(), actions.size());
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const QStyleOptionMenuItem& option = styled.drawn[i];
+        const QString hint = app::qtText(items[static_cast<std::size_t>(i)].hint);
+        QCOMPARE(option.text, actions[i]->text() + (hint.isEmpty() ? QString() : u'\t' + hint));
+        if (hint.isEmpty())
+            continue;
+        int column = 0;
+        for (const form::BandItem& item : items)
+            column = qMax(column, option.fontMetrics.horizontalAdvance(app::qtText(item.hint)));
+        QVERIFY2(option.reservedShortcutWidth >= column, qPrintable(hint));
+        // As wide as the style asks for the name and the column beside it.
+        const QSize asked =
+            styled.sizeFromContents(QStyle::CT_MenuItem, &option,
+                                    option.fontMetrics.size(Qt::TextShowMnemonic, actions[i]->text()), menu);
+        QVERIFY2(option.rect.width() >= asked.width(), qPrintable(hint));
+        // The hint's last letter stands inside the item, clear of its edge: nothing cut.
+        const QRect row = menu->actionGeometry(actions[i]);
+        const int ink = lastInk(image, row);
+        QVERIFY2(ink > row.left() + row.width() / 2 && ink < row.right() - 4,
+                 qPrintable(hint + QStringLiteral(" ends at %1 of %2").arg(ink).arg(row.right())));
+    }
+    menu->setStyle(nullptr);
+
+    // Read: named by the colour, the access key its accelerator, the hint its description.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(reader);
+    QCOMPARE(reader->childCount(), actions.size());
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAccessibleInterface* item = reader->child(i);
+        const form::BandItem& band = items[static_cast<std::size_t>(i)];
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->text(QAccessible::Name), withoutMark(app::qtText(band.text)));
+        QCOMPARE(item->text(QAccessible::Description), app::qtText(band.hint));
+        // As the toolkit tells every menu item's: Alt and the letter.
+        QCOMPARE(item->text(QAccessible::Accelerator),
+                 QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) +
+                     accessKey(app::qtText(band.text)));
+        QCOMPARE(item->state().disabled, !band.enabled);
+        QCOMPARE(item->state().checked, band.checked);
+        QVERIFY(item->state().checkable);
+        QCOMPARE(item->rect(), menu->actionGeometry(actions[i]).translated(menu->mapToGlobal(QPoint(0, 0))));
+        QCOMPARE(reader->indexOfChild(item), i);
+        QCOMPARE(item->parent()->object(), menu);
+    }
+    QVERIFY(escapeCloses(opened));
 }
 
 QTEST_MAIN(BandMenuTest)

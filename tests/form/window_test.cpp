@@ -249,6 +249,13 @@ public:
         timersAsked[std::string(name)];
         return m_timer;
     }
+    ReadBackNote& readBackNote(std::string_view name) override
+    {
+        asked[std::string(name)] = Kind::Label;
+        notesAsked.emplace_back(name);
+        return m_note;
+    }
+    std::vector<std::string> notesAsked;
 
 private:
     band::ModelEdit m_edit;
@@ -256,6 +263,7 @@ private:
     band::ModelLabel m_label;
     band::ModelPanel m_panel;
     band::ModelTimer m_timer;
+    ReadBackNote m_note;
 };
 
 class NoWindow final : public Window {
@@ -278,6 +286,10 @@ TEST(WindowDescription, EveryControlTheHandlersNeedIsThereOfItsKind)
     // 2 value fields, 2 selectors, 9 band names with their 9 indicators, 7 model fields, 2
     // read-backs, the credit line and the computer's name.
     EXPECT_EQ(controls.asked.size(), 33u);
+    // The read-backs, which have notes of what they say besides.
+    EXPECT_EQ(controls.notesAsked, (std::vector<std::string>{"ohhm", "label13"}));
+    for (const std::string& name : controls.notesAsked)
+        EXPECT_TRUE(find(name)->live) << name;
     for (const auto& [name, kind] : controls.asked) {
         const Entry* c = find(name);
         ASSERT_TRUE(c) << name;

@@ -68,9 +68,9 @@ describe('accessibility tree', () => {
     });
   }
 
-  for (const [tab, value, names, readBack] of [
-    [four, '47', ['Sarı', 'Mor', 'Siyah', 'Altın'], '47 ohm'],
-    [five, '4700', ['Sarı', 'Mor', 'Siyah', 'Kahverengi', 'Altın'], '4700 ohm'],
+  for (const [tab, value, names, readBack, note] of [
+    [four, '47', ['Sarı', 'Mor', 'Siyah', 'Altın'], '47 ohm', 'E24 serisinde standart değer. Tolerans aralığı: 44,65 – 49,35 ohm'],
+    [five, '4700', ['Sarı', 'Mor', 'Siyah', 'Kahverengi', 'Altın'], '4700 ohm', 'E24 serisinde standart değer. Tolerans aralığı: 4465 – 4935 ohm'],
   ]) {
     test(`${tab}: the band buttons, the band names and the live read-back for ${value}`, async () => {
       await session.withPage(async (page) => {
@@ -87,9 +87,10 @@ describe('accessibility tree', () => {
         await settles(() => window.bandNames(names.length), names, 'the band names, described by their places');
         const panel = await window.panel();
         const live = await window.ax.one({ role: 'status' }, panel);
-        assert.equal(live.description, 'Renklerden okunan değer');
         assert.equal(live.properties.live, 'polite');
         await settles(() => window.readBack(), readBack, 'the read-back');
+        // Described by what it is, and whether its value is standard (tests/web/series.test.mjs).
+        await settles(async () => (await window.readBackNote()).description, `Renklerden okunan değer. ${note}`, 'the read-back described');
         // An open menu: the button says so.
         await window.ax.click((await window.bandButtons())[0]);
         await window.ax.wait({ role: 'menu', name: '1.Renk' });
@@ -100,6 +101,7 @@ describe('accessibility tree', () => {
         await window.clickValueField();
         for (let i = 0; i < value.length; ++i) await window.press('Backspace');
         await settles(async () => ({ buttons: (await window.bandButtons()).length, readBack: await window.readBack() }), { buttons: 0, readBack: '' }, 'the emptied page');
+        await settles(async () => (await window.readBackNote()).description, 'Renklerden okunan değer', 'the emptied read-back described');
       });
     });
   }

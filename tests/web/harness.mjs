@@ -635,10 +635,20 @@ export class Window {
     }
     return names;
   }
+  // The read-back of the page in front: the live region, named by its caption.
   async readBack() {
     const panel = await this.panel();
     const live = await this.ax.all({ role: 'status' }, panel);
-    return live.length === 1 ? Ax.text(live[0]) : `<${live.length} live regions>`;
+    return live.length === 1 ? live[0].name : `<${live.length} live regions>`;
+  }
+  // What the read-back says of its value besides: its description, the text its live region
+  // announces (the caption, then the note), and its tooltip.
+  async readBackNote() {
+    const live = await this.ax.one({ role: 'status' }, await this.panel());
+    const toolTip = await this.ax.call(live, function () {
+      return this.title;
+    });
+    return { description: live.description, announced: Ax.text(live), toolTip };
   }
   // The band buttons shown on the page in front, band 1 first: [{name, description, node}].
   async bandButtons() {

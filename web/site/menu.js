@@ -3,7 +3,7 @@
 // (web/menu.h): its name, its place in the anchor's parent, the item it starts on, its items;
 // this shows it, with all of its ARIA here, and tells the number of the item chosen. An item's
 // hint stands in a column of its own, which is no part of its name: a key's hint is told as the
-// item's key shortcut.
+// item's key shortcut, any other ("4700 ohm E24") as its description.
 // The keys, as the WAI-ARIA menu button example has them: Down and Up move round, Home and End
 // go to the ends, Right opens a submenu and Left closes it, Enter and Space choose, a letter
 // chooses by its access key, Escape closes, and so do Tab and a click elsewhere; a key held with
@@ -76,6 +76,7 @@ const menus = (() => {
         row.setAttribute('role', 'menuitem');
       }
       if (item.keys) row.setAttribute('aria-keyshortcuts', item.keys);
+      else if (item.hint) row.setAttribute('aria-description', item.hint);
       if (item.colour) {
         const swatch = element('span', 'swatch');
         swatch.style.backgroundColor = item.colour;

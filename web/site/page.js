@@ -111,17 +111,39 @@ function Frame(entry) {
   return { element: frame };
 }
 
-// A label: a prompt is the label element of the field it names; a read-back a live region.
+// A label: a prompt is the label element of the field it names; a read-back a live region,
+// named by its caption, that holds its note after the caption, out of sight, so that the region
+// announces both; its tooltip and description say the note too.
 function Label(entry) {
   const label = element(entry.labelFor ? 'label' : 'span', 'label');
   if (entry.labelFor) label.htmlFor = entry.labelFor;
-  if (entry.live) label.setAttribute('role', 'status');
   described(label, entry);
-  label.textContent = entry.text;
+  if (!entry.live) {
+    label.textContent = entry.text;
+    return {
+      element: label,
+      text(text) {
+        label.textContent = text;
+      },
+    };
+  }
+  label.setAttribute('role', 'status');
+  const caption = element('span');
+  caption.id = entry.name + '-caption';
+  caption.textContent = entry.text;
+  const note = element('span', 'note');
+  label.replaceChildren(caption, note);
+  label.setAttribute('aria-labelledby', caption.id);
   return {
     element: label,
     text(text) {
-      label.textContent = text;
+      caption.textContent = text;
+    },
+    note(toolTip, description) {
+      note.textContent = toolTip;
+      if (toolTip) label.title = toolTip;
+      else label.removeAttribute('title');
+      label.setAttribute('aria-description', description);
     },
   };
 }
@@ -336,6 +358,7 @@ const page = {
     for (const [name, value] of Object.entries(properties)) document.documentElement.style.setProperty(name, value);
   },
   text: (id, text) => widgets[id].text(text),
+  note: (id, toolTip, description) => widgets[id].note(toolTip, description),
   colour: (id, colour) => widgets[id].colour(colour),
   shown: (id, shown) => widgets[id].shown(shown),
   selected: (id, index) => widgets[id].selected(index),
