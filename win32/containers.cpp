@@ -30,7 +30,7 @@ void PageControl::create(HWND parent)
 void PageControl::place()
 {
     fitTabs(window());
-    Control::place();
+    ChildWindow::place();
 }
 
 void PageControl::fitTabs(HWND tabs) const
@@ -146,7 +146,7 @@ template <typename Each>
 void forEachChild(HWND frame, Each&& each)
 {
     for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (auto* control = dynamic_cast<Control*>(WindowObject::of(child)))
+        if (auto* control = dynamic_cast<ChildWindow*>(WindowObject::of(child)))
             each(*control);
 }
 
@@ -154,7 +154,7 @@ void forEachChild(HWND frame, Each&& each)
 
 void Frame::place()
 {
-    Control::place();
+    ChildWindow::place();
     if (!m_toolTip)
         return;
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
@@ -166,7 +166,7 @@ void Frame::place()
         SendMessageW(m_toolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     // Placed after the frame, at the places they are to take.
-    forEachChild(window(), [&](const Control& child) {
+    forEachChild(window(), [&](const ChildWindow& child) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.hwnd = window();
@@ -176,13 +176,13 @@ void Frame::place()
     });
 }
 
-void Frame::childToolTipChanged(const Control& child)
+void Frame::childToolTipChanged(const ChildWindow& child)
 {
     if (m_toolTip && m_toolsShown)
         setChildTool(child, true);
 }
 
-void Frame::setChildTool(const Control& child, bool shown)
+void Frame::setChildTool(const ChildWindow& child, bool shown)
 {
     // A child's tool is numbered by its window; a new text replaces the tool.
     TTTOOLINFOW tool{};
@@ -204,7 +204,7 @@ void Frame::setToolTip(bool shown)
     if (!m_toolTip)
         return;
     m_toolsShown = shown;
-    forEachChild(window(), [&](const Control& child) { setChildTool(child, shown); });
+    forEachChild(window(), [&](const ChildWindow& child) { setChildTool(child, shown); });
     const std::wstring text = widen(form::kBandToolTip);
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
         // The tooltip watches the frame's mouse messages itself, and keeps a copy of the text.

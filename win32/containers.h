@@ -2,7 +2,7 @@
 // The window's containers: the page control (the system's tab control, its tabs the pages'
 // captions), its pages and the skin's frames.
 
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 #include <functional>
 #include <vector>
@@ -14,9 +14,9 @@ inline constexpr wchar_t kFrameClass[] = L"Zerelvo.Frame";
 
 class Page;
 
-class PageControl final : public Control {
+class PageControl final : public ChildWindow {
 public:
-    using Control::Control;
+    using ChildWindow::ChildWindow;
     void create(HWND parent) override;
     void place() override;
 
@@ -83,7 +83,7 @@ public:
     // a frame without bands.
     HWND toolTip() const { return m_toolTip; }
     // What a child's toolTipText() says has changed.
-    void childToolTipChanged(const Control& child);
+    void childToolTipChanged(const ChildWindow& child);
 
     long accessibleRole() const override { return ROLE_SYSTEM_GROUPING; }
     std::optional<std::wstring> accessibleName() const override;
@@ -99,7 +99,7 @@ private:
     void setToolTip(bool shown);
     // The place of a child that says something, with what it says; none for a child that
     // says nothing.
-    void setChildTool(const Control& child, bool shown);
+    void setChildTool(const ChildWindow& child, bool shown);
     bool setCursor(LPARAM lParam);
 
     std::vector<const form::SettableBand*> m_bands; // those whose indicators lie in this frame

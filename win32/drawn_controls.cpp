@@ -21,7 +21,7 @@ void registerDrawn(HINSTANCE instance, const wchar_t* name)
 } // namespace
 
 Label::Label(const form::Entry& description, Context& context)
-    : win32::Control(description, context)
+    : win32::ChildWindow(description, context)
     , m_control(context.monitor, description.text)
     , m_text(widen(description.text))
     // A label sized to its text fits itself to the text it starts with.
@@ -40,7 +40,7 @@ void Label::create(HWND parent)
 
 RECT Label::intendedPlace() const
 {
-    const RECT described = win32::Control::intendedPlace();
+    const RECT described = win32::ChildWindow::intendedPlace();
     if (!m_fitted)
         return described;
     // Its text's size, at the described corner.
@@ -70,7 +70,7 @@ void Label::noteChanged()
 
 std::wstring Label::accessibleDescription() const
 {
-    return description().live ? widen(m_control.note().description()) : Control::accessibleDescription();
+    return description().live ? widen(m_control.note().description()) : ChildWindow::accessibleDescription();
 }
 
 std::wstring Label::toolTipText() const { return widen(m_control.note().toolTip()); }
@@ -120,7 +120,7 @@ void Picture::draw(HDC dc, const RECT& rect)
 std::optional<std::wstring> Picture::accessibleName() const { return widen(description().accessibleName); }
 
 Indicator::Indicator(const form::Entry& description, Context& context)
-    : win32::Control(description, context)
+    : win32::ChildWindow(description, context)
     , m_control(context.monitor)
 {
     m_control.onChanged = [this] { changed(); };

@@ -34,7 +34,7 @@ std::wstring clipboardText(HWND owner)
 } // namespace
 
 ValueField::ValueField(const form::Entry& description, Context& context)
-    : Control(description, context)
+    : ChildWindow(description, context)
     , m_control(context.monitor)
 {
     // A write of the band side. The edit tells the change (EN_CHANGE) before SetWindowText
@@ -65,7 +65,7 @@ void ValueField::create(HWND parent)
 void ValueField::place()
 {
     SetWindowFont(window(), font(), FALSE);
-    Control::place();
+    ChildWindow::place();
 }
 
 void ValueField::command(UINT code)

@@ -18,13 +18,13 @@
 // items, which sets that band's colour.
 
 #include "form/value_field_control.h"
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 #include <functional>
 
 namespace win32 {
 
-class ValueField final : public Control {
+class ValueField final : public ChildWindow {
 public:
     ValueField(const form::Entry& description, Context& context);
     void create(HWND parent) override;

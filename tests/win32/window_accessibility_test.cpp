@@ -163,7 +163,7 @@ TEST_F(WindowTest, EveryControlIsHeardAsItShows)
 {
     for (const form::Entry& c : form::controls()) {
         SCOPED_TRACE(std::string(c.name));
-        Control* made = form->control(c.name);
+        ChildWindow* made = form->control(c.name);
         if (!made)
             continue;
         const Heard heard = hear(made->window());
@@ -293,7 +293,7 @@ TEST_F(WindowTest, TheTreeHoldsTheControlsAndNoModelField)
     root->Release();
     std::set<HWND> described;
     for (const form::Entry& c : form::controls())
-        if (Control* made = form->control(c.name))
+        if (ChildWindow* made = form->control(c.name))
             described.insert(made->window());
     EXPECT_EQ(found, described);
     // Nothing in it says what a model field holds.

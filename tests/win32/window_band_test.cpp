@@ -43,7 +43,7 @@ std::wstring toleranceOf(std::string_view colourName)
 
 class BandTest : public WindowTest {
 protected:
-    Control& indicator(std::string_view name) const { return *form->control(name); }
+    ChildWindow& indicator(std::string_view name) const { return *form->control(name); }
     Frame& frameOf(std::string_view indicatorName) const
     {
         return dynamic_cast<Frame&>(*WindowObject::of(GetParent(indicator(indicatorName).window())));
