@@ -45,7 +45,8 @@ inline constexpr Font kFrameFont{"Arial", 14, true};          // the band pages'
 inline constexpr Font kTabFont{"Arial", -15, true};           // tab captions, and the credit line
 inline constexpr Font kNoticeFont{"MS Sans Serif", -8};
 inline constexpr Font kLinkFont{"MS Sans Serif", -13, true, true};
-inline constexpr Font kNameFrameFont{"Arial", 14}; // the frame of the computer's name
+inline constexpr Font kNameFrameFont{"Arial", 14};     // the frame of the computer's name
+inline constexpr Font kCaptionFont{"Arial", 14, true}; // the window's caption in its title bar
 
 // The height of a font's characters in pixels at 96 dpi: a cell height becomes the
 // characters' height through the cell of Arial and its look-alikes, 1.117 em (ascent plus
@@ -133,6 +134,9 @@ inline constexpr std::string_view kCaption = "Zerelvo 4 Bant ve 5 Bant için ( -
 // The application's title: the program's name outside its title bar (task bar, error box).
 // It does not scroll.
 inline constexpr std::string_view kApplicationTitle = "Zerelvo v" ZERELVO_VERSION;
+// A page's line when a new build of it is waiting, and the button that reloads into it.
+inline constexpr std::string_view kNewVersion = "Zerelvo'nun yeni bir sürümü hazır.";
+inline constexpr std::string_view kNewVersionButton = "Yeniden Yükle";
 inline constexpr std::string_view kCreditLine = "Kelmorantiso, 2026";
 inline constexpr std::string_view kWebPage = "https://zerelvo.example/";
 inline constexpr band::Colour kLinkColour = band::rgb(0, 0, 255);
