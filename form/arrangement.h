@@ -33,6 +33,9 @@ inline constexpr int kWindowMargin = 8;
 // to it rather than scrolled across.
 inline constexpr int kColumnWidth = 320;
 inline constexpr double kColumnMostScale = 1.5;
+// A page's pictures are drawn for their arrangement's most scale on a screen of this many device
+// pixels a CSS pixel (resources/tools), so that they stay sharp up to it.
+inline constexpr int kPictureDevicePixels = 3;
 // The least size of a control a finger taps in the column arrangement, each way.
 inline constexpr int kTargetSize = 44;
 
