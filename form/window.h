@@ -109,6 +109,8 @@ std::span<const Entry> controls();
 std::vector<const Entry*> creationOrder();
 // The control of that name; nullptr when there is none.
 const Entry* find(std::string_view name);
+// The prompt that names the control (its labelFor); nullptr when none does.
+const Entry* promptOf(std::string_view control);
 
 struct TimerSpec {
     std::string_view name;
