@@ -20,6 +20,33 @@ std::string cssColour(band::Colour colour)
     return css;
 }
 
+namespace {
+
+// An arrangement's lengths by the names of their custom properties.
+Json lengths(const form::Lengths& lengths)
+{
+    struct Length {
+        const char* name;
+        int form::Lengths::*member;
+    };
+    using L = form::Lengths;
+    static constexpr Length kLengths[] = {
+        {"--caption-height", &L::captionHeight},  {"--tab-height", &L::tabHeight},
+        {"--tab-padding", &L::tabPadding},        {"--strip-height", &L::stripHeight},
+        {"--title-margin", &L::titleMargin},      {"--line-width", &L::lineWidth},
+        {"--field-padding", &L::fieldPadding},    {"--menu-min-width", &L::menuMinWidth},
+        {"--menu-padding", &L::menuPadding},      {"--menu-item-height", &L::menuItemHeight},
+        {"--menu-item-sides", &L::menuItemSides}, {"--menu-item-gap", &L::menuItemGap},
+        {"--swatch-size", &L::swatchSize},        {"--button-height", &L::buttonHeight},
+    };
+    Json json = Json::object();
+    for (const Length& l : kLengths)
+        json.set(l.name, lengths.*l.member);
+    return json;
+}
+
+} // namespace
+
 void applySkin()
 {
     namespace skin = form::skin;
@@ -49,7 +76,6 @@ void applySkin()
     // Each arrangement's lengths in its own pixels, which the page scales.
     Json arrangements = Json::array();
     for (const form::Arrangement arrangement : {form::Arrangement::Window, form::Arrangement::Column}) {
-        const form::Lengths l = form::lengths(arrangement);
         const bool window = arrangement == form::Arrangement::Window;
         arrangements.push(Json::object()
                               .set("width", window ? form::kClientWidth : form::kColumnWidth)
@@ -57,21 +83,7 @@ void applySkin()
                               .set("margin", window ? form::kWindowMargin : 0)
                               .set("font", font(form::windowFont(arrangement)))
                               .set("captionFont", font(form::captionFont(arrangement)))
-                              .set("lengths", Json::object()
-                                                  .set("--caption-height", l.captionHeight)
-                                                  .set("--tab-height", l.tabHeight)
-                                                  .set("--tab-padding", l.tabPadding)
-                                                  .set("--strip-height", l.stripHeight)
-                                                  .set("--title-margin", l.titleMargin)
-                                                  .set("--line-width", l.lineWidth)
-                                                  .set("--field-padding", l.fieldPadding)
-                                                  .set("--menu-min-width", l.menuMinWidth)
-                                                  .set("--menu-padding", l.menuPadding)
-                                                  .set("--menu-item-height", l.menuItemHeight)
-                                                  .set("--menu-item-sides", l.menuItemSides)
-                                                  .set("--menu-item-gap", l.menuItemGap)
-                                                  .set("--swatch-size", l.swatchSize)
-                                                  .set("--button-height", l.buttonHeight)));
+                              .set("lengths", lengths(form::lengths(arrangement))));
     }
     page::skin(Json::object()
                    .set("colours", colours)

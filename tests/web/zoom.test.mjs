@@ -2,7 +2,8 @@
 // screen of more device pixels a CSS pixel) at 200 % and 400 % of a laptop's screen, a minimum
 // font size of 18 pixels, and WCAG 1.4.12's text spacing; and an on-screen keyboard, which
 // leaves the text as large as it was. Through all of it the texts grow (or stay), no control
-// lies on another, none leaves the screen's width and no text runs out of its box.
+// lies on another, none leaves the screen's width and no text runs out of its box; and a
+// pinch still zooms.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -32,15 +33,16 @@ async function survey(page, name) {
   return found;
 }
 
-describe('zoom', () => {
-  let session;
-  before(async () => {
-    session = await start();
-  });
-  after(async () => {
-    await session?.stop();
-  });
+// A browser as it comes, for the zoom, the keyboard and the text spacing.
+let session;
+before(async () => {
+  session = await start();
+});
+after(async () => {
+  await session?.stop();
+});
 
+describe('zoom', () => {
   // The laptop's screen at each zoom: its CSS pixels fewer, its device pixels as many.
   const { width, height } = devices.laptop;
   const zooms = [
@@ -61,6 +63,14 @@ describe('zoom', () => {
     }
   });
 
+  test('pinch-zoom stays allowed', async () => {
+    await session.withPage(async (page) => {
+      const viewport = await page.evaluate(() => document.querySelector('meta[name=viewport]').content);
+      // Neither refused nor limited by the page.
+      assert.doesNotMatch(viewport, /user-scalable\s*=\s*(no|0)|maximum-scale/, viewport);
+    }, { viewport: devices.phone });
+  });
+
   test('an on-screen keyboard leaves the text as large as it was', async () => {
     const turned = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
     await session.withPage(async (page) => {
@@ -77,16 +87,17 @@ describe('zoom', () => {
 });
 
 describe('a minimum font size of 18 pixels', () => {
-  let session;
+  // A browser of its own, its user's setting in its profile.
+  let larger;
   before(async () => {
-    session = await start({ preferences: { webkit: { webprefs: { minimum_font_size: 18 } } } });
+    larger = await start({ preferences: { webkit: { webprefs: { minimum_font_size: 18 } } } });
   });
   after(async () => {
-    await session?.stop();
+    await larger?.stop();
   });
   for (const [name, viewport] of [['phone', devices.phone], ['laptop', devices.laptop]]) {
     test(`${name}: no text below 18 pixels, and none on another or out of its box`, async () => {
-      await session.withPage(async (page) => {
+      await larger.withPage(async (page) => {
         const found = await survey(page, `minimum-font-${name}`);
         const small = (await parts(page)).filter((part) => part.text.trim() && part.fontSize < 18);
         assert.deepEqual(small.map((part) => part.name), []);
@@ -96,15 +107,7 @@ describe('a minimum font size of 18 pixels', () => {
   }
 });
 
-describe("WCAG 1.4.12's text spacing", () => {
-  let session;
-  before(async () => {
-    session = await start();
-  });
-  after(async () => {
-    await session?.stop();
-  });
-  // The spacing a user's style sheet may ask for: lines 1.5 apart, paragraphs 2 apart, letters
+describe("WCAG 1.4.12's text spacing", () => {  // The spacing a user's style sheet may ask for: lines 1.5 apart, paragraphs 2 apart, letters
   // 0.12 and words 0.16 of the font's size further apart.
   const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
   for (const [name, viewport] of [['phone', devices.phone], ['laptop', devices.laptop], ['wide', devices.wide]]) {
