@@ -17,6 +17,7 @@
 //   CHROMIUM                  the browser, /usr/bin/chromium by default
 //   ZERELVO_WEB_DEVICE        the screen every page opens on, one of `devices` (default: desktop)
 //   ZERELVO_WEB_SCREENSHOTS   the folder a test puts its screenshots in, for a person to look at
+//   ZERELVO_WEB_LOCALE        the browser's locale (LC_ALL, and its language), C.UTF-8 by default
 
 import assert from 'node:assert/strict';
 import { constants, createReadStream } from 'node:fs';
@@ -30,6 +31,9 @@ export const siteDir = resolve(process.env.ZERELVO_WEB_SITE_DIR || 'site');
 export const testDir = resolve(process.env.ZERELVO_WEB_TEST_DIR || 'web-test-work');
 const modulesDir = resolve(process.env.ZERELVO_WEB_NODE_MODULES || testDir);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const locale = process.env.ZERELVO_WEB_LOCALE || 'C.UTF-8';
+// Its language, as a browser names it ("tr-TR"); none for the C locale.
+const language = /^([a-z]{2})_([A-Z]{2})/.exec(locale)?.slice(1).join('-');
 
 // Loaded from the build folder's node_modules, where the lock file installed it; ES modules do
 // not look in NODE_PATH.
@@ -205,6 +209,7 @@ function browserArgs(profile, { features = [], url } = {}) {
     '--window-size=800,600',
     `--user-data-dir=${profile}`,
   ];
+  if (language) args.push(`--lang=${language}`, `--accept-lang=${language},${language.slice(0, 2)}`);
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium's sandbox refuses root
   if (url) args.push(url);
   return args;
@@ -239,8 +244,8 @@ export async function launch(options_ = {}) {
     XDG_CONFIG_HOME: join(home, '.config'),
     XDG_CACHE_HOME: join(home, '.cache'),
     XDG_DATA_HOME: join(home, '.local', 'share'),
-    LC_ALL: 'C.UTF-8',
-    LANG: 'C.UTF-8',
+    LC_ALL: locale,
+    LANG: locale,
     TZ: 'UTC',
   };
   delete env.DISPLAY;
@@ -333,6 +338,8 @@ export async function start(options = {}) {
       watchWorkers(context, record);
       const page = await context.newPage();
       if (viewport) await page.setViewport(viewport);
+      // The script's locale too (toLocaleLowerCase, Intl), for as long as the page is open.
+      if (language) await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: language });
       watchPage(page, record);
       page.record = record;
       page.context_ = context;
