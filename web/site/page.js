@@ -238,38 +238,44 @@ function Selector(entry) {
   };
 }
 
-// A picture: its arrangement's file (its ground transparent), decoded once, drawn at the pixels
-// the screen gives its place. A resistor picture answers a press at a band's place: a hand over
-// one under the mouse, the band's menu on a click or a tap (a finger finds the nearest band).
+// A picture: its arrangement's file (its ground transparent), drawn at the pixels the screen
+// gives its place, and decoded again only when those change (the decoded pictures, drawn for
+// the largest screens, weigh more than the canvases they are drawn into). A resistor picture
+// answers a press at a band's place: a hand over one under the mouse, the band's menu on a
+// click or a tap (a finger finds the nearest band).
 const pictures = [];
 function Picture(entry) {
   const canvas = element('canvas', 'picture');
   canvas.setAttribute('role', 'img');
   described(canvas, entry);
-  const images = new Map(); // by file: the decoded image, once it is
+  let drawn = ''; // the file and the size drawn, or being drawn
   const draw = () => {
     const file = arrangement === COLUMN ? entry.columnFile : entry.file;
-    const image = images.get(file);
-    if (image === undefined) {
-      images.set(file, null);
-      const loading = new Image();
-      loading.src = file;
-      loading.decode().then(() => {
-        images.set(file, loading);
-        draw();
-      }, () => images.delete(file));
-      return;
-    }
     // Its place's size, whether its page is in front or not.
     const size = arrangement === COLUMN ? entry.column : entry.rect;
     const ratio = window.devicePixelRatio * scale;
-    canvas.width = Math.round(size.width * ratio);
-    canvas.height = Math.round(size.height * ratio);
-    if (!image) return;
-    const context = canvas.getContext('2d');
-    context.imageSmoothingQuality = 'high';
-    if (entry.stretch) context.drawImage(image, 0, 0, canvas.width, canvas.height);
-    else context.drawImage(image, 0, 0, (image.width / entry.pixels) * ratio, (image.height / entry.pixels) * ratio);
+    const [width, height] = [Math.round(size.width * ratio), Math.round(size.height * ratio)];
+    const asked = `${file} ${width} ${height}`;
+    if (asked === drawn) return;
+    drawn = asked;
+    // Decoded straight to the size drawn, and let go once drawn.
+    const [drawnWidth, drawnHeight] = entry.stretch ? [width, height] : [null, null];
+    fetch(file)
+      .then((response) => response.blob())
+      .then((blob) => createImageBitmap(blob, drawnWidth ? { resizeWidth: drawnWidth, resizeHeight: drawnHeight, resizeQuality: 'high' } : {}))
+      .then((image) => {
+        if (drawn !== asked) return image.close(); // another size asked for since
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext('2d');
+        context.imageSmoothingQuality = 'high';
+        if (entry.stretch) context.drawImage(image, 0, 0);
+        else context.drawImage(image, 0, 0, (image.width / entry.pixels) * ratio, (image.height / entry.pixels) * ratio);
+        image.close();
+      })
+      .catch(() => {
+        if (drawn === asked) drawn = '';
+      });
   };
   pictures.push(draw);
   if (entry.stretch) {
