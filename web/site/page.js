@@ -574,8 +574,8 @@ function textsFit() {
   for (const page of hidden) page.hidden = false;
   try {
     const overflows = (box) => box.scrollWidth > box.clientWidth + 1 || box.scrollHeight > box.clientHeight + 1;
-    const boxes = windowBox.element.querySelectorAll('.frame > .caption, .tab, .label, .link');
-    for (const box of boxes) if (box.clientWidth > 0 && overflows(box)) return false;
+    const texts = windowBox.element.querySelectorAll('.frame > .caption, .tab, .label, .link');
+    for (const box of texts) if (box.clientWidth > 0 && overflows(box)) return false;
     const strip = windowBox.element.querySelector('.tabs');
     if (strip && strip.scrollWidth > strip.parentElement.clientWidth + 1) return false;
     // Siblings apart in the description stay apart, and inside their parent.
@@ -583,14 +583,14 @@ function textsFit() {
     const inside = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
     const designed = ({ rect: r }) => ({ left: r.left, top: r.top, right: r.left + r.width, bottom: r.top + r.height });
     const shown = widgets.filter((widget) => widget && widget.entry.kind !== 'Page' && widget.entry.parent >= 0 && !widget.element.hidden);
+    const boxes = new Map(widgets.filter(Boolean).map((widget) => [widget, widget.element.getBoundingClientRect()]));
     for (const widget of shown) {
-      const parent = widgets[widget.entry.parent].element.getBoundingClientRect();
-      if (widget.entry.kind !== 'Indicator' && !inside(widget.element.getBoundingClientRect(), parent)) return false;
+      if (widget.entry.kind !== 'Indicator' && !inside(boxes.get(widget), boxes.get(widgets[widget.entry.parent]))) return false;
     }
     for (const [i, a] of shown.entries()) {
       for (const b of shown.slice(i + 1)) {
         if (a.entry.parent !== b.entry.parent || meets(designed(a.entry), designed(b.entry))) continue;
-        if (meets(a.element.getBoundingClientRect(), b.element.getBoundingClientRect())) return false;
+        if (meets(boxes.get(a), boxes.get(b))) return false;
       }
     }
     return true;
