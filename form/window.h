@@ -52,7 +52,8 @@ inline constexpr Font kFrameFont{"Arial", 14, true};          // the band pages'
 inline constexpr Font kTabFont{"Arial", -15, true};           // tab captions, and the credit line
 inline constexpr Font kNoticeFont{"MS Sans Serif", -8};
 inline constexpr Font kLinkFont{"MS Sans Serif", -13, true, true};
-inline constexpr Font kNameFrameFont{"Arial", 14}; // the frame of the computer's name
+inline constexpr Font kNameFrameFont{"Arial", 14};     // the frame of the computer's name
+inline constexpr Font kCaptionFont{"Arial", 14, true}; // the window's caption in its title bar
 
 // The height of a font's characters in pixels at 96 dpi: a cell height becomes the
 // characters' height through the cell of Arial and its look-alikes, 1.117 em (ascent plus
@@ -115,6 +116,8 @@ std::span<const Entry> controls();
 std::vector<const Entry*> creationOrder();
 // The control of that name; nullptr when there is none.
 const Entry* find(std::string_view name);
+// The prompt that names the control (its labelFor); nullptr when none does.
+const Entry* promptOf(std::string_view control);
 
 struct TimerSpec {
     std::string_view name;
@@ -143,6 +146,9 @@ inline constexpr std::string_view kApplicationTitle = "Zerelvo v" ZERELVO_VERSIO
 // What a band page's read-back is, for assistive technology: its description while it shows
 // no value (form/series_texts.h adds what it says of the value).
 inline constexpr std::string_view kReadBackDescription = "Renklerden okunan değer";
+// A page's line when a new build of it is waiting, and the button that reloads into it.
+inline constexpr std::string_view kNewVersion = "Zerelvo'nun yeni bir sürümü hazır.";
+inline constexpr std::string_view kNewVersionButton = "Yeniden Yükle";
 inline constexpr std::string_view kCreditLine = "Kelmorantiso, 2026";
 inline constexpr std::string_view kWebPage = "https://zerelvo.example/";
 inline constexpr band::Colour kLinkColour = band::rgb(0, 0, 255);

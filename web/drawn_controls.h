@@ -27,8 +27,9 @@ private:
     form::LabelControl m_control;
 };
 
-// A picture, drawn by the page from its file, its ground made transparent by the program
-// (form::skin::clearGround); the resistor stretched to its place, the signature unscaled.
+// A picture, drawn by the page from its file for the arrangement shown, its ground transparent
+// (form::skin::clearGround, applied as the file was drawn); the resistor stretched to its place,
+// the signature unscaled.
 class Picture final : public Element {
 public:
     static constexpr form::Kind kKind = form::Kind::Picture;

@@ -43,8 +43,11 @@ EM_JS(void, pageMenu, (int anchor, const char* json, std::size_t bytes), {
 EM_JS(void, pageCloseMenu, (), {
     page.closeMenu();
 });
-EM_JS(void, pageTitle, (const char* title, std::size_t bytes), {
-    page.title(UTF8ToString(title, bytes));
+EM_JS(void, pageCaption, (const char* caption, std::size_t bytes), {
+    page.caption(UTF8ToString(caption, bytes));
+});
+EM_JS(void, pageNewVersion, (const char* text, std::size_t textBytes, const char* button, std::size_t buttonBytes), {
+    page.newVersion(UTF8ToString(text, textBytes), UTF8ToString(button, buttonBytes));
 });
 EM_JS(void, pageErrorBox, (const char* title, std::size_t titleBytes, const char* text, std::size_t textBytes,
                            const char* button, std::size_t buttonBytes), {
@@ -104,7 +107,12 @@ void menu(int anchor, const Json& menu)
 
 void closeMenu() { pageCloseMenu(); }
 
-void title(std::string_view title) { pageTitle(title.data(), title.size()); }
+void caption(std::string_view caption) { pageCaption(caption.data(), caption.size()); }
+
+void newVersion(std::string_view text, std::string_view button)
+{
+    pageNewVersion(text.data(), text.size(), button.data(), button.size());
+}
 
 void errorBox(std::string_view title, std::string_view text, std::string_view button)
 {

@@ -163,6 +163,19 @@ TEST(WindowDescription, ParentsComeFirstAndNamesOnce)
     }
 }
 
+TEST(WindowDescription, AControlsPromptNamesIt)
+{
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"Edit1", "bsSkinStdLabel1"}, {"ComboBox1", "bsSkinStdLabel2"},
+        {"ohm2", "bsSkinStdLabel4"},  {"Combobox2", "bsSkinStdLabel5"},
+        {"Panel1", nullptr},          {"", nullptr},
+    };
+    for (const auto& [control, prompt] : cases) {
+        const Entry* found = promptOf(control);
+        EXPECT_EQ(found ? found->name : std::string_view(), prompt ? prompt : "") << control;
+    }
+}
+
 TEST(WindowDescription, IndicatorsStandOverThePictureAboveIt)
 {
     // Later siblings lie above earlier ones: every indicator comes after its page's picture.
