@@ -220,7 +220,11 @@ export async function serve(root = siteDir, extra = {}) {
 // Chromium's switches: headless, no GPU, none of the browser's own traffic (updates, sync,
 // field trials, QUIC), and every host but the loopback address made unknown, so that a request
 // to another host fails here instead of leaving the machine (it is still seen and failed on).
-function browserArgs(profile, { features = [], url } = {}) {
+// The address bar's popups are off: headless Chromium draws its whole window unseen, and made
+// them ready in a renderer of their own for every browser context, which cost more processor
+// time than a case's page (0.5 s a context). The first tab is blank rather than the new tab
+// page, which is drawn for nobody.
+function browserArgs(profile, { features = [], url = 'about:blank' } = {}) {
   const args = [
     '--headless',
     '--disable-gpu',
@@ -232,7 +236,16 @@ function browserArgs(profile, { features = [], url } = {}) {
     '--disable-sync',
     '--disable-breakpad',
     '--disable-domain-reliability',
-    `--disable-features=${['Translate', 'MediaRouter', 'OptimizationHints', 'AutofillServerCommunication', 'InterestFeedContentSuggestions', ...features].join(',')}`,
+    `--disable-features=${[
+      'Translate',
+      'MediaRouter',
+      'OptimizationHints',
+      'AutofillServerCommunication',
+      'InterestFeedContentSuggestions',
+      'WebUIOmniboxPopup',
+      'WebUIOmniboxAimPopup',
+      ...features,
+    ].join(',')}`,
     '--metrics-recording-only',
     '--password-store=basic',
     '--use-mock-keychain',
@@ -242,13 +255,13 @@ function browserArgs(profile, { features = [], url } = {}) {
   ];
   if (language) args.push(`--lang=${language}`, `--accept-lang=${language},${language.slice(0, 2)}`);
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium's sandbox refuses root
-  if (url) args.push(url);
+  args.push(url);
   return args;
 }
 
 // Starts Chromium on a fresh profile in the build folder. Its HOME, TMPDIR and XDG folders are
 // there too, so that nothing it writes lands outside the build folder. options: features, more
-// of Chromium's features to switch off; url, the first tab's address; preferences, the
+// of Chromium's features to switch off; url, the first tab's address (blank); preferences, the
 // profile's settings as a user would have set them ({ webkit: { webprefs: ... } }).
 export async function launch(options_ = {}) {
   await access(chromium, constants.X_OK).catch(() => {
