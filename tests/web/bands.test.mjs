@@ -212,7 +212,7 @@ describe('choosing colours with the mouse', () => {
   // Shown bands by their buttons, hidden ones on the picture.
   for (const typed of ['47', '']) {
     test(`four: a click on the band whose menu is open closes it${typed ? '' : ', the band hidden'}`, async () => {
-      await session.withPage(async (page) => {
+      await cases.withPage(async (page) => {
         const window = await Window.of(page);
         if (typed) await typeValue(window, typed, 4);
         await openBand(window, four, 2, { picture: !typed });
@@ -364,7 +364,7 @@ describe('the settable bands as a new user tries them', () => {
   }
 
   test("a band menu goes with its page, and a key then chooses nothing for the page no longer shown", async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.show(five);
       await typeValue(window, '47991234', 5);
@@ -393,7 +393,7 @@ describe('the settable bands as a new user tries them', () => {
   });
 
   test("the field's band submenu opens on the colour the band shows; after a choice the caret stands at the end", async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();
       await window.type('4700');
@@ -413,7 +413,7 @@ describe('the settable bands as a new user tries them', () => {
   });
 
   test('a band choice is one undo step, as a paste is', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await typeValue(window, '47', 4);
       const menu = await openBand(window, four, 1);
@@ -463,7 +463,7 @@ describe('the settable bands as a new user tries them', () => {
   ];
   for (const row of emptied) {
     test(`${row.name}: the band menu starts from every band black`, async () => {
-      await session.withPage(async (page) => {
+      await cases.withPage(async (page) => {
         const window = await Window.of(page);
         await typeValue(window, row.typed, 4);
         await row.empty(window);
@@ -481,7 +481,7 @@ describe('the settable bands as a new user tries them', () => {
 // and with Shift only a letter (its access key) and Tab.
 describe('keys held with another', () => {
   test("Ctrl, Alt and the Windows key make no key of a band's button or of its menu", async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       await typeValue(window, '47', 4);
       await window.ax.focus((await window.bandButtons())[2]);

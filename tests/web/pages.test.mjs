@@ -154,7 +154,7 @@ describe('page switching', () => {
 const caption = 'Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ';
 describe('titles', () => {
   test('the caption strip turns by one character a tick; the title stands', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       const rotations = new Set([...caption].map((_, i) => caption.slice(i) + caption.slice(0, i)));
       let last = await until(async () => (rotations.has(await window.caption()) ? window.caption() : undefined), 'the caption in its strip');
@@ -179,7 +179,7 @@ describe('titles', () => {
   });
 
   test('with less motion asked for, the caption stands still', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
       const window = await Window.of(page);
       await settles(() => window.caption(), caption, 'the caption as it first came');

@@ -35,11 +35,17 @@ async function survey(page, name) {
 
 // A browser as it comes, for the zoom, the keyboard and the text spacing.
 let session;
+let cases; // one browser context, a fresh page for each case
 before(async () => {
   session = await start();
+  cases = await session.context();
 });
 after(async () => {
-  await session?.stop();
+  try {
+    await cases?.close();
+  } finally {
+    await session?.stop();
+  }
 });
 
 describe('zoom', () => {
@@ -53,7 +59,7 @@ describe('zoom', () => {
   test('the page grows with the zoom up to the column at 320 pixels, and never scrolls across', async () => {
     let last = 0;
     for (const { zoom, arrangement } of zooms) {
-      await session.withPage(async (page) => {
+      await cases.withPage(async (page) => {
         const found = await survey(page, `zoom-${zoom * 100}`);
         assert.equal(found.arrangement, arrangement, `at ${zoom * 100} %`);
         const shown = found.prompt * zoom; // in device pixels
@@ -64,7 +70,7 @@ describe('zoom', () => {
   });
 
   test('pinch-zoom stays allowed', async () => {
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const viewport = await page.evaluate(() => document.querySelector('meta[name=viewport]').content);
       // Neither refused nor limited by the page.
       assert.doesNotMatch(viewport, /user-scalable\s*=\s*(no|0)|maximum-scale/, viewport);
@@ -73,7 +79,7 @@ describe('zoom', () => {
 
   test('an on-screen keyboard leaves the text as large as it was', async () => {
     const turned = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-    await session.withPage(async (page) => {
+    await cases.withPage(async (page) => {
       const window = await Window.of(page);
       const sizes = async () => (await parts(page)).map((part) => `${part.name}: ${part.fontSize}`);
       const without = await sizes();
@@ -89,15 +95,21 @@ describe('zoom', () => {
 describe('a minimum font size of 18 pixels', () => {
   // A browser of its own, its user's setting in its profile.
   let larger;
+  let largerCases;
   before(async () => {
     larger = await start({ preferences: { webkit: { webprefs: { minimum_font_size: 18 } } } });
+    largerCases = await larger.context();
   });
   after(async () => {
-    await larger?.stop();
+    try {
+      await largerCases?.close();
+    } finally {
+      await larger?.stop();
+    }
   });
   for (const [name, viewport] of [['phone', devices.phone], ['laptop', devices.laptop]]) {
     test(`${name}: no text below 18 pixels, and none on another or out of its box`, async () => {
-      await larger.withPage(async (page) => {
+      await largerCases.withPage(async (page) => {
         const found = await survey(page, `minimum-font-${name}`);
         const small = (await parts(page)).filter((part) => part.text.trim() && part.fontSize < 18);
         assert.deepEqual(small.map((part) => part.name), []);
@@ -112,7 +124,7 @@ describe("WCAG 1.4.12's text spacing", () => {  // The spacing a user's style sh
   const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
   for (const [name, viewport] of [['phone', devices.phone], ['laptop', devices.laptop], ['wide', devices.wide]]) {
     test(`${name}: no text on another or out of its box`, async () => {
-      await session.withPage(async (page) => {
+      await cases.withPage(async (page) => {
         // A user's style sheet, added after the page stands, as a bookmarklet adds it.
         await page.setBypassCSP(true);
         await page.reload({ waitUntil: 'load' });
