@@ -2,6 +2,9 @@
 // control, tab, caption strip and text) with their boxes, whether any lies on another or off the
 // screen's width, whether a text runs out of its box, the texts' sizes, and what a menu covers.
 
+import assert from 'node:assert/strict';
+import { inflateSync } from 'node:zlib';
+
 // The window's parts shown, each with its box, the text it shows, its font size, and whether it
 // is a field (value field or selector).
 export async function parts(page) {
@@ -135,37 +138,71 @@ export function contrast(a, b) {
 
 // How many pixels of the screen's box (in the page's CSS pixels) stand out of its ground, the
 // colour most of them have, with a contrast of 3 or more: text that shows is many, text drawn in
-// its ground's colour none. Read from a screenshot, decoded in a blank page of the same browser.
+// its ground's colour none. Read from a screenshot, decoded here rather than in a page of the
+// browser (a tab opened and closed for each would cost more than the rest of the count).
 export async function inkedPixels(page, box) {
-  const shot = await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height }, encoding: 'base64', captureBeyondViewport: false });
-  const blank = await page.browserContext().newPage();
-  try {
-    return await blank.evaluate(async (png) => {
-      const image = new Image();
-      image.src = `data:image/png;base64,${png}`;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const { data } = context.getImageData(0, 0, image.width, image.height);
-      const counts = new Map();
-      for (let i = 0; i < data.length; i += 4) {
-        const key = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-        counts.set(key, (counts.get(key) ?? 0) + 1);
-      }
-      const ground = [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0];
-      const luminance = (key) => [16, 8, 0].map((shift) => ((key >> shift) & 255) / 255)
-        .map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
-        .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0.05);
-      const lg = luminance(ground);
-      let inked = 0;
-      for (const [key, count] of counts) {
-        const l = luminance(key);
-        if (Math.max(l, lg) / Math.min(l, lg) >= 3) inked += count;
-      }
-      return inked;
-    }, shot);
-  } finally {
-    await blank.close();
+  const shot = await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height }, captureBeyondViewport: false, optimizeForSpeed: true });
+  const { width, height, channels, pixels } = decodePng(Buffer.from(shot));
+  const counts = new Map();
+  for (let i = 0; i < width * height * channels; i += channels) {
+    const key = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
+    counts.set(key, (counts.get(key) ?? 0) + 1);
   }
+  const ground = [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0];
+  const luminance = (key) => [16, 8, 0].map((shift) => ((key >> shift) & 255) / 255)
+    .map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+    .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0.05);
+  const lg = luminance(ground);
+  let inked = 0;
+  for (const [key, count] of counts) {
+    const l = luminance(key);
+    if (Math.max(l, lg) / Math.min(l, lg) >= 3) inked += count;
+  }
+  return inked;
+}
+
+// The pixels of a PNG as the browser's screenshots write it: 8 bits a channel, RGB or RGBA, not
+// interlaced. Gives { width, height, channels, pixels }, the rows one after another.
+export function decodePng(png) {
+  assert.equal(png.subarray(0, 8).toString('latin1'), '\x89PNG\r\n\x1a\n', 'a PNG');
+  let header;
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9], interlace: body[12] };
+    else if (type === 'IDAT') data.push(body);
+    else if (type === 'IEND') break;
+    at += 12 + length;
+  }
+  const { width, height, depth, colour, interlace } = header;
+  assert.ok(depth === 8 && (colour === 2 || colour === 6) && interlace === 0, `a PNG of 8-bit RGB or RGBA rows: ${JSON.stringify(header)}`);
+  const channels = colour === 6 ? 4 : 3;
+  const stride = width * channels;
+  const filtered = inflateSync(Buffer.concat(data));
+  assert.equal(filtered.length, height * (stride + 1), 'the PNG holds every row');
+  const pixels = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = filtered[y * (stride + 1)];
+    const row = filtered.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    const out = y * stride;
+    for (let x = 0; x < stride; ++x) {
+      const left = x >= channels ? pixels[out + x - channels] : 0;
+      const up = y > 0 ? pixels[out - stride + x] : 0;
+      const upLeft = y > 0 && x >= channels ? pixels[out - stride + x - channels] : 0;
+      let predicted;
+      if (filter === 0) predicted = 0;
+      else if (filter === 1) predicted = left;
+      else if (filter === 2) predicted = up;
+      else if (filter === 3) predicted = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - upLeft;
+        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
+        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      } else assert.fail(`a PNG row filter of 0 to 4, not ${filter}`);
+      pixels[out + x] = (row[x] + predicted) & 255;
+    }
+  }
+  return { width, height, channels, pixels };
 }
