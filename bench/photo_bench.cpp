@@ -1,0 +1,337 @@
+// How well and how fast the photo reader reads real photos: over a folder with a manifest.csv
+// (file, ..., bands, value_ohm, ...; bands in reading order, lowercase English, joined by
+// "-", or empty where only the value is known), per source folder and in all:
+//   - first: the share of photos whose first proposal is right (its colours the labelled
+//     bands, or its value the labelled value where only that is known);
+//   - top 3: the share whose right answer is among the first three proposals;
+//   - bands: the share of labelled bands the first proposal reads right, place by place (for
+//     a photo labelled by value alone, its two digit bands and multiplier band);
+//   - the median time of a reading beside one plain pass over the same pixels (a sum of
+//     every byte), and a confusion table of the colours.
+//
+// Usage: photo_bench [--folder DIR] [--skip SOURCE]... [--runs N] [--verbose]
+
+#include "tests/vision/json_lines.h"
+#include "tests/vision/photo_file.h"
+
+#include "band/colour_table.h"
+#include "vision/reader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::array<const char*, 12> kEnglish{"black", "brown",  "red",  "orange", "yellow", "green",
+                                               "blue",  "violet", "grey", "white",  "gold",   "silver"};
+
+int colourIndex(const std::string& english)
+{
+    for (std::size_t i = 0; i < kEnglish.size(); ++i)
+        if (english == kEnglish[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+int indexOf(const band::BandColour* colour) { return static_cast<int>(colour - band::colourTable().data()); }
+
+std::vector<std::string> csvFields(const QString& line)
+{
+    std::vector<std::string> fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.push_back(field.toStdString());
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(field.toStdString());
+    return fields;
+}
+
+// "0.68" -> 68 x 10^-2.
+band::Decimal decimalOf(const std::string& text)
+{
+    band::Decimal value;
+    bool fraction = false;
+    for (const char c : text) {
+        if (c == '.') {
+            fraction = true;
+        } else if (c >= '0' && c <= '9') {
+            value.significand = value.significand * 10 + (c - '0');
+            if (fraction)
+                --value.exponent;
+        }
+    }
+    return value;
+}
+
+// The digit and multiplier bands of a value on a four-band part; nothing when it has more
+// than two significant digits or a multiplier the table lacks.
+std::optional<std::vector<int>> fourBandDigits(band::Decimal value)
+{
+    value = band::normalised(value);
+    while (value.significand < 10 && value.significand > 0) {
+        value.significand *= 10;
+        --value.exponent;
+    }
+    if (value.significand > 99 || value.exponent < -2 || value.exponent > 6)
+        return std::nullopt;
+    return std::vector<int>{static_cast<int>(value.significand / 10),
+                            static_cast<int>(value.significand % 10),
+                            value.exponent + 2 <= 1 ? 11 - (value.exponent + 2) : value.exponent};
+}
+
+struct Photo {
+    std::string file;
+    std::string source;
+    std::vector<int> bands; // empty: value alone
+    band::Decimal value;
+};
+
+struct Tally {
+    int photos = 0;
+    int first = 0;
+    int topThree = 0;
+    int bands = 0;
+    int bandsRight = 0;
+    int found = 0;
+    std::vector<double> readMs;
+    std::vector<double> passMs;
+};
+
+bool right(const vision::Proposal& p, const Photo& photo)
+{
+    if (!photo.bands.empty()) {
+        if (p.bands.size() != photo.bands.size())
+            return false;
+        for (std::size_t i = 0; i < p.bands.size(); ++i)
+            if (indexOf(p.bands[i].colour) != photo.bands[i])
+                return false;
+        return true;
+    }
+    return p.value == photo.value;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::string percent(int part, int whole)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%5.1f %%", whole ? 100.0 * part / whole : 0.0);
+    return text;
+}
+
+void printRow(const std::string& name, const Tally& t)
+{
+    std::printf("| %-26s | %6d | %9s | %9s | %9s | %8.1f ms | %8.2f ms |\n", name.c_str(), t.photos,
+                percent(t.first, t.photos).c_str(), percent(t.topThree, t.photos).c_str(),
+                percent(t.bandsRight, t.bands).c_str(), median(t.readMs), median(t.passMs));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList args = application.arguments().mid(1);
+    QString folder = QStringLiteral(ZERELVO_PHOTOS);
+    std::vector<std::string> skipped;
+    int runs = 3;
+    bool verbose = false;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--folder" && i + 1 < args.size())
+            folder = args[++i];
+        else if (args[i] == "--skip" && i + 1 < args.size())
+            skipped.push_back(args[++i].toStdString());
+        else if (args[i] == "--runs" && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else if (args[i] == "--verbose")
+            verbose = true;
+        else {
+            std::fputs("usage: photo_bench [--folder DIR] [--skip SOURCE]... [--runs N] [--verbose]\n",
+                       stderr);
+            return 2;
+        }
+    }
+    QFile manifest(QDir(folder).filePath("manifest.csv"));
+    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "photo_bench: no manifest.csv in %s\n", qPrintable(folder));
+        return 1;
+    }
+    QTextStream in(&manifest);
+    const std::vector<std::string> header = csvFields(in.readLine());
+    const auto column = [&](const char* name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    const std::size_t fileColumn = column("file"), bandsColumn = column("bands"),
+                      valueColumn = column("value_ohm");
+    std::vector<Photo> photos;
+    while (!in.atEnd()) {
+        const std::vector<std::string> fields = csvFields(in.readLine());
+        if (fields.size() <= std::max({fileColumn, bandsColumn, valueColumn}))
+            continue;
+        Photo photo;
+        photo.file = fields[fileColumn];
+        photo.source = photo.file.substr(0, photo.file.find('/'));
+        if (std::find(skipped.begin(), skipped.end(), photo.source) != skipped.end())
+            continue;
+        std::string bands = fields[bandsColumn];
+        for (std::size_t start = 0; !bands.empty() && start <= bands.size();) {
+            const std::size_t end = std::min(bands.find('-', start), bands.size());
+            photo.bands.push_back(colourIndex(bands.substr(start, end - start)));
+            start = end + 1;
+        }
+        photo.value = decimalOf(fields[valueColumn]);
+        photos.push_back(photo);
+    }
+
+    std::map<std::string, Tally> tallies;
+    Tally all;
+    std::array<std::array<int, 12>, 12> confusion{};
+    std::array<int, 12> missed{}; // a labelled colour at a place the first proposal has not
+    for (const Photo& photo : photos) {
+        QString error;
+        const std::optional<QImage> image =
+            vision::testing::loadPhoto(QDir(folder).filePath(QString::fromStdString(photo.file)), error);
+        if (!image) {
+            std::fprintf(stderr, "photo_bench: %s: %s\n", photo.file.c_str(), qPrintable(error));
+            return 1;
+        }
+        const vision::Image view = vision::testing::viewOf(*image);
+        vision::Reading reading;
+        std::vector<double> readMs, passMs;
+        volatile unsigned sink = 0;
+        for (int r = 0; r < runs; ++r) {
+            const auto start = std::chrono::steady_clock::now();
+            reading = vision::readResistor(view);
+            const auto read = std::chrono::steady_clock::now();
+            unsigned sum = 0;
+            for (int y = 0; y < view.height; ++y) {
+                const std::uint8_t* line = view.pixels + y * view.stride;
+                for (int x = 0; x < 4 * view.width; ++x)
+                    sum += line[x];
+            }
+            sink = sink + sum;
+            const auto pass = std::chrono::steady_clock::now();
+            readMs.push_back(std::chrono::duration<double, std::milli>(read - start).count());
+            passMs.push_back(std::chrono::duration<double, std::milli>(pass - read).count());
+        }
+        Tally& tally = tallies[photo.source];
+        for (Tally* t : {&tally, &all}) {
+            ++t->photos;
+            t->readMs.push_back(median(readMs));
+            t->passMs.push_back(median(passMs));
+        }
+        const std::vector<vision::Proposal>& proposals = reading.proposals;
+        const bool first = !proposals.empty() && right(proposals[0], photo);
+        bool three = false;
+        for (std::size_t i = 0; i < proposals.size() && i < 3; ++i)
+            three = three || right(proposals[i], photo);
+        // Bands compared place by place.
+        std::vector<int> expected = photo.bands;
+        std::size_t compared = expected.size();
+        if (expected.empty())
+            if (const std::optional<std::vector<int>> digits = fourBandDigits(photo.value)) {
+                expected = *digits;
+                compared = 3;
+            }
+        int bandsRight = 0;
+        for (std::size_t i = 0; i < compared; ++i) {
+            const bool read = !proposals.empty() && proposals[0].bands.size() >= compared &&
+                              (photo.bands.empty() || proposals[0].bands.size() == compared);
+            if (read) {
+                const int got = indexOf(proposals[0].bands[i].colour);
+                ++confusion[static_cast<std::size_t>(expected[i])][static_cast<std::size_t>(got)];
+                bandsRight += got == expected[i];
+            } else {
+                ++missed[static_cast<std::size_t>(expected[i])];
+            }
+        }
+        for (Tally* t : {&tally, &all}) {
+            t->first += first;
+            t->topThree += three;
+            t->bands += static_cast<int>(compared);
+            t->bandsRight += bandsRight;
+            t->found += !proposals.empty();
+        }
+        if (verbose) {
+            std::string label;
+            for (const int b : photo.bands)
+                label += std::string(label.empty() ? "" : "-") + kEnglish[static_cast<std::size_t>(b)];
+            std::printf("%s %-40s label %-34s %s\n",
+                        first   ? "OK  "
+                        : three ? "TOP3"
+                                : "MISS",
+                        photo.file.c_str(),
+                        (label.empty() ? vision::testing::ohmText(photo.value) + " ohm" : label).c_str(),
+                        first ? "" : "");
+            for (std::size_t i = 0; i < proposals.size() && i < 3; ++i) {
+                std::string read;
+                for (const vision::BandReading& b : proposals[i].bands)
+                    read += std::string(read.empty() ? "" : "-") +
+                            kEnglish[static_cast<std::size_t>(indexOf(b.colour))];
+                std::printf("       %d. %-40s %s ohm  %.3f\n", static_cast<int>(i + 1), read.c_str(),
+                            vision::testing::ohmText(proposals[i].value).c_str(), proposals[i].score);
+            }
+        }
+    }
+
+    std::printf("| %-26s | %6s | %9s | %9s | %9s | %11s | %11s |\n", "photos", "count", "first", "top 3",
+                "bands", "reading", "plain pass");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(28, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(11, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(13, '-').c_str(), std::string(13, '-').c_str());
+    for (const auto& [source, tally] : tallies)
+        printRow(source, tally);
+    printRow("all", all);
+
+    std::printf("\nColours, labelled (rows) against read by the first proposal (columns); \"none\": "
+                "the first proposal has no band there, or none was made.\n\n|        |");
+    for (const char* c : kEnglish)
+        std::printf(" %6.6s |", c);
+    std::printf("   none |\n|--------|");
+    for (std::size_t i = 0; i <= kEnglish.size(); ++i)
+        std::printf("--------|");
+    std::printf("\n");
+    for (std::size_t i = 0; i < kEnglish.size(); ++i) {
+        std::printf("| %-6.6s |", kEnglish[i]);
+        for (std::size_t j = 0; j < kEnglish.size(); ++j)
+            std::printf(confusion[i][j] ? " %6d |" : "        |", confusion[i][j]);
+        std::printf(missed[i] ? " %6d |\n" : "        |\n", missed[i]);
+    }
+    return 0;
+}

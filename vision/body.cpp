@@ -1,0 +1,425 @@
+#include "vision/body.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+
+namespace vision {
+namespace {
+
+constexpr int kDetectionSize = 400; // finding the body needs no more pixels than this a side
+constexpr int kClusters = 6;
+constexpr double kBorder = 0.04; // the frame's edge: this share of each side
+
+std::vector<Lab> labsOf(const Raster& raster)
+{
+    std::vector<Lab> labs(raster.pixels.size());
+    std::transform(raster.pixels.begin(), raster.pixels.end(), labs.begin(),
+                   [](const Rgb& p) { return labOf(p); });
+    return labs;
+}
+
+int nearest(const std::vector<Lab>& centres, const Lab& colour)
+{
+    int best = 0;
+    double bestDistance = 1e300;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const double d = distance(colour, centres[i]);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+// k-means in Lab over a regular subsample, seeded by the farthest point each time from the
+// edge's mean colour: deterministic, and a small body colour gets a centre of its own.
+std::vector<Lab> clusters(const std::vector<Lab>& labs, const std::vector<Lab>& border)
+{
+    std::vector<Lab> sample;
+    const std::size_t step = std::max<std::size_t>(1, labs.size() / 20000);
+    for (std::size_t i = 0; i < labs.size(); i += step)
+        sample.push_back(labs[i]);
+    Lab edge;
+    for (const Lab& c : border) {
+        edge.l += c.l / static_cast<double>(border.size());
+        edge.a += c.a / static_cast<double>(border.size());
+        edge.b += c.b / static_cast<double>(border.size());
+    }
+    std::vector<Lab> centres{edge};
+    std::vector<double> far(sample.size(), 1e300);
+    while (centres.size() < kClusters) {
+        std::size_t farthest = 0;
+        for (std::size_t i = 0; i < sample.size(); ++i) {
+            far[i] = std::min(far[i], distance(sample[i], centres.back()));
+            if (far[i] > far[farthest])
+                farthest = i;
+        }
+        if (far[farthest] < 4) // no colour left that is not already near a centre
+            break;
+        centres.push_back(sample[farthest]);
+    }
+    for (int iteration = 0; iteration < 10; ++iteration) {
+        std::vector<Lab> sums(centres.size());
+        std::vector<double> counts(centres.size());
+        for (const Lab& c : sample) {
+            const auto k = static_cast<std::size_t>(nearest(centres, c));
+            sums[k].l += c.l;
+            sums[k].a += c.a;
+            sums[k].b += c.b;
+            counts[k] += 1;
+        }
+        for (std::size_t k = 0; k < centres.size(); ++k)
+            if (counts[k] > 0)
+                centres[k] = {sums[k].l / counts[k], sums[k].a / counts[k], sums[k].b / counts[k]};
+    }
+    return centres;
+}
+
+bool onBorder(int x, int y, int width, int height)
+{
+    const int bx = std::max(1, static_cast<int>(width * kBorder)),
+              by = std::max(1, static_cast<int>(height * kBorder));
+    return x < bx || y < by || x >= width - bx || y >= height - by;
+}
+
+struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> on;
+    bool at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height && on[static_cast<std::size_t>(y) * width + x];
+    }
+};
+
+Mask dilated(const Mask& mask, bool grow)
+{
+    Mask out = mask;
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x) {
+            bool any = !grow;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const bool v = x + dx < 0 || y + dy < 0 || x + dx >= mask.width || y + dy >= mask.height
+                                       ? !grow
+                                       : mask.at(x + dx, y + dy);
+                    any = grow ? (any || v) : (any && v);
+                }
+            out.on[static_cast<std::size_t>(y) * mask.width + x] = any ? 1 : 0;
+        }
+    return out;
+}
+
+// Chamfer distance to the nearest pixel off the mask, in pixels (3-4 weights / 3).
+std::vector<double> depthOf(const Mask& mask)
+{
+    const int w = mask.width, h = mask.height;
+    std::vector<int> d(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    constexpr int kFar = 1 << 28;
+    for (std::size_t i = 0; i < d.size(); ++i)
+        d[i] = mask.on[i] ? kFar : 0;
+    const auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0 : d[static_cast<std::size_t>(y) * w + x];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int& v = d[static_cast<std::size_t>(y) * w + x];
+            if (v)
+                v = std::min(
+                    {v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            int& v = d[static_cast<std::size_t>(y) * w + x];
+            if (v)
+                v = std::min(
+                    {v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
+        }
+    std::vector<double> out(d.size());
+    std::transform(d.begin(), d.end(), out.begin(), [](int v) { return v / 3.0; });
+    return out;
+}
+
+struct Region {
+    std::vector<int> pixels; // indices into the mask
+    double depth = 0;        // the greatest
+};
+
+std::vector<Region> regionsOf(const Mask& mask, const std::vector<double>& depth)
+{
+    std::vector<int> label(mask.on.size(), -1);
+    std::vector<Region> regions;
+    std::vector<int> stack;
+    for (std::size_t start = 0; start < mask.on.size(); ++start) {
+        if (!mask.on[start] || label[start] >= 0)
+            continue;
+        Region region;
+        const int id = static_cast<int>(regions.size());
+        stack.push_back(static_cast<int>(start));
+        label[start] = id;
+        while (!stack.empty()) {
+            const int i = stack.back();
+            stack.pop_back();
+            region.pixels.push_back(i);
+            region.depth = std::max(region.depth, depth[static_cast<std::size_t>(i)]);
+            const int x = i % mask.width, y = i / mask.width;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : next)
+                if (mask.at(n[0], n[1])) {
+                    const auto j = static_cast<std::size_t>(n[1]) * mask.width + n[0];
+                    if (label[j] < 0) {
+                        label[j] = id;
+                        stack.push_back(static_cast<int>(j));
+                    }
+                }
+        }
+        regions.push_back(std::move(region));
+    }
+    return regions;
+}
+
+// The body in a region: the long axis of its core, and its length along that axis.
+std::optional<Candidate> bodyOf(const Region& region, const std::vector<double>& depth, int width)
+{
+    const double coreDepth = 0.5 * region.depth;
+    double n = 0, mx = 0, my = 0;
+    for (const int i : region.pixels)
+        if (depth[static_cast<std::size_t>(i)] >= coreDepth) {
+            n += 1;
+            mx += i % width;
+            my += static_cast<double>(i / width);
+        }
+    if (n < 3)
+        return std::nullopt;
+    mx /= n;
+    my /= n;
+    double sxx = 0, sxy = 0, syy = 0;
+    for (const int i : region.pixels)
+        if (depth[static_cast<std::size_t>(i)] >= coreDepth) {
+            const double dx = i % width - mx, dy = static_cast<double>(i / width) - my;
+            sxx += dx * dx;
+            sxy += dx * dy;
+            syy += dy * dy;
+        }
+    const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
+    Candidate body;
+    body.centre = {mx, my};
+    body.axis = {std::cos(angle), std::sin(angle)};
+    double low = 0, high = 0;
+    for (const int i : region.pixels)
+        if (depth[static_cast<std::size_t>(i)] >= 0.3 * region.depth) {
+            const double t =
+                (i % width - mx) * body.axis.x + (static_cast<double>(i / width) - my) * body.axis.y;
+            low = std::min(low, t);
+            high = std::max(high, t);
+        }
+    body.halfLength = 0.5 * (high - low) + 0.3 * region.depth;
+    body.centre = {mx + body.axis.x * 0.5 * (high + low), my + body.axis.y * 0.5 * (high + low)};
+    body.halfWidth = region.depth;
+    return body;
+}
+
+Candidate scaled(Candidate c, double by)
+{
+    c.centre = {(c.centre.x + 0.5) * by - 0.5, (c.centre.y + 0.5) * by - 0.5};
+    c.halfLength *= by;
+    c.halfWidth *= by;
+    return c;
+}
+
+Candidate across(double x, double y, double width, double height)
+{
+    Candidate c;
+    c.centre = {x + width / 2 - 0.5, y + height / 2 - 0.5};
+    if (width >= height) {
+        c.axis = {1, 0};
+        c.halfLength = width / 2;
+        c.halfWidth = height / 4;
+    } else {
+        c.axis = {0, 1};
+        c.halfLength = height / 2;
+        c.halfWidth = width / 4;
+    }
+    return c;
+}
+
+} // namespace
+
+double offGround(const Ground& ground, const Lab& colour)
+{
+    double d = 1e300;
+    for (const Lab& g : ground.colours)
+        d = std::min(d, distance(colour, g, 0.5));
+    return d;
+}
+
+Ground groundOf(const Raster& picture)
+{
+    const Raster small = scaledDown(picture, kDetectionSize);
+    const std::vector<Lab> labs = labsOf(small);
+    std::vector<Lab> border;
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x)
+            if (onBorder(x, y, small.width, small.height))
+                border.push_back(labs[static_cast<std::size_t>(y) * small.width + x]);
+    const std::vector<Lab> centres = clusters(labs, border);
+    std::vector<double> area(centres.size()), edge(centres.size());
+    for (const Lab& c : labs)
+        area[static_cast<std::size_t>(nearest(centres, c))] += 1.0 / static_cast<double>(labs.size());
+    for (const Lab& c : border)
+        edge[static_cast<std::size_t>(nearest(centres, c))] += 1.0 / static_cast<double>(border.size());
+    std::vector<std::size_t> order(centres.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area[a] > area[b]; });
+    Ground ground;
+    for (const std::size_t k : order)
+        if (edge[k] >= 0.12 || area[k] >= 0.25)
+            ground.colours.push_back(centres[k]);
+    // A white or grey ground: light, and of little colour; its brightest cluster is white.
+    const Lab* white = nullptr;
+    for (const Lab& g : ground.colours)
+        if (g.l > 55 && chromaOf(g) < 22 && (!white || g.l > white->l))
+            white = &g;
+    if (white) {
+        Rgb sum;
+        double n = 0;
+        for (std::size_t i = 0; i < labs.size(); ++i)
+            if (distance(labs[i], *white) < 8) {
+                sum.r += small.pixels[i].r;
+                sum.g += small.pixels[i].g;
+                sum.b += small.pixels[i].b;
+                n += 1;
+            }
+        if (n > 0)
+            ground.white = Rgb{static_cast<float>(sum.r / n), static_cast<float>(sum.g / n),
+                               static_cast<float>(sum.b / n)};
+    }
+    return ground;
+}
+
+std::vector<Candidate> findBodies(const Raster& picture, const Ground& ground, std::optional<Rect> guide)
+{
+    const Raster small = scaledDown(picture, kDetectionSize);
+    const double up = small.scale / picture.scale;
+    const std::vector<Lab> labs = labsOf(small);
+    Mask mask{small.width, small.height, std::vector<unsigned char>(labs.size())};
+    for (std::size_t i = 0; i < labs.size(); ++i)
+        mask.on[i] = offGround(ground, labs[i]) > ground.threshold ? 1 : 0;
+    // Closed, so that a band of the ground's colour does not cut the body in two; then opened,
+    // so that specks go.
+    mask = dilated(dilated(mask, true), false);
+    mask = dilated(dilated(mask, false), true);
+    const std::vector<double> depth = depthOf(mask);
+    std::vector<Region> regions = regionsOf(mask, depth);
+
+    struct Scored {
+        Candidate candidate;
+        double score;
+    };
+    std::vector<Scored> found;
+    const double area = static_cast<double>(small.width) * small.height;
+    for (const Region& region : regions) {
+        if (region.pixels.size() < 40 || static_cast<double>(region.pixels.size()) > 0.6 * area ||
+            region.depth < 2)
+            continue;
+        if (const std::optional<Candidate> body = bodyOf(region, depth, small.width)) {
+            const double elongation = body->halfLength / std::max(1.0, body->halfWidth);
+            if (elongation < 1.3 || elongation > 12)
+                continue;
+            // Thick and long: the body's region has the most pixels deep inside it.
+            found.push_back({scaled(*body, up), region.depth * body->halfLength});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
+    std::vector<Candidate> candidates;
+    for (std::size_t i = 0; i < found.size() && i < 3; ++i)
+        candidates.push_back(found[i].candidate);
+    if (guide) {
+        const double s = 1 / picture.scale;
+        candidates.push_back(across(guide->x * s, guide->y * s, guide->width * s, guide->height * s));
+    }
+    Candidate whole = across(0, 0, picture.width, picture.height);
+    whole.halfLength *= 0.98;
+    whole.wholePicture = true;
+    candidates.push_back(whole);
+    return candidates;
+}
+
+std::optional<Candidate> refined(const Raster& picture, const Ground& ground, const Candidate& candidate)
+{
+    if (candidate.wholePicture)
+        return candidate;
+    const Point u = candidate.axis, v{-u.y, u.x};
+    const double reachT = 1.4 * candidate.halfLength + 2, reachS = 2.0 * candidate.halfWidth + 2;
+    const int steps = static_cast<int>(reachT);
+    const int across = std::max(2, static_cast<int>(reachS));
+    // At each step along the axis, how far across the body reaches each way from the axis.
+    std::vector<double> widths;
+    std::vector<double> middles;
+    for (int t = -steps; t <= steps; ++t) {
+        int up = 0, down = 0;
+        for (int s = 0; s <= across; ++s) {
+            const Rgb p = picture.sample(candidate.centre.x + u.x * t + v.x * s,
+                                         candidate.centre.y + u.y * t + v.y * s);
+            if (offGround(ground, labOf(p)) <= ground.threshold)
+                break;
+            up = s;
+        }
+        for (int s = 0; s <= across; ++s) {
+            const Rgb p = picture.sample(candidate.centre.x + u.x * t - v.x * s,
+                                         candidate.centre.y + u.y * t - v.y * s);
+            if (offGround(ground, labOf(p)) <= ground.threshold)
+                break;
+            down = s;
+        }
+        widths.push_back(up + down + 1.0);
+        middles.push_back((up - down) / 2.0);
+    }
+    std::vector<double> sorted = widths;
+    std::sort(sorted.begin(), sorted.end());
+    // The body's full width: what the widest third of the steps along it measure.
+    const double full = sorted[sorted.size() * 5 / 6];
+    if (full < 3)
+        return std::nullopt;
+    const auto middle = static_cast<std::size_t>(steps);
+    std::size_t first = middle, last = middle;
+    const double least = 0.55 * full;
+    // Out from the middle until the width falls to a lead's; a short dip (a band of the
+    // ground's own colour) is stepped over.
+    const auto walk = [&](std::size_t& end, int direction) {
+        int gap = 0;
+        for (std::size_t i = middle; i < widths.size();
+             i = static_cast<std::size_t>(static_cast<int>(i) + direction)) {
+            if (widths[i] >= least) {
+                end = i;
+                gap = 0;
+            } else if (++gap > std::max(2.0, 0.35 * full)) {
+                break;
+            }
+            if (i == 0)
+                break;
+        }
+    };
+    walk(last, 1);
+    walk(first, -1);
+    if (last <= first + 3)
+        return std::nullopt;
+    Candidate body = candidate;
+    double shift = 0;
+    std::vector<double> inside(middles.begin() + static_cast<std::ptrdiff_t>(first),
+                               middles.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    std::nth_element(inside.begin(), inside.begin() + static_cast<std::ptrdiff_t>(inside.size() / 2),
+                     inside.end());
+    shift = inside[inside.size() / 2];
+    const double mid = (static_cast<double>(first) + static_cast<double>(last)) / 2 - steps;
+    body.centre = {candidate.centre.x + u.x * mid + v.x * shift,
+                   candidate.centre.y + u.y * mid + v.y * shift};
+    body.halfLength = (static_cast<double>(last) - static_cast<double>(first) + 1) / 2;
+    body.halfWidth = full / 2;
+    return body;
+}
+
+} // namespace vision

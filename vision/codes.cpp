@@ -1,0 +1,286 @@
+#include "vision/codes.h"
+
+#include "band/band_code.h"
+#include "band/colour_table.h"
+#include "band/series.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <unordered_map>
+
+namespace vision {
+namespace {
+
+constexpr std::size_t kMostRuns = 9;
+constexpr std::size_t kColoursTried = 4;
+constexpr int kGold = 10, kSilver = 11;
+// A reading this far below the best so far adds nothing to any code's weight (e^-30).
+constexpr double kHopeless = 30;
+
+enum class Role { FirstDigit, Digit, Multiplier, Tolerance };
+
+bool allowed(Role role, int colour)
+{
+    switch (role) {
+    case Role::FirstDigit:
+        return colour >= 1 && colour <= 9;
+    case Role::Digit:
+        return colour <= 9;
+    case Role::Multiplier:
+        return band::powerOf(band::colourTable()[static_cast<std::size_t>(colour)]).has_value();
+    case Role::Tolerance:
+        return band::toleranceOf(band::colourTable()[static_cast<std::size_t>(colour)]) != nullptr;
+    }
+    return false;
+}
+
+// How often a tolerance band's colour is met, as a log weight, on four- and on five-band
+// parts: gold and silver on carbon film, brown and red on metal film.
+double toleranceWeight(int colour, std::size_t bands)
+{
+    const std::string_view name = band::colourTable()[static_cast<std::size_t>(colour)].name;
+    const bool five = bands == 5;
+    if (colour == kGold)
+        return five ? -1.2 : 0;
+    if (colour == kSilver)
+        return five ? -2.5 : -1.0;
+    if (name == "Kahverengi")
+        return five ? 0 : -0.8;
+    if (name == "Kırmızı")
+        return five ? -1.0 : -1.5;
+    if (name == "Yeşil")
+        return -1.8;
+    if (name == "Mavi" || name == "Mor")
+        return -2.3;
+    return -3; // grey
+}
+
+// A value outside its tolerance's series is most often a misread band; a 1 % part in E24
+// (470 ohm) is common all the same.
+double seriesWeight(band::Decimal value, const band::ToleranceItem& tolerance)
+{
+    if (value.significand == 0)
+        return -6;
+    if (band::isStandard(value, tolerance.series))
+        return 0;
+    if (band::isStandard(value, band::Series::E24))
+        return -0.7;
+    if (band::isStandard(value, band::Series::E192))
+        return -2.5;
+    return -4.5;
+}
+
+// Evenly spaced digit and multiplier bands, and the widest gap before the tolerance band.
+double geometryWeight(const double* centres, std::size_t k)
+{
+    const bool hasTolerance = k > 3;
+    double gaps[4];
+    for (std::size_t i = 0; i + 1 < k; ++i)
+        gaps[i] = std::abs(centres[i + 1] - centres[i]);
+    const std::size_t even = hasTolerance ? k - 2 : k - 1;
+    double mean = 0;
+    for (std::size_t i = 0; i < even; ++i)
+        mean += gaps[i] / static_cast<double>(even);
+    double spread = 0;
+    for (std::size_t i = 0; i < even; ++i)
+        spread += (gaps[i] - mean) * (gaps[i] - mean) / static_cast<double>(even);
+    const double unevenness = std::sqrt(spread) / std::max(mean, 1e-3);
+    double weight = -0.5 * std::pow(unevenness / 0.25, 2);
+    if (hasTolerance) {
+        const double ratio = gaps[k - 2] / std::max(mean, 1e-3);
+        weight += std::clamp(1.5 * std::log(ratio), -2.0, 2.0);
+    }
+    // The bands spread over the body: a code read off a third of it is no code.
+    const double span = std::abs(centres[k - 1] - centres[0]);
+    if (span < 0.45)
+        weight -= 0.5 * std::pow((0.45 - span) / 0.1, 2);
+    return weight;
+}
+
+// One reading: which runs, in which order, in which colours.
+struct Reading {
+    std::size_t count = 0;
+    std::array<int, 5> runs{};
+    std::array<int, 5> colours{};
+    double logScore = 0;
+};
+
+const Role* rolesOf(std::size_t bands)
+{
+    static constexpr Role kThree[] = {Role::FirstDigit, Role::Digit, Role::Multiplier};
+    static constexpr Role kFour[] = {Role::FirstDigit, Role::Digit, Role::Multiplier, Role::Tolerance};
+    static constexpr Role kFive[] = {Role::FirstDigit, Role::Digit, Role::Digit, Role::Multiplier,
+                                     Role::Tolerance};
+    return bands == 3 ? kThree : bands == 4 ? kFour : kFive;
+}
+
+const band::ToleranceItem& toleranceOf(const Reading& r)
+{
+    if (r.count == 3)
+        return band::toleranceList().back(); // M, ±20 %: no band
+    return *band::toleranceOf(band::colourTable()[static_cast<std::size_t>(r.colours[r.count - 1])]);
+}
+
+band::Decimal valueOf(const Reading& r)
+{
+    const std::size_t digits = r.count == 5 ? 3 : 2;
+    band::Decimal value{0, *band::powerOf(band::colourTable()[static_cast<std::size_t>(r.colours[digits])])};
+    for (std::size_t i = 0; i < digits; ++i)
+        value.significand = value.significand * 10 + r.colours[i];
+    return value;
+}
+
+std::uint32_t keyOf(const Reading& r)
+{
+    std::uint32_t key = static_cast<std::uint32_t>(r.count);
+    for (std::size_t i = 0; i < r.count; ++i)
+        key = key * 12 + static_cast<std::uint32_t>(r.colours[i]);
+    return key;
+}
+
+double logAdd(double a, double b)
+{
+    const double high = std::max(a, b);
+    return high + std::log(std::exp(a - high) + std::exp(b - high));
+}
+
+} // namespace
+
+std::array<double, kBandColours> colourShares(const ColourScores& scores)
+{
+    std::array<double, kBandColours> shares{};
+    const double top = *std::max_element(scores.begin(), scores.end());
+    double sum = 0;
+    for (std::size_t i = 0; i < kBandColours; ++i)
+        sum += shares[i] = std::exp(scores[i] - top);
+    for (double& s : shares)
+        s /= sum;
+    return shares;
+}
+
+std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t most)
+{
+    // The likeliest bands alone when there are many runs.
+    std::vector<int> kept(all.size());
+    std::iota(kept.begin(), kept.end(), 0);
+    if (kept.size() > kMostRuns) {
+        std::sort(kept.begin(), kept.end(), [&](int a, int b) {
+            return all[static_cast<std::size_t>(a)].bandness > all[static_cast<std::size_t>(b)].bandness;
+        });
+        kept.resize(kMostRuns);
+        std::sort(kept.begin(), kept.end());
+    }
+    const std::size_t n = kept.size();
+    // Each code once, by its colours: its best reading, and the log of all its readings' weight.
+    struct Entry {
+        Reading best;
+        double logWeight;
+    };
+    std::unordered_map<std::uint32_t, Entry> codes;
+    double best = -1e300;
+    for (unsigned subset = 0; subset < (1u << n); ++subset) {
+        const int count = std::popcount(subset);
+        if (count < 3 || count > 5)
+            continue;
+        Reading reading;
+        reading.count = static_cast<std::size_t>(count);
+        double leftOut = 0;
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const RunEvidence& run = all[static_cast<std::size_t>(kept[i])];
+            if (subset & (1u << i))
+                reading.runs[c++] = kept[i];
+            else
+                leftOut += std::log(std::max(1e-3, 1 - run.bandness));
+        }
+        for (const bool backwards : {false, true}) {
+            Reading order = reading;
+            if (backwards)
+                std::reverse(order.runs.begin(),
+                             order.runs.begin() + static_cast<std::ptrdiff_t>(order.count));
+            double centres[5];
+            double sure = 0;
+            for (std::size_t i = 0; i < order.count; ++i) {
+                const RunEvidence& run = all[static_cast<std::size_t>(order.runs[i])];
+                centres[i] = run.centre;
+                sure += std::log(std::max(1e-3, run.bandness));
+            }
+            const Role* roles = rolesOf(order.count);
+            const double shape = geometryWeight(centres, order.count) + leftOut + sure;
+            // Each band's likeliest colours for its role.
+            std::array<std::array<int, kColoursTried>, 5> options{};
+            std::array<std::size_t, 5> choices{};
+            double ceiling = shape;
+            for (std::size_t i = 0; i < order.count; ++i) {
+                const ColourScores& scores = all[static_cast<std::size_t>(order.runs[i])].colours;
+                std::array<int, kBandColours> colours{};
+                std::size_t m = 0;
+                for (int k = 0; k < static_cast<int>(kBandColours); ++k)
+                    if (allowed(roles[i], k))
+                        colours[m++] = k;
+                std::sort(
+                    colours.begin(), colours.begin() + static_cast<std::ptrdiff_t>(m), [&](int a, int b) {
+                        return scores[static_cast<std::size_t>(a)] > scores[static_cast<std::size_t>(b)];
+                    });
+                choices[i] = std::min(m, kColoursTried);
+                std::copy_n(colours.begin(), choices[i], options[i].begin());
+                ceiling += scores[static_cast<std::size_t>(colours[0])];
+            }
+            if (ceiling < best - kHopeless)
+                continue;
+            std::array<std::size_t, 5> pick{};
+            while (true) {
+                double score = shape;
+                for (std::size_t i = 0; i < order.count; ++i) {
+                    order.colours[i] = options[i][pick[i]];
+                    score += all[static_cast<std::size_t>(order.runs[i])]
+                                 .colours[static_cast<std::size_t>(order.colours[i])];
+                }
+                score +=
+                    order.count == 3 ? -2.5 : toleranceWeight(order.colours[order.count - 1], order.count);
+                score += seriesWeight(valueOf(order), toleranceOf(order));
+                if (score > best - kHopeless) {
+                    order.logScore = score;
+                    best = std::max(best, score);
+                    auto [it, fresh] = codes.try_emplace(keyOf(order), Entry{order, score});
+                    if (!fresh) {
+                        it->second.logWeight = logAdd(it->second.logWeight, score);
+                        if (score > it->second.best.logScore)
+                            it->second.best = order;
+                    }
+                }
+                std::size_t i = 0;
+                while (i < order.count && ++pick[i] == choices[i])
+                    pick[i++] = 0;
+                if (i == order.count)
+                    break;
+            }
+        }
+    }
+    double total = -1e300;
+    for (const auto& [key, entry] : codes)
+        total = logAdd(total, entry.logWeight);
+    std::vector<Ranked> ranked;
+    for (const auto& [key, entry] : codes) {
+        const Reading& r = entry.best;
+        Ranked out;
+        out.runs.assign(r.runs.begin(), r.runs.begin() + static_cast<std::ptrdiff_t>(r.count));
+        out.colours.assign(r.colours.begin(), r.colours.begin() + static_cast<std::ptrdiff_t>(r.count));
+        out.value = valueOf(r);
+        out.tolerance = &toleranceOf(r);
+        out.logScore = r.logScore;
+        out.weight = std::exp(entry.logWeight - total);
+        ranked.push_back(std::move(out));
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.weight != b.weight ? a.weight > b.weight : a.colours < b.colours;
+    });
+    if (ranked.size() > most)
+        ranked.resize(most);
+    return ranked;
+}
+
+} // namespace vision

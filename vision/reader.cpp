@@ -1,0 +1,127 @@
+#include "vision/reader.h"
+
+#include "vision/body.h"
+#include "vision/codes.h"
+#include "vision/colour_model.h"
+#include "vision/profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vision {
+namespace {
+
+// A body whose best reading falls below this (a log weight) shows no code worth proposing.
+constexpr double kLeastEvidence = -60;
+
+struct BodyReading {
+    Candidate body;
+    Profile profile;
+    Bands bands;
+    std::vector<Ranked> ranked;
+    std::vector<ColourScores> scores;
+};
+
+double bandnessOf(double contrast) { return 1 / (1 + std::exp(-4 * (contrast - 1))); }
+
+BodyReading readBody(const Raster& picture, const Ground& ground, const Candidate& body)
+{
+    BodyReading reading;
+    reading.body = body;
+    reading.profile = profileOf(picture, body);
+    reading.bands = bandsOf(reading.profile);
+    const Balance balance = balanceOf(reading.bands.body, ground.white);
+    std::vector<RunEvidence> evidence;
+    const double count = static_cast<double>(reading.profile.samples.size());
+    for (const Run& run : reading.bands.runs) {
+        RunEvidence e;
+        e.centre = (run.first + run.last + 1) / 2.0 / count;
+        e.bandness = bandnessOf(run.contrast);
+        e.colours = colourScores(balance.applied(run.colour), run.spread, reading.bands.bodySpread);
+        reading.scores.push_back(e.colours);
+        evidence.push_back(e);
+    }
+    if (evidence.size() >= 3)
+        reading.ranked = rankCodes(evidence, kMaxProposals);
+    return reading;
+}
+
+Point at(const Candidate& body, double t)
+{
+    return {body.centre.x + body.axis.x * t, body.centre.y + body.axis.y * t};
+}
+
+Point inImage(const Point& p, double scale) { return {(p.x + 0.5) * scale - 0.5, (p.y + 0.5) * scale - 0.5}; }
+
+Proposal proposalOf(const BodyReading& reading, const Ranked& ranked, double scale)
+{
+    Proposal proposal;
+    proposal.bandCount = static_cast<int>(ranked.colours.size());
+    proposal.value = ranked.value;
+    proposal.tolerance = ranked.tolerance;
+    proposal.score = ranked.weight;
+    const auto table = band::colourTable();
+    const Profile& profile = reading.profile;
+    for (std::size_t i = 0; i < ranked.colours.size(); ++i) {
+        const auto r = static_cast<std::size_t>(ranked.runs[i]);
+        const Run& run = reading.bands.runs[r];
+        const std::array<double, kBandColours> shares = colourShares(reading.scores[r]);
+        BandReading band;
+        const auto colour = static_cast<std::size_t>(ranked.colours[i]);
+        band.colour = &table[colour];
+        band.score = shares[colour];
+        std::size_t second = colour == 0 ? 1 : 0;
+        for (std::size_t c = 0; c < kBandColours; ++c)
+            if (c != colour && shares[c] > shares[second])
+                second = c;
+        band.runnerUp = &table[second];
+        band.runnerUpScore = shares[second];
+        const double from = run.first * profile.step - profile.body.halfLength;
+        const double to = (run.last + 1) * profile.step - profile.body.halfLength;
+        const bool backwards = ranked.runs.size() > 1 && ranked.runs.front() > ranked.runs.back();
+        band.place.from = inImage(at(profile.body, backwards ? to : from), scale);
+        band.place.to = inImage(at(profile.body, backwards ? from : to), scale);
+        band.place.halfWidth = profile.body.halfWidth * scale;
+        proposal.bands.push_back(band);
+    }
+    return proposal;
+}
+
+} // namespace
+
+Reading readResistor(const Image& image, std::optional<Rect> guide)
+{
+    Reading result;
+    if (!isReadable(image))
+        return result;
+    const Raster picture = scaledDown(image, kWorkingSize);
+    const Ground ground = groundOf(picture);
+    std::optional<BodyReading> best;
+    double bestScore = kLeastEvidence;
+    for (const Candidate& candidate : findBodies(picture, ground, guide)) {
+        const std::optional<Candidate> body = refined(picture, ground, candidate);
+        if (!body)
+            continue;
+        BodyReading reading = readBody(picture, ground, *body);
+        if (reading.ranked.empty())
+            continue;
+        double score = 0;
+        for (const Ranked& r : reading.ranked)
+            score = std::max(score, r.logScore);
+        score = reading.ranked.front().logScore;
+        if (score > bestScore) {
+            bestScore = score;
+            best = std::move(reading);
+        }
+    }
+    if (!best)
+        return result;
+    for (const Ranked& ranked : best->ranked)
+        result.proposals.push_back(proposalOf(*best, ranked, picture.scale));
+    const Candidate& body = best->profile.body;
+    result.body = Body{inImage(at(body, -body.halfLength), picture.scale),
+                       inImage(at(body, body.halfLength), picture.scale), body.halfWidth * picture.scale};
+    return result;
+}
+
+} // namespace vision
