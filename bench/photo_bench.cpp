@@ -9,18 +9,23 @@
 //   - the median time of a reading beside one plain pass over the same pixels (a sum of
 //     every byte), and a confusion table of the colours.
 //
-// Usage: photo_bench [--folder DIR] [--skip SOURCE]... [--runs N] [--verbose]
+// Usage: photo_bench [--folder DIR] [--skip SOURCE]... [--runs N] [--verbose] [--trace DIR]
+// --trace writes a picture a photo into DIR: the body candidates, the body read and its bands,
+// and under it the profile along the body with its runs.
 
 #include "tests/vision/json_lines.h"
 #include "tests/vision/photo_file.h"
 
 #include "band/colour_table.h"
+#include "vision/colour_space.h"
 #include "vision/reader.h"
+#include "vision/trace.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QTextStream>
 
 #include <algorithm>
@@ -140,6 +145,61 @@ bool right(const vision::Proposal& p, const Photo& photo)
     return p.value == photo.value;
 }
 
+QColor shown(const vision::Rgb& c)
+{
+    return QColor(vision::srgbOf(c.r), vision::srgbOf(c.g), vision::srgbOf(c.b));
+}
+
+void drawTrace(const QImage& photo, const vision::Trace& trace, const vision::Reading& reading,
+               const QString& path, const std::string& caption)
+{
+    const double fit = std::min(1.0, 900.0 / std::max(photo.width(), photo.height()));
+    const int w = static_cast<int>(photo.width() * fit), h = static_cast<int>(photo.height() * fit);
+    QImage out(std::max(w, 420), h + 150, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    painter.drawImage(QRectF(0, 0, w, h), photo);
+    const auto place = [&](double x, double y) {
+        return QPointF(((x + 0.5) * trace.scale - 0.5) * fit, ((y + 0.5) * trace.scale - 0.5) * fit);
+    };
+    for (const vision::Candidate& c : trace.candidates) {
+        painter.setPen(QPen(Qt::cyan, 1));
+        painter.drawLine(place(c.centre.x - c.axis.x * c.halfLength, c.centre.y - c.axis.y * c.halfLength),
+                         place(c.centre.x + c.axis.x * c.halfLength, c.centre.y + c.axis.y * c.halfLength));
+    }
+    const vision::Candidate& b = trace.profile.body;
+    const vision::Point u = b.axis, v{-u.y, u.x};
+    const auto corner = [&](double t, double s) {
+        return place(b.centre.x + u.x * t + v.x * s, b.centre.y + u.y * t + v.y * s);
+    };
+    painter.setPen(QPen(Qt::magenta, 1));
+    painter.drawPolygon(QPolygonF({corner(-b.halfLength, -b.halfWidth), corner(b.halfLength, -b.halfWidth),
+                                   corner(b.halfLength, b.halfWidth), corner(-b.halfLength, b.halfWidth)}));
+    if (!reading.proposals.empty())
+        for (const vision::BandReading& band : reading.proposals[0].bands) {
+            painter.setPen(QPen(Qt::green, 2));
+            painter.drawLine(QPointF(band.place.from.x * fit, band.place.from.y * fit),
+                             QPointF(band.place.to.x * fit, band.place.to.y * fit));
+        }
+    const std::vector<vision::ProfileSample>& samples = trace.profile.samples;
+    const double across = out.width() / std::max(1.0, static_cast<double>(samples.size()));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        painter.fillRect(QRectF(static_cast<double>(i) * across, h + 5, across + 1, 40),
+                         shown(samples[i].colour));
+    painter.fillRect(QRectF(0, h + 50, out.width(), 30), shown(trace.bands.body));
+    for (const vision::Run& run : trace.bands.runs) {
+        painter.fillRect(QRectF(run.first * across, h + 50, (run.last - run.first + 1) * across, 30),
+                         shown(run.colour));
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(run.first * across, h + 95), QString::number(run.contrast, 'f', 1));
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(4, h + 100, out.width() - 8, 50), Qt::TextWordWrap,
+                     QString::fromStdString(caption));
+    painter.end();
+    out.save(path);
+}
+
 double median(std::vector<double> v)
 {
     if (v.empty())
@@ -166,12 +226,16 @@ void printRow(const std::string& name, const Tally& t)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // Text is drawn on the traces: a platform, though no window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
     QString folder = QStringLiteral(ZERELVO_PHOTOS);
     std::vector<std::string> skipped;
     int runs = 3;
     bool verbose = false;
+    QString traceFolder;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--folder" && i + 1 < args.size())
             folder = args[++i];
@@ -181,6 +245,8 @@ int main(int argc, char** argv)
             runs = std::max(1, args[++i].toInt());
         else if (args[i] == "--verbose")
             verbose = true;
+        else if (args[i] == "--trace" && i + 1 < args.size())
+            traceFolder = args[++i];
         else {
             std::fputs("usage: photo_bench [--folder DIR] [--skip SOURCE]... [--runs N] [--verbose]\n",
                        stderr);
@@ -288,7 +354,8 @@ int main(int argc, char** argv)
             t->bandsRight += bandsRight;
             t->found += !proposals.empty();
         }
-        if (verbose) {
+        std::string lines;
+        {
             std::string label;
             for (const int b : photo.bands)
                 label += std::string(label.empty() ? "" : "-") + kEnglish[static_cast<std::size_t>(b)];
@@ -304,9 +371,37 @@ int main(int argc, char** argv)
                 for (const vision::BandReading& b : proposals[i].bands)
                     read += std::string(read.empty() ? "" : "-") +
                             kEnglish[static_cast<std::size_t>(indexOf(b.colour))];
-                std::printf("       %d. %-40s %s ohm  %.3f\n", static_cast<int>(i + 1), read.c_str(),
-                            vision::testing::ohmText(proposals[i].value).c_str(), proposals[i].score);
+                char line[256];
+                std::snprintf(line, sizeof line, "       %d. %-40s %s ohm  %.3f\n", static_cast<int>(i + 1),
+                              read.c_str(), vision::testing::ohmText(proposals[i].value).c_str(),
+                              proposals[i].score);
+                lines += line;
             }
+        }
+        if (verbose)
+            std::fputs(lines.c_str(), stdout);
+        if (!traceFolder.isEmpty() || verbose) {
+            vision::Trace trace;
+            vision::readResistor(view, std::nullopt, &trace);
+            if (verbose) {
+                std::printf("       ground:");
+                for (const vision::Lab& g : trace.ground.colours)
+                    std::printf(" (%.0f %.0f %.0f)", g.l, g.a, g.b);
+                const vision::Lab body = vision::labOf(trace.bands.body);
+                std::printf(" white %s  body (%.0f %.0f %.0f)\n       runs:",
+                            trace.ground.white ? "yes" : "no", body.l, body.a, body.b);
+                for (std::size_t r = 0; r < trace.balanced.size(); ++r)
+                    std::printf(" [%.1f: %.0f %.0f %.0f]", trace.bands.runs[r].contrast, trace.balanced[r].l,
+                                trace.balanced[r].a, trace.balanced[r].b);
+                std::printf("\n");
+            }
+        }
+        if (!traceFolder.isEmpty()) {
+            vision::Trace trace;
+            vision::readResistor(view, std::nullopt, &trace);
+            QString name = QString::fromStdString(photo.file);
+            name.replace('/', '_');
+            drawTrace(*image, trace, reading, QDir(traceFolder).filePath(name + ".png"), lines);
         }
     }
 

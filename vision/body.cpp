@@ -8,8 +8,9 @@
 namespace vision {
 namespace {
 
-constexpr int kDetectionSize = 400; // finding the body needs no more pixels than this a side
+constexpr int kDetectionSize = 640; // finding the body needs no more pixels than this a side
 constexpr int kClusters = 6;
+constexpr std::size_t kMostCandidates = 6;
 constexpr double kBorder = 0.04; // the frame's edge: this share of each side
 
 std::vector<Lab> labsOf(const Raster& raster)
@@ -143,35 +144,40 @@ std::vector<double> depthOf(const Mask& mask)
     return out;
 }
 
+// The pixels of one connected part of the mask at least deep from its edge, and whether it
+// reaches the picture's edge.
 struct Region {
     std::vector<int> pixels; // indices into the mask
     double depth = 0;        // the greatest
+    bool touchesEdge = false;
 };
 
-std::vector<Region> regionsOf(const Mask& mask, const std::vector<double>& depth)
+std::vector<Region> regionsOf(const Mask& mask, const std::vector<double>& depth, double least)
 {
-    std::vector<int> label(mask.on.size(), -1);
+    std::vector<unsigned char> seen(mask.on.size());
     std::vector<Region> regions;
     std::vector<int> stack;
+    const auto deep = [&](std::size_t i) { return mask.on[i] && depth[i] >= least; };
     for (std::size_t start = 0; start < mask.on.size(); ++start) {
-        if (!mask.on[start] || label[start] >= 0)
+        if (!deep(start) || seen[start])
             continue;
         Region region;
-        const int id = static_cast<int>(regions.size());
         stack.push_back(static_cast<int>(start));
-        label[start] = id;
+        seen[start] = 1;
         while (!stack.empty()) {
             const int i = stack.back();
             stack.pop_back();
             region.pixels.push_back(i);
             region.depth = std::max(region.depth, depth[static_cast<std::size_t>(i)]);
             const int x = i % mask.width, y = i / mask.width;
+            if (onBorder(x, y, mask.width, mask.height))
+                region.touchesEdge = true;
             const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
             for (const auto& n : next)
-                if (mask.at(n[0], n[1])) {
+                if (n[0] >= 0 && n[1] >= 0 && n[0] < mask.width && n[1] < mask.height) {
                     const auto j = static_cast<std::size_t>(n[1]) * mask.width + n[0];
-                    if (label[j] < 0) {
-                        label[j] = id;
+                    if (deep(j) && !seen[j]) {
+                        seen[j] = 1;
                         stack.push_back(static_cast<int>(j));
                     }
                 }
@@ -181,42 +187,37 @@ std::vector<Region> regionsOf(const Mask& mask, const std::vector<double>& depth
     return regions;
 }
 
-// The body in a region: the long axis of its core, and its length along that axis.
-std::optional<Candidate> bodyOf(const Region& region, const std::vector<double>& depth, int width)
+// The body of a core: its long axis, its length along that axis and its width, the core
+// having lost depthLost of the body all round.
+std::optional<Candidate> bodyOf(const Region& region, int width, double depthLost)
 {
-    const double coreDepth = 0.5 * region.depth;
-    double n = 0, mx = 0, my = 0;
-    for (const int i : region.pixels)
-        if (depth[static_cast<std::size_t>(i)] >= coreDepth) {
-            n += 1;
-            mx += i % width;
-            my += static_cast<double>(i / width);
-        }
+    const double n = static_cast<double>(region.pixels.size());
     if (n < 3)
         return std::nullopt;
+    double mx = 0, my = 0;
+    for (const int i : region.pixels) {
+        mx += i % width;
+        my += static_cast<double>(i / width);
+    }
     mx /= n;
     my /= n;
     double sxx = 0, sxy = 0, syy = 0;
-    for (const int i : region.pixels)
-        if (depth[static_cast<std::size_t>(i)] >= coreDepth) {
-            const double dx = i % width - mx, dy = static_cast<double>(i / width) - my;
-            sxx += dx * dx;
-            sxy += dx * dy;
-            syy += dy * dy;
-        }
+    for (const int i : region.pixels) {
+        const double dx = i % width - mx, dy = static_cast<double>(i / width) - my;
+        sxx += dx * dx;
+        sxy += dx * dy;
+        syy += dy * dy;
+    }
     const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
     Candidate body;
-    body.centre = {mx, my};
     body.axis = {std::cos(angle), std::sin(angle)};
     double low = 0, high = 0;
-    for (const int i : region.pixels)
-        if (depth[static_cast<std::size_t>(i)] >= 0.3 * region.depth) {
-            const double t =
-                (i % width - mx) * body.axis.x + (static_cast<double>(i / width) - my) * body.axis.y;
-            low = std::min(low, t);
-            high = std::max(high, t);
-        }
-    body.halfLength = 0.5 * (high - low) + 0.3 * region.depth;
+    for (const int i : region.pixels) {
+        const double t = (i % width - mx) * body.axis.x + (static_cast<double>(i / width) - my) * body.axis.y;
+        low = std::min(low, t);
+        high = std::max(high, t);
+    }
+    body.halfLength = 0.5 * (high - low) + depthLost;
     body.centre = {mx + body.axis.x * 0.5 * (high + low), my + body.axis.y * 0.5 * (high + low)};
     body.halfWidth = region.depth;
     return body;
@@ -276,7 +277,7 @@ Ground groundOf(const Raster& picture)
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area[a] > area[b]; });
     Ground ground;
     for (const std::size_t k : order)
-        if (edge[k] >= 0.12 || area[k] >= 0.25)
+        if (area[k] >= 0.2 || (edge[k] >= 0.5 && area[k] >= 0.1))
             ground.colours.push_back(centres[k]);
     // A white or grey ground: light, and of little colour; its brightest cluster is white.
     const Lab* white = nullptr;
@@ -313,38 +314,59 @@ std::vector<Candidate> findBodies(const Raster& picture, const Ground& ground, s
     mask = dilated(dilated(mask, true), false);
     mask = dilated(dilated(mask, false), true);
     const std::vector<double> depth = depthOf(mask);
-    std::vector<Region> regions = regionsOf(mask, depth);
-
     struct Scored {
         Candidate candidate;
         double score;
     };
     std::vector<Scored> found;
     const double area = static_cast<double>(small.width) * small.height;
-    for (const Region& region : regions) {
-        if (region.pixels.size() < 40 || static_cast<double>(region.pixels.size()) > 0.6 * area ||
-            region.depth < 2)
-            continue;
-        if (const std::optional<Candidate> body = bodyOf(region, depth, small.width)) {
-            const double elongation = body->halfLength / std::max(1.0, body->halfWidth);
-            if (elongation < 1.3 || elongation > 12)
+    // The body is the thick part of whatever it touches (leads, a lead's shadow, the edge of a
+    // panel): its core stands apart once the mask is cut at some depth. Each depth's parts
+    // that keep off the picture's edge are candidates.
+    for (const double least : {1.5, 2.5, 4.0, 6.0, 9.0, 14.0, 21.0}) {
+        for (const Region& region : regionsOf(mask, depth, least)) {
+            if (region.touchesEdge || static_cast<double>(region.pixels.size()) < 12 ||
+                region.depth < 1.5 * least)
                 continue;
-            // Thick and long: the body's region has the most pixels deep inside it.
-            found.push_back({scaled(*body, up), region.depth * body->halfLength});
+            const std::optional<Candidate> body = bodyOf(region, small.width, least);
+            if (!body || body->halfLength > 0.5 * std::max(small.width, small.height))
+                continue;
+            const double elongation = body->halfLength / std::max(1.0, body->halfWidth);
+            if (elongation < 1.4 || elongation > 8 || static_cast<double>(region.pixels.size()) > 0.5 * area)
+                continue;
+            // A body is some two to five times as long as it is thick; the larger the better.
+            const double shape = std::abs(std::log(elongation / 3));
+            const bool same = std::any_of(found.begin(), found.end(), [&](const Scored& f) {
+                const Candidate& c = f.candidate;
+                return std::hypot(c.centre.x / up - body->centre.x, c.centre.y / up - body->centre.y) <
+                           body->halfWidth &&
+                       std::abs(c.axis.x * body->axis.x + c.axis.y * body->axis.y) > 0.95;
+            });
+            if (!same)
+                found.push_back({scaled(*body, up), std::log(body->halfLength * body->halfWidth) - shape});
         }
     }
     std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) { return a.score > b.score; });
     std::vector<Candidate> candidates;
-    for (std::size_t i = 0; i < found.size() && i < 3; ++i)
+    for (std::size_t i = 0; i < found.size() && i < kMostCandidates; ++i)
         candidates.push_back(found[i].candidate);
     if (guide) {
         const double s = 1 / picture.scale;
         candidates.push_back(across(guide->x * s, guide->y * s, guide->width * s, guide->height * s));
     }
-    Candidate whole = across(0, 0, picture.width, picture.height);
-    whole.halfLength *= 0.98;
-    whole.wholePicture = true;
-    candidates.push_back(whole);
+    // A picture twice as long as it is high is a crop of the body (a photo of a scene is
+    // seldom wider than 16:9); any picture is, where nothing else looks like a body.
+    const double aspect = static_cast<double>(std::max(picture.width, picture.height)) /
+                          std::max(1, std::min(picture.width, picture.height));
+    if (aspect >= 1.9 || candidates.empty()) {
+        Candidate whole = across(0, 0, picture.width, picture.height);
+        whole.halfLength *= 0.98;
+        whole.wholePicture = true;
+        if (aspect >= 1.9)
+            candidates.insert(candidates.begin(), whole);
+        else
+            candidates.push_back(whole);
+    }
     return candidates;
 }
 

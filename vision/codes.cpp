@@ -19,6 +19,8 @@ constexpr std::size_t kColoursTried = 4;
 constexpr int kGold = 10, kSilver = 11;
 // A reading this far below the best so far adds nothing to any code's weight (e^-30).
 constexpr double kHopeless = 30;
+// Three bands (±20 %, no tolerance band) are rare now: most often a fourth went unseen.
+constexpr double kThreeBands = -4;
 
 enum class Role { FirstDigit, Digit, Multiplier, Tolerance };
 

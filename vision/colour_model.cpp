@@ -8,27 +8,32 @@ namespace vision {
 namespace {
 
 struct Paint {
+    std::size_t colour;      // index of band::colourTable()
     std::array<int, 3> srgb; // how the colour looks on a resistor in a well-lit photo
     double lightnessSpread;
     double colourSpread;
-    bool metal;
 };
 
-// black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver
-constexpr std::array<Paint, kBandColours> kPaints{{
-    {{40, 38, 38}, 12, 9, false},
-    {{115, 62, 38}, 12, 12, false},
-    {{190, 40, 40}, 14, 16, false},
-    {{230, 115, 35}, 14, 16, false},
-    {{228, 200, 45}, 15, 18, false},
-    {{40, 140, 75}, 15, 18, false},
-    {{40, 75, 175}, 15, 18, false},
-    {{125, 60, 145}, 14, 16, false},
-    {{130, 130, 130}, 14, 9, false},
-    {{236, 236, 232}, 10, 9, false},
-    {{175, 135, 65}, 15, 14, true},
-    {{178, 178, 178}, 14, 9, true},
+// Each colour as its paints are seen: makers' paints differ (a red from scarlet to crimson, a
+// silver from neutral to bluish grey), and a dark paint loses its colour in a dim photo.
+constexpr std::array<Paint, 24> kPaints{{
+    {0, {40, 38, 38}, 12, 9},     {0, {25, 25, 30}, 10, 8},      // black
+    {1, {115, 62, 38}, 12, 12},   {1, {80, 45, 35}, 10, 10},     // brown
+    {2, {190, 40, 40}, 14, 16},   {2, {150, 30, 55}, 12, 14},    // red
+    {3, {230, 115, 35}, 14, 16},  {3, {215, 90, 40}, 12, 14},    // orange
+    {4, {228, 200, 45}, 15, 18},  {4, {210, 190, 90}, 14, 16},   // yellow
+    {5, {40, 140, 75}, 15, 18},   {5, {60, 120, 90}, 14, 14},    // green
+    {6, {40, 75, 175}, 15, 18},   {6, {30, 55, 120}, 12, 14},    // blue
+    {7, {125, 60, 145}, 14, 16},  {7, {95, 60, 150}, 12, 14},    // violet
+    {8, {130, 130, 130}, 14, 9},  {8, {120, 126, 140}, 14, 9},   // grey
+    {9, {236, 236, 232}, 10, 9},  {9, {220, 226, 236}, 10, 9},   // white
+    {10, {175, 135, 65}, 15, 14}, {10, {140, 105, 55}, 14, 12},  // gold
+    {11, {178, 178, 178}, 14, 9}, {11, {170, 178, 196}, 14, 10}, // silver
 }};
+
+constexpr double kLeastScore = -12;
+
+constexpr bool isMetal(std::size_t colour) { return colour >= 10; }
 
 Rgb linearRgb(const std::array<int, 3>& srgb)
 {
@@ -36,10 +41,10 @@ Rgb linearRgb(const std::array<int, 3>& srgb)
             linearOf(static_cast<std::uint8_t>(srgb[2]))};
 }
 
-std::array<Lab, kBandColours> paintLabs()
+std::array<Lab, kPaints.size()> paintLabs()
 {
-    std::array<Lab, kBandColours> labs{};
-    for (std::size_t i = 0; i < kBandColours; ++i)
+    std::array<Lab, kPaints.size()> labs{};
+    for (std::size_t i = 0; i < kPaints.size(); ++i)
         labs[i] = labOf(linearRgb(kPaints[i].srgb));
     return labs;
 }
@@ -107,18 +112,26 @@ Balance balanceOf(const Rgb& body, const std::optional<Rgb>& groundWhite)
 
 ColourScores colourScores(const Rgb& balanced, double spread, double bodySpread)
 {
-    static const std::array<Lab, kBandColours> labs = paintLabs();
+    static const std::array<Lab, kPaints.size()> labs = paintLabs();
     const Lab c = labOf(balanced);
     const double shine = std::clamp(spread / std::max(4.0, bodySpread), 0.5, 3.0);
-    ColourScores scores{};
-    for (std::size_t i = 0; i < kBandColours; ++i) {
+    ColourScores scores;
+    scores.fill(-1e300);
+    for (std::size_t i = 0; i < kPaints.size(); ++i) {
         const Paint& paint = kPaints[i];
         const double dl = (c.l - labs[i].l) / paint.lightnessSpread;
         const double dc = std::hypot(c.a - labs[i].a, c.b - labs[i].b) / paint.colourSpread;
-        scores[i] = -0.5 * (dl * dl + dc * dc) - std::log(paint.lightnessSpread * paint.colourSpread);
-        if (paint.metal)
-            scores[i] += 0.7 * (shine - 1.2);
+        double score = -0.5 * (dl * dl + dc * dc) - std::log(paint.lightnessSpread * paint.colourSpread);
+        if (isMetal(paint.colour))
+            score += 0.7 * (shine - 1.2);
+        scores[paint.colour] = std::max(scores[paint.colour], score);
     }
+    // Against the likeliest colour, so that a band's evidence weighs its colours against each
+    // other, not the band against its absence (that is the run's contrast); and no colour
+    // quite ruled out, as a paint may look like none of the usual ones.
+    const double best = *std::max_element(scores.begin(), scores.end());
+    for (double& score : scores)
+        score = std::max(score - best, kLeastScore);
     return scores;
 }
 

@@ -31,7 +31,8 @@ Balance balanceOf(const Rgb& body, const std::optional<Rgb>& groundWhite);
 BodyKind kindOf(const Lab& body);
 
 // The log-likelihood of each colour for a band of colour (balanced), whose lightness varies
-// across the body by spread where the body's varies by bodySpread.
+// across the body by spread where the body's varies by bodySpread; against the likeliest
+// colour's, so the best is 0.
 ColourScores colourScores(const Rgb& balanced, double spread, double bodySpread);
 
 } // namespace vision

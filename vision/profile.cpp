@@ -104,8 +104,8 @@ Bands bandsOf(const Profile& profile)
         smooth[i] = (2 * d[i] + d[i > 0 ? i - 1 : i] + d[i + 1 < n ? i + 1 : i]) / 4;
     const double noise = quantile(smooth, 0.3);
     const double threshold = std::max({7.0, 3 * noise, 0.3 * quantile(smooth, 0.97)});
-    const double weak = 0.6 * threshold;
-    const auto edge = static_cast<std::size_t>(0.02 * static_cast<double>(n));
+    const double weak = 0.5 * threshold;
+    const auto edge = static_cast<std::size_t>(0.01 * static_cast<double>(n));
     const int narrowest = std::max(2, static_cast<int>(0.012 * static_cast<double>(n)));
     for (std::size_t i = edge; i + edge < n;) {
         if (smooth[i] <= weak) {

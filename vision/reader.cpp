@@ -4,6 +4,7 @@
 #include "vision/codes.h"
 #include "vision/colour_model.h"
 #include "vision/profile.h"
+#include "vision/trace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@ namespace {
 
 // A body whose best reading falls below this (a log weight) shows no code worth proposing.
 constexpr double kLeastEvidence = -60;
+constexpr double kCropPreference = 10;
 
 struct BodyReading {
     Candidate body;
@@ -20,6 +22,7 @@ struct BodyReading {
     Bands bands;
     std::vector<Ranked> ranked;
     std::vector<ColourScores> scores;
+    std::vector<Lab> balanced;
 };
 
 double bandnessOf(double contrast) { return 1 / (1 + std::exp(-4 * (contrast - 1))); }
@@ -38,6 +41,7 @@ BodyReading readBody(const Raster& picture, const Ground& ground, const Candidat
         e.centre = (run.first + run.last + 1) / 2.0 / count;
         e.bandness = bandnessOf(run.contrast);
         e.colours = colourScores(balance.applied(run.colour), run.spread, reading.bands.bodySpread);
+        reading.balanced.push_back(labOf(balance.applied(run.colour)));
         reading.scores.push_back(e.colours);
         evidence.push_back(e);
     }
@@ -91,6 +95,11 @@ Proposal proposalOf(const BodyReading& reading, const Ranked& ranked, double sca
 
 Reading readResistor(const Image& image, std::optional<Rect> guide)
 {
+    return readResistor(image, guide, nullptr);
+}
+
+Reading readResistor(const Image& image, std::optional<Rect> guide, Trace* trace)
+{
     Reading result;
     if (!isReadable(image))
         return result;
@@ -98,17 +107,19 @@ Reading readResistor(const Image& image, std::optional<Rect> guide)
     const Ground ground = groundOf(picture);
     std::optional<BodyReading> best;
     double bestScore = kLeastEvidence;
+    if (trace)
+        trace->scale = picture.scale;
     for (const Candidate& candidate : findBodies(picture, ground, guide)) {
+        if (trace)
+            trace->candidates.push_back(candidate);
         const std::optional<Candidate> body = refined(picture, ground, candidate);
         if (!body)
             continue;
         BodyReading reading = readBody(picture, ground, *body);
         if (reading.ranked.empty())
             continue;
-        double score = 0;
-        for (const Ranked& r : reading.ranked)
-            score = std::max(score, r.logScore);
-        score = reading.ranked.front().logScore;
+        // A crop is read as a whole before any part of it.
+        const double score = reading.ranked.front().logScore + (candidate.wholePicture ? kCropPreference : 0);
         if (score > bestScore) {
             bestScore = score;
             best = std::move(reading);
@@ -116,6 +127,12 @@ Reading readResistor(const Image& image, std::optional<Rect> guide)
     }
     if (!best)
         return result;
+    if (trace) {
+        trace->profile = best->profile;
+        trace->bands = best->bands;
+        trace->ground = ground;
+        trace->balanced = best->balanced;
+    }
     for (const Ranked& ranked : best->ranked)
         result.proposals.push_back(proposalOf(*best, ranked, picture.scale));
     const Candidate& body = best->profile.body;

@@ -83,4 +83,8 @@ struct Reading {
 // gives no proposal.
 Reading readResistor(const Image& image, std::optional<Rect> guide = std::nullopt);
 
+struct Trace;
+// The same, telling trace what it went through.
+Reading readResistor(const Image& image, std::optional<Rect> guide, Trace* trace);
+
 } // namespace vision
