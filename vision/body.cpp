@@ -375,28 +375,32 @@ std::optional<Candidate> refined(const Raster& picture, const Ground& ground, co
     if (candidate.wholePicture)
         return candidate;
     const Point u = candidate.axis, v{-u.y, u.x};
-    const double reachT = 1.4 * candidate.halfLength + 2, reachS = 2.0 * candidate.halfWidth + 2;
+    // Far enough along for a candidate that is half a body, cut by a band of the ground's colour.
+    const double reachT = 2.6 * candidate.halfLength + 2, reachS = 2.0 * candidate.halfWidth + 2;
     const int steps = static_cast<int>(reachT);
     const int across = std::max(2, static_cast<int>(reachS));
     // At each step along the axis, how far across the body reaches each way from the axis.
     std::vector<double> widths;
     std::vector<double> middles;
+    // A highlight as light as the ground, or a band of its colour, is stepped over: the body
+    // reaches as far as its last pixel off the ground before a gap of a fifth of its width.
+    const int gapAllowed = std::max(2, static_cast<int>(0.4 * candidate.halfWidth));
+    const auto reach = [&](int t, double sign) {
+        int last = 0, gap = 0;
+        for (int s = 0; s <= across && gap <= gapAllowed; ++s) {
+            const Rgb p = picture.sample(candidate.centre.x + u.x * t + sign * v.x * s,
+                                         candidate.centre.y + u.y * t + sign * v.y * s);
+            if (offGround(ground, labOf(p)) <= ground.threshold) {
+                ++gap;
+            } else {
+                last = s;
+                gap = 0;
+            }
+        }
+        return last;
+    };
     for (int t = -steps; t <= steps; ++t) {
-        int up = 0, down = 0;
-        for (int s = 0; s <= across; ++s) {
-            const Rgb p = picture.sample(candidate.centre.x + u.x * t + v.x * s,
-                                         candidate.centre.y + u.y * t + v.y * s);
-            if (offGround(ground, labOf(p)) <= ground.threshold)
-                break;
-            up = s;
-        }
-        for (int s = 0; s <= across; ++s) {
-            const Rgb p = picture.sample(candidate.centre.x + u.x * t - v.x * s,
-                                         candidate.centre.y + u.y * t - v.y * s);
-            if (offGround(ground, labOf(p)) <= ground.threshold)
-                break;
-            down = s;
-        }
+        const int up = reach(t, 1), down = reach(t, -1);
         widths.push_back(up + down + 1.0);
         middles.push_back((up - down) / 2.0);
     }

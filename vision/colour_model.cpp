@@ -33,8 +33,6 @@ constexpr std::array<Paint, 24> kPaints{{
 
 constexpr double kLeastScore = -12;
 
-constexpr bool isMetal(std::size_t colour) { return colour >= 10; }
-
 Rgb linearRgb(const std::array<int, 3>& srgb)
 {
     return {linearOf(static_cast<std::uint8_t>(srgb[0])), linearOf(static_cast<std::uint8_t>(srgb[1])),
@@ -110,11 +108,10 @@ Balance balanceOf(const Rgb& body, const std::optional<Rgb>& groundWhite)
     return balance;
 }
 
-ColourScores colourScores(const Rgb& balanced, double spread, double bodySpread)
+ColourScores colourScores(const Rgb& balanced)
 {
     static const std::array<Lab, kPaints.size()> labs = paintLabs();
     const Lab c = labOf(balanced);
-    const double shine = std::clamp(spread / std::max(4.0, bodySpread), 0.5, 3.0);
     ColourScores scores;
     scores.fill(-1e300);
     for (std::size_t i = 0; i < kPaints.size(); ++i) {
@@ -122,8 +119,6 @@ ColourScores colourScores(const Rgb& balanced, double spread, double bodySpread)
         const double dl = (c.l - labs[i].l) / paint.lightnessSpread;
         const double dc = std::hypot(c.a - labs[i].a, c.b - labs[i].b) / paint.colourSpread;
         double score = -0.5 * (dl * dl + dc * dc) - std::log(paint.lightnessSpread * paint.colourSpread);
-        if (isMetal(paint.colour))
-            score += 0.7 * (shine - 1.2);
         scores[paint.colour] = std::max(scores[paint.colour], score);
     }
     // Against the likeliest colour, so that a band's evidence weighs its colours against each

@@ -2,7 +2,7 @@
 // What colour a band is: its colour, put in the light of a standard photo by the white point
 // the ground and the body give, weighed against what each colour of the table looks like on
 // a resistor. Hand-made: each colour is a Lab centre and a spread, lightness allowed to vary
-// more than hue (shading), and the two metal colours shine more across the body than paint.
+// more than hue (shading).
 
 #include "vision/colour_space.h"
 #include "vision/image.h"
@@ -30,9 +30,9 @@ enum class BodyKind { Beige, Blue, Green, Other };
 Balance balanceOf(const Rgb& body, const std::optional<Rgb>& groundWhite);
 BodyKind kindOf(const Lab& body);
 
-// The log-likelihood of each colour for a band of colour (balanced), whose lightness varies
-// across the body by spread where the body's varies by bodySpread; against the likeliest
-// colour's, so the best is 0.
-ColourScores colourScores(const Rgb& balanced, double spread, double bodySpread);
+// The log-likelihood of each colour for a band of colour (balanced), against the likeliest
+// colour's, so the best is 0. (A metal band's shine is no help: the highlight runs over every
+// band, and over a dark paint it varies most.)
+ColourScores colourScores(const Rgb& balanced);
 
 } // namespace vision

@@ -15,6 +15,7 @@ namespace {
 // A body whose best reading falls below this (a log weight) shows no code worth proposing.
 constexpr double kLeastEvidence = -60;
 constexpr double kCropPreference = 10;
+constexpr double kLengthWeight = 3;
 
 struct BodyReading {
     Candidate body;
@@ -40,8 +41,9 @@ BodyReading readBody(const Raster& picture, const Ground& ground, const Candidat
         RunEvidence e;
         e.centre = (run.first + run.last + 1) / 2.0 / count;
         e.bandness = bandnessOf(run.contrast);
-        e.colours = colourScores(balance.applied(run.colour), run.spread, reading.bands.bodySpread);
+        e.colours = colourScores(balance.applied(run.colour));
         reading.balanced.push_back(labOf(balance.applied(run.colour)));
+
         reading.scores.push_back(e.colours);
         evidence.push_back(e);
     }
@@ -105,21 +107,35 @@ Reading readResistor(const Image& image, std::optional<Rect> guide, Trace* trace
         return result;
     const Raster picture = scaledDown(image, kWorkingSize);
     const Ground ground = groundOf(picture);
-    std::optional<BodyReading> best;
-    double bestScore = kLeastEvidence;
-    if (trace)
-        trace->scale = picture.scale;
+    // Each candidate found again at full resolution; two that come to the same body (the two
+    // halves of one that a band of the ground's colour cut) are read once.
+    std::vector<Candidate> bodies;
     for (const Candidate& candidate : findBodies(picture, ground, guide)) {
         if (trace)
             trace->candidates.push_back(candidate);
         const std::optional<Candidate> body = refined(picture, ground, candidate);
-        if (!body)
-            continue;
-        BodyReading reading = readBody(picture, ground, *body);
+        const bool seen = body && std::any_of(bodies.begin(), bodies.end(), [&](const Candidate& b) {
+                              return std::hypot(b.centre.x - body->centre.x, b.centre.y - body->centre.y) <
+                                         0.5 * b.halfWidth &&
+                                     std::abs(b.axis.x * body->axis.x + b.axis.y * body->axis.y) > 0.97 &&
+                                     std::abs(b.halfLength - body->halfLength) < 0.2 * b.halfLength;
+                          });
+        if (body && !seen)
+            bodies.push_back(*body);
+    }
+    double longest = 1;
+    for (const Candidate& body : bodies)
+        longest = std::max(longest, body.halfLength);
+    std::optional<BodyReading> best;
+    double bestScore = kLeastEvidence;
+    for (const Candidate& body : bodies) {
+        BodyReading reading = readBody(picture, ground, body);
         if (reading.ranked.empty())
             continue;
-        // A crop is read as a whole before any part of it.
-        const double score = reading.ranked.front().logScore + (candidate.wholePicture ? kCropPreference : 0);
+        // A crop is read as a whole before any part of it; of the rest, a part of a body reads
+        // worse than the body, and is shorter.
+        const double score = reading.ranked.front().logScore + (body.wholePicture ? kCropPreference : 0) +
+                             kLengthWeight * std::log(body.halfLength / longest);
         if (score > bestScore) {
             bestScore = score;
             best = std::move(reading);

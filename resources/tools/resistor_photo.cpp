@@ -1,0 +1,185 @@
+#include "resources/tools/resistor_photo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pictures {
+namespace {
+
+struct Paint {
+    Srgb srgb;
+    bool metal;
+};
+
+// How band paints look in a photo in daylight.
+constexpr std::array<Paint, 12> kPaints{{
+    {{30, 30, 32}, false},
+    {{105, 55, 35}, false},
+    {{200, 35, 35}, false},
+    {{235, 120, 30}, false},
+    {{235, 205, 40}, false},
+    {{35, 135, 70}, false},
+    {{35, 70, 170}, false},
+    {{130, 55, 150}, false},
+    {{125, 125, 128}, false},
+    {{240, 240, 236}, false},
+    {{190, 150, 70}, true},
+    {{185, 185, 190}, true},
+}};
+
+constexpr Srgb kLead{150, 150, 156};
+
+double linear(int v)
+{
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int encoded(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    return static_cast<int>(std::lround(s * 255));
+}
+
+using Colour = std::array<double, 3>;
+
+Colour linearOf(const Srgb& c) { return {linear(c[0]), linear(c[1]), linear(c[2])}; }
+
+// Where the bands lie along the body, as fractions of its length from the first band's end:
+// the digits and multiplier evenly spaced from one end, the tolerance band apart at the other.
+std::vector<double> placesOf(std::size_t bands)
+{
+    if (bands == 3)
+        return {0.22, 0.37, 0.52};
+    if (bands == 4)
+        return {0.20, 0.33, 0.46, 0.79};
+    return {0.17, 0.28, 0.39, 0.50, 0.80};
+}
+
+// A small deterministic generator (xorshift), and normal deviates from it.
+struct Noise {
+    std::uint32_t state;
+    double uniform()
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return (state + 0.5) / 4294967296.0;
+    }
+    double normal()
+    {
+        return std::sqrt(-2 * std::log(uniform())) * std::cos(2 * std::numbers::pi * uniform());
+    }
+};
+
+void boxBlur(std::vector<Colour>& pixels, int width, int height, int radius)
+{
+    std::vector<Colour> out(pixels.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool across = pass == 0;
+        const int lines = across ? height : width, along = across ? width : height;
+        for (int l = 0; l < lines; ++l)
+            for (int i = 0; i < along; ++i) {
+                Colour sum{};
+                int n = 0;
+                for (int k = std::max(0, i - radius); k <= std::min(along - 1, i + radius); ++k, ++n) {
+                    const Colour& p =
+                        pixels[static_cast<std::size_t>(across ? l * width + k : k * width + l)];
+                    for (int c = 0; c < 3; ++c)
+                        sum[static_cast<std::size_t>(c)] += p[static_cast<std::size_t>(c)];
+                }
+                Colour& o = out[static_cast<std::size_t>(across ? l * width + i : i * width + l)];
+                for (int c = 0; c < 3; ++c)
+                    o[static_cast<std::size_t>(c)] = sum[static_cast<std::size_t>(c)] / n;
+            }
+        pixels.swap(out);
+    }
+}
+
+} // namespace
+
+std::vector<std::uint8_t> drawPhoto(const PhotoScene& scene)
+{
+    const int w = std::max(1, scene.width), h = std::max(1, scene.height);
+    const double length = scene.length * w, half = length / 2, thickness = length * 0.3;
+    const double angle = scene.angle * std::numbers::pi / 180;
+    const double ux = std::cos(angle), uy = -std::sin(angle); // the picture's y runs down
+    const double cx = scene.centreX * w, cy = scene.centreY * h;
+    const std::vector<double> places = placesOf(scene.bands.size());
+    const double bandHalf = 0.032 * length;
+    const Colour ground = linearOf(scene.ground), body = linearOf(scene.body), lead = linearOf(kLead);
+
+    // The colour of a point of the scene, before the light.
+    const auto at = [&](double x, double y) -> Colour {
+        const double t = (x - cx) * ux + (y - cy) * uy;  // along the body, from its middle
+        const double s = -(x - cx) * uy + (y - cy) * ux; // across it
+        const double along = (t + half) / length;        // 0 .. 1 from the left end
+        // The end caps a little thicker than the waist, their ends rounded.
+        const double cap = std::min(along, 1 - along);
+        double halfWidth = thickness / 2 * (cap < 0.22 ? 1.1 : 1.0);
+        if (cap < 0.06)
+            halfWidth *= std::sqrt(std::max(0.0, 1 - std::pow((0.06 - cap) / 0.06, 2)));
+        if (along < 0 || along > 1 || std::abs(s) > halfWidth) {
+            // A lead along the axis to the picture's edge, with its own shine.
+            const double leadHalf = thickness * 0.07;
+            if (std::abs(s) <= leadHalf && (along < 0.02 || along > 0.98)) {
+                const double k = 0.7 + 0.3 * (1 - std::abs(s) / leadHalf);
+                return {lead[0] * k, lead[1] * k, lead[2] * k};
+            }
+            // A ground lit a little unevenly.
+            const double k = 0.92 + 0.08 * (x / w);
+            return {ground[0] * k, ground[1] * k, ground[2] * k};
+        }
+        Colour paint = body;
+        bool metal = false;
+        const double fromFirst = scene.reversed ? 1 - along : along;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (std::abs(fromFirst - places[i]) * length <= bandHalf) {
+                const Paint& p = kPaints[static_cast<std::size_t>(scene.bands[i])];
+                paint = linearOf(p.srgb);
+                metal = p.metal;
+            }
+        // A cylinder lit from the front and above: darker towards its edges, a highlight
+        // along it a third of the way up; metal shines brighter and narrower.
+        const double v = s / halfWidth;
+        const double shade = 0.5 + 0.5 * std::sqrt(std::max(0.0, 1 - v * v));
+        const double spot =
+            scene.highlight * std::exp(-std::pow((v + 0.35) / (metal ? 0.1 : 0.15), 2)) * (metal ? 1.6 : 1);
+        Colour c;
+        for (std::size_t k = 0; k < 3; ++k)
+            c[k] = paint[k] * shade * (1 - std::min(spot, 0.9)) + std::min(spot, 0.9) * 0.95;
+        return c;
+    };
+
+    std::vector<Colour> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    // Two by two samples a pixel where a picture is small, one where it is large.
+    const int samples = static_cast<long>(w) * h > 2'000'000 ? 1 : 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Colour sum{};
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx) {
+                    const Colour c = at(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples);
+                    for (std::size_t k = 0; k < 3; ++k)
+                        sum[k] += c[k] / (samples * samples);
+                }
+            pixels[static_cast<std::size_t>(y) * w + x] = sum;
+        }
+    for (int pass = 0; pass < 3 && scene.blur > 0; ++pass)
+        boxBlur(pixels, w, h, scene.blur);
+    Noise noise{scene.seed * 2654435761u + 1};
+    std::vector<std::uint8_t> rgba(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int v = encoded(pixels[i][k] * scene.light[k] * scene.exposure);
+            rgba[i * 4 + k] = static_cast<std::uint8_t>(
+                std::clamp(static_cast<int>(std::lround(v + scene.noise * noise.normal())), 0, 255));
+        }
+        rgba[i * 4 + 3] = 255;
+    }
+    return rgba;
+}
+
+} // namespace pictures
