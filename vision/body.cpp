@@ -351,8 +351,15 @@ std::vector<Candidate> findBodies(const Raster& picture, const Ground& ground, s
     for (std::size_t i = 0; i < found.size() && i < kMostCandidates; ++i)
         candidates.push_back(found[i].candidate);
     if (guide) {
+        // Whatever of the frame lies on the picture; a frame off it, or of no size, is none.
         const double s = 1 / picture.scale;
-        candidates.push_back(across(guide->x * s, guide->y * s, guide->width * s, guide->height * s));
+        const double left = std::max(0.0, guide->x * s), top = std::max(0.0, guide->y * s);
+        const double right =
+            std::min<double>(picture.width, (static_cast<double>(guide->x) + guide->width) * s);
+        const double bottom =
+            std::min<double>(picture.height, (static_cast<double>(guide->y) + guide->height) * s);
+        if (right - left >= 8 && bottom - top >= 4)
+            candidates.push_back(across(left, top, right - left, bottom - top));
     }
     // A picture twice as long as it is high is a crop of the body (a photo of a scene is
     // seldom wider than 16:9); any picture is, where nothing else looks like a body.
@@ -374,6 +381,8 @@ std::optional<Candidate> refined(const Raster& picture, const Ground& ground, co
 {
     if (candidate.wholePicture)
         return candidate;
+    if (!(candidate.halfLength >= 2 && candidate.halfWidth >= 1))
+        return std::nullopt;
     const Point u = candidate.axis, v{-u.y, u.x};
     // Far enough along for a candidate that is half a body, cut by a band of the ground's colour.
     const double reachT = 2.6 * candidate.halfLength + 2, reachS = 2.0 * candidate.halfWidth + 2;

@@ -57,9 +57,15 @@ Point at(const Candidate& body, double t)
     return {body.centre.x + body.axis.x * t, body.centre.y + body.axis.y * t};
 }
 
-Point inImage(const Point& p, double scale) { return {(p.x + 0.5) * scale - 0.5, (p.y + 0.5) * scale - 0.5}; }
+// A point of the working picture in the image's pixels, kept on the image: a body read to the
+// picture's edge ends there.
+Point inImage(const Point& p, double scale, const Image& image)
+{
+    return {std::clamp((p.x + 0.5) * scale - 0.5, 0.0, image.width - 1.0),
+            std::clamp((p.y + 0.5) * scale - 0.5, 0.0, image.height - 1.0)};
+}
 
-Proposal proposalOf(const BodyReading& reading, const Ranked& ranked, double scale)
+Proposal proposalOf(const BodyReading& reading, const Ranked& ranked, double scale, const Image& image)
 {
     Proposal proposal;
     proposal.bandCount = static_cast<int>(ranked.colours.size());
@@ -85,8 +91,8 @@ Proposal proposalOf(const BodyReading& reading, const Ranked& ranked, double sca
         const double from = run.first * profile.step - profile.body.halfLength;
         const double to = (run.last + 1) * profile.step - profile.body.halfLength;
         const bool backwards = ranked.runs.size() > 1 && ranked.runs.front() > ranked.runs.back();
-        band.place.from = inImage(at(profile.body, backwards ? to : from), scale);
-        band.place.to = inImage(at(profile.body, backwards ? from : to), scale);
+        band.place.from = inImage(at(profile.body, backwards ? to : from), scale, image);
+        band.place.to = inImage(at(profile.body, backwards ? from : to), scale, image);
         band.place.halfWidth = profile.body.halfWidth * scale;
         proposal.bands.push_back(band);
     }
@@ -150,10 +156,11 @@ Reading readResistor(const Image& image, std::optional<Rect> guide, Trace* trace
         trace->balanced = best->balanced;
     }
     for (const Ranked& ranked : best->ranked)
-        result.proposals.push_back(proposalOf(*best, ranked, picture.scale));
+        result.proposals.push_back(proposalOf(*best, ranked, picture.scale, image));
     const Candidate& body = best->profile.body;
-    result.body = Body{inImage(at(body, -body.halfLength), picture.scale),
-                       inImage(at(body, body.halfLength), picture.scale), body.halfWidth * picture.scale};
+    result.body =
+        Body{inImage(at(body, -body.halfLength), picture.scale, image),
+             inImage(at(body, body.halfLength), picture.scale, image), body.halfWidth * picture.scale};
     return result;
 }
 

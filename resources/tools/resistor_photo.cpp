@@ -165,7 +165,8 @@ std::vector<std::uint8_t> drawPhoto(const PhotoScene& scene)
                     for (std::size_t k = 0; k < 3; ++k)
                         sum[k] += c[k] / (samples * samples);
                 }
-            pixels[static_cast<std::size_t>(y) * w + x] = sum;
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                sum;
         }
     for (int pass = 0; pass < 3 && scene.blur > 0; ++pass)
         boxBlur(pixels, w, h, scene.blur);

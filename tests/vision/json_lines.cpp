@@ -1,5 +1,7 @@
 #include "tests/vision/json_lines.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace vision::testing {
@@ -57,8 +59,10 @@ std::string jsonLine(std::string_view file, const Reading& reading)
         line += i ? ", {\"colours\": [" : "{\"colours\": [";
         for (std::size_t b = 0; b < p.bands.size(); ++b)
             line += (b ? ", " : "") + quoted(p.bands[b].colour->name);
-        char score[32];
-        std::snprintf(score, sizeof score, "%.3f", p.score);
+        // In thousandths, by hand: printf would write a decimal comma under a Turkish locale.
+        const long thousandths = std::lround(std::clamp(p.score, 0.0, 1.0) * 1000);
+        char score[48];
+        std::snprintf(score, sizeof score, "%ld.%03ld", thousandths / 1000, thousandths % 1000);
         line += "], \"ohm\": " + ohmText(p.value) +
                 ", \"tolerance\": " + quoted(toleranceText(*p.tolerance)) + ", \"score\": " + score + "}";
     }
