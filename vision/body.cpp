@@ -92,7 +92,7 @@ struct Mask {
     std::vector<unsigned char> on;
     bool at(int x, int y) const
     {
-        return x >= 0 && y >= 0 && x < width && y < height && on[static_cast<std::size_t>(y) * width + x];
+        return x >= 0 && y >= 0 && x < width && y < height && on[indexAt(x, y, width)];
     }
 };
 
@@ -109,7 +109,7 @@ Mask dilated(const Mask& mask, bool grow)
                                        : mask.at(x + dx, y + dy);
                     any = grow ? (any || v) : (any && v);
                 }
-            out.on[static_cast<std::size_t>(y) * mask.width + x] = any ? 1 : 0;
+            out.on[indexAt(x, y, mask.width)] = any ? 1 : 0;
         }
     return out;
 }
@@ -123,18 +123,18 @@ std::vector<double> depthOf(const Mask& mask)
     for (std::size_t i = 0; i < d.size(); ++i)
         d[i] = mask.on[i] ? kFar : 0;
     const auto at = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= w || y >= h ? 0 : d[static_cast<std::size_t>(y) * w + x];
+        return x < 0 || y < 0 || x >= w || y >= h ? 0 : d[indexAt(x, y, w)];
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            int& v = d[static_cast<std::size_t>(y) * w + x];
+            int& v = d[indexAt(x, y, w)];
             if (v)
                 v = std::min(
                     {v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
         }
     for (int y = h - 1; y >= 0; --y)
         for (int x = w - 1; x >= 0; --x) {
-            int& v = d[static_cast<std::size_t>(y) * w + x];
+            int& v = d[indexAt(x, y, w)];
             if (v)
                 v = std::min(
                     {v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
@@ -175,7 +175,7 @@ std::vector<Region> regionsOf(const Mask& mask, const std::vector<double>& depth
             const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
             for (const auto& n : next)
                 if (n[0] >= 0 && n[1] >= 0 && n[0] < mask.width && n[1] < mask.height) {
-                    const auto j = static_cast<std::size_t>(n[1]) * mask.width + n[0];
+                    const auto j = indexAt(n[0], n[1], mask.width);
                     if (deep(j) && !seen[j]) {
                         seen[j] = 1;
                         stack.push_back(static_cast<int>(j));
@@ -265,7 +265,7 @@ Ground groundOf(const Raster& picture)
     for (int y = 0; y < small.height; ++y)
         for (int x = 0; x < small.width; ++x)
             if (onBorder(x, y, small.width, small.height))
-                border.push_back(labs[static_cast<std::size_t>(y) * small.width + x]);
+                border.push_back(labs[indexAt(x, y, small.width)]);
     const std::vector<Lab> centres = clusters(labs, border);
     std::vector<double> area(centres.size()), edge(centres.size());
     for (const Lab& c : labs)

@@ -241,8 +241,8 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
                     score += all[static_cast<std::size_t>(order.runs[i])]
                                  .colours[static_cast<std::size_t>(order.colours[i])];
                 }
-                score +=
-                    order.count == 3 ? -2.5 : toleranceWeight(order.colours[order.count - 1], order.count);
+                score += order.count == 3 ? kThreeBands
+                                          : toleranceWeight(order.colours[order.count - 1], order.count);
                 score += seriesWeight(valueOf(order), toleranceOf(order));
                 if (score > best - kHopeless) {
                     order.logScore = score;

@@ -67,8 +67,7 @@ Raster scaledDown(const Image& image, int maxSide)
         }
         for (int x = 0; x < out.width; ++x) {
             const Rgb& sum = row[static_cast<std::size_t>(x)];
-            out.pixels[static_cast<std::size_t>(y) * out.width + x] = {sum.r * weight, sum.g * weight,
-                                                                       sum.b * weight};
+            out.pixels[indexAt(x, y, out.width)] = {sum.r * weight, sum.g * weight, sum.b * weight};
         }
     }
     return out;
@@ -96,8 +95,7 @@ Raster scaledDown(const Raster& raster, int maxSide)
                     sum.g += p.g;
                     sum.b += p.b;
                 }
-            out.pixels[static_cast<std::size_t>(y) * out.width + x] = {sum.r * weight, sum.g * weight,
-                                                                       sum.b * weight};
+            out.pixels[indexAt(x, y, out.width)] = {sum.r * weight, sum.g * weight, sum.b * weight};
         }
     return out;
 }

@@ -28,6 +28,12 @@ struct Point {
     double y = 0;
 };
 
+// The index of pixel (x, y) in rows of width pixels; all three are never negative.
+constexpr std::size_t indexAt(int x, int y, int width)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 // Linear-light RGB, 0..1 a channel (sRGB's curve undone, so that averages are light's).
 struct Rgb {
     float r = 0;
@@ -43,7 +49,7 @@ struct Raster {
     double scale = 1;
     std::vector<Rgb> pixels;
 
-    const Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Rgb& at(int x, int y) const { return pixels[indexAt(x, y, width)]; }
     // Bilinear, clamped to the edge.
     Rgb sample(double x, double y) const;
 };
