@@ -21,6 +21,28 @@ std::vector<Lab> labsOf(const Raster& raster)
     return labs;
 }
 
+// Each pixel the mean of the three by three around it (those on the picture).
+Raster smoothed(const Raster& raster)
+{
+    Raster out = raster;
+    for (int y = 0; y < raster.height; ++y)
+        for (int x = 0; x < raster.width; ++x) {
+            Rgb sum;
+            float n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && y + dy >= 0 && x + dx < raster.width && y + dy < raster.height) {
+                        const Rgb& p = raster.at(x + dx, y + dy);
+                        sum.r += p.r;
+                        sum.g += p.g;
+                        sum.b += p.b;
+                        n += 1;
+                    }
+            out.pixels[indexAt(x, y, raster.width)] = {sum.r / n, sum.g / n, sum.b / n};
+        }
+    return out;
+}
+
 int nearest(const std::vector<Lab>& centres, const Lab& colour)
 {
     int best = 0;
@@ -96,24 +118,6 @@ struct Mask {
     }
 };
 
-Mask dilated(const Mask& mask, bool grow)
-{
-    Mask out = mask;
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x) {
-            bool any = !grow;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const bool v = x + dx < 0 || y + dy < 0 || x + dx >= mask.width || y + dy >= mask.height
-                                       ? !grow
-                                       : mask.at(x + dx, y + dy);
-                    any = grow ? (any || v) : (any && v);
-                }
-            out.on[indexAt(x, y, mask.width)] = any ? 1 : 0;
-        }
-    return out;
-}
-
 // Chamfer distance to the nearest pixel off the mask, in pixels (3-4 weights / 3).
 std::vector<double> depthOf(const Mask& mask)
 {
@@ -141,6 +145,28 @@ std::vector<double> depthOf(const Mask& mask)
         }
     std::vector<double> out(d.size());
     std::transform(d.begin(), d.end(), out.begin(), [](int v) { return v / 3.0; });
+    return out;
+}
+
+// The mask less what lies within by pixels of its edge (the picture's edge counts as off the
+// mask), and the mask with what lies within by pixels of it added: by the chamfer distance.
+Mask shrunk(const Mask& mask, int by)
+{
+    const std::vector<double> depth = depthOf(mask);
+    Mask out = mask;
+    for (std::size_t i = 0; i < depth.size(); ++i)
+        out.on[i] = depth[i] > by ? 1 : 0;
+    return out;
+}
+
+Mask grown(const Mask& mask, int by)
+{
+    Mask inverse = mask;
+    for (unsigned char& on : inverse.on)
+        on = on ? 0 : 1;
+    Mask out = shrunk(inverse, by);
+    for (unsigned char& on : out.on)
+        on = on ? 0 : 1;
     return out;
 }
 
@@ -223,6 +249,13 @@ std::optional<Candidate> bodyOf(const Region& region, int width, double depthLos
     return body;
 }
 
+// The widest gap a closing bridges, and the thickest lead an opening removes: some 1 % of the
+// picture's side.
+int gapOf(const Raster& small)
+{
+    return std::max(1, static_cast<int>(std::lround(0.006 * std::max(small.width, small.height))));
+}
+
 Candidate scaled(Candidate c, double by)
 {
     c.centre = {(c.centre.x + 0.5) * by - 0.5, (c.centre.y + 0.5) * by - 0.5};
@@ -248,6 +281,13 @@ Candidate across(double x, double y, double width, double height)
 }
 
 } // namespace
+
+bool Ground::isGround(double x, double y) const
+{
+    const int mx = std::clamp(static_cast<int>((x + 0.5) / scale), 0, width - 1);
+    const int my = std::clamp(static_cast<int>((y + 0.5) / scale), 0, height - 1);
+    return map.empty() || map[indexAt(mx, my, width)];
+}
 
 double offGround(const Ground& ground, const Lab& colour)
 {
@@ -279,6 +319,51 @@ Ground groundOf(const Raster& picture)
     for (const std::size_t k : order)
         if (area[k] >= 0.2 || (edge[k] >= 0.5 && area[k] >= 0.1))
             ground.colours.push_back(centres[k]);
+    // Where the ground is: pixels of its colours that reach the picture's edge or cover much
+    // of it. A body of the same colour as a panel's frame, or as a board's holes, lies as an
+    // island of that colour in another, and is no ground.
+    ground.width = small.width;
+    ground.height = small.height;
+    ground.scale = small.scale / picture.scale;
+    ground.map.assign(labs.size(), 0);
+    // Of the picture smoothed over three pixels, so that noise leaves no holes in it; opened,
+    // so that a lead of the frame's colour does not join the body to the frame.
+    Mask like{small.width, small.height, std::vector<unsigned char>(labs.size())};
+    const std::vector<Lab> smooth = labsOf(smoothed(small));
+    for (std::size_t i = 0; i < labs.size(); ++i)
+        like.on[i] = offGround(ground, smooth[i]) <= ground.threshold ? 1 : 0;
+    const int opening = gapOf(small);
+    like = grown(shrunk(like, opening), opening);
+    std::vector<unsigned char> seen(labs.size());
+    std::vector<int> stack, part;
+    const auto groundLike = [&](std::size_t i) { return like.on[i] != 0; };
+    for (std::size_t start = 0; start < labs.size(); ++start) {
+        if (seen[start] || !groundLike(start))
+            continue;
+        part.clear();
+        bool edgeReached = false;
+        stack.push_back(static_cast<int>(start));
+        seen[start] = 1;
+        while (!stack.empty()) {
+            const int i = stack.back();
+            stack.pop_back();
+            part.push_back(i);
+            const int x = i % small.width, y = i / small.width;
+            edgeReached = edgeReached || onBorder(x, y, small.width, small.height);
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : next)
+                if (n[0] >= 0 && n[1] >= 0 && n[0] < small.width && n[1] < small.height) {
+                    const std::size_t j = indexAt(n[0], n[1], small.width);
+                    if (!seen[j] && groundLike(j)) {
+                        seen[j] = 1;
+                        stack.push_back(static_cast<int>(j));
+                    }
+                }
+        }
+        if (edgeReached || static_cast<double>(part.size()) >= 0.05 * static_cast<double>(labs.size()))
+            for (const int i : part)
+                ground.map[static_cast<std::size_t>(i)] = 1;
+    }
     // A white or grey ground: light, and of little colour; its brightest cluster is white.
     const Lab* white = nullptr;
     for (const Lab& g : ground.colours)
@@ -305,14 +390,14 @@ std::vector<Candidate> findBodies(const Raster& picture, const Ground& ground, s
 {
     const Raster small = scaledDown(picture, kDetectionSize);
     const double up = small.scale / picture.scale;
-    const std::vector<Lab> labs = labsOf(small);
-    Mask mask{small.width, small.height, std::vector<unsigned char>(labs.size())};
-    for (std::size_t i = 0; i < labs.size(); ++i)
-        mask.on[i] = offGround(ground, labs[i]) > ground.threshold ? 1 : 0;
-    // Closed, so that a band of the ground's colour does not cut the body in two; then opened,
-    // so that specks go.
-    mask = dilated(dilated(mask, true), false);
-    mask = dilated(dilated(mask, false), true);
+    Mask mask{small.width, small.height, std::vector<unsigned char>(ground.map.size())};
+    for (std::size_t i = 0; i < mask.on.size(); ++i)
+        mask.on[i] = ground.map[i] ? 0 : 1;
+    // Closed, so that a band of the ground's colour (or a highlight as light as it) does not
+    // cut the body up: over a gap of some 1 % of the picture's side; then opened, so that
+    // specks go.
+    const int closing = gapOf(small);
+    mask = grown(shrunk(shrunk(grown(mask, closing), closing), 1), 1);
     const std::vector<double> depth = depthOf(mask);
     struct Scored {
         Candidate candidate;
@@ -399,7 +484,9 @@ std::optional<Candidate> refined(const Raster& picture, const Ground& ground, co
         for (int s = 0; s <= across && gap <= gapAllowed; ++s) {
             const Rgb p = picture.sample(candidate.centre.x + u.x * t + sign * v.x * s,
                                          candidate.centre.y + u.y * t + sign * v.y * s);
-            if (offGround(ground, labOf(p)) <= ground.threshold) {
+            const double x = candidate.centre.x + u.x * t + sign * v.x * s,
+                         y = candidate.centre.y + u.y * t + sign * v.y * s;
+            if (ground.isGround(x, y) && offGround(ground, labOf(p)) <= ground.threshold) {
                 ++gap;
             } else {
                 last = s;

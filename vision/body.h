@@ -23,6 +23,14 @@ struct Ground {
     std::optional<Rgb> white;
     // How far from the nearest ground colour counts as off the ground, in Lab units.
     double threshold = 12;
+    // Which pixels of a picture of width x height, each scale pixels of the raster a side,
+    // are ground: of its colours, and reaching the edge or covering much of the picture.
+    int width = 0;
+    int height = 0;
+    double scale = 1;
+    std::vector<unsigned char> map;
+    // At (x, y) of the raster.
+    bool isGround(double x, double y) const;
 };
 
 // In the raster's own pixels.
