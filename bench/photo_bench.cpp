@@ -217,9 +217,10 @@ std::string percent(int part, int whole)
 
 void printRow(const std::string& name, const Tally& t)
 {
-    std::printf("| %-26s | %6d | %9s | %9s | %9s | %8.1f ms | %8.2f ms |\n", name.c_str(), t.photos,
-                percent(t.first, t.photos).c_str(), percent(t.topThree, t.photos).c_str(),
-                percent(t.bandsRight, t.bands).c_str(), median(t.readMs), median(t.passMs));
+    std::printf("| %-26s | %6d | %9s | %9s | %9s | %9s | %8.1f ms | %8.2f ms |\n", name.c_str(), t.photos,
+                percent(t.found, t.photos).c_str(), percent(t.first, t.photos).c_str(),
+                percent(t.topThree, t.photos).c_str(), percent(t.bandsRight, t.bands).c_str(),
+                median(t.readMs), median(t.passMs));
 }
 
 } // namespace
@@ -359,23 +360,24 @@ int main(int argc, char** argv)
             std::string label;
             for (const int b : photo.bands)
                 label += std::string(label.empty() ? "" : "-") + kEnglish[static_cast<std::size_t>(b)];
-            std::printf("%s %-40s label %-34s %s\n",
-                        first   ? "OK  "
-                        : three ? "TOP3"
-                                : "MISS",
-                        photo.file.c_str(),
-                        (label.empty() ? vision::testing::ohmText(photo.value) + " ohm" : label).c_str(),
-                        first ? "" : "");
+            char line[256];
+            std::snprintf(line, sizeof line, "%s %-40s label %s\n",
+                          first   ? "OK  "
+                          : three ? "TOP3"
+                                  : "MISS",
+                          photo.file.c_str(),
+                          (label.empty() ? vision::testing::ohmText(photo.value) + " ohm" : label).c_str());
+            lines += line;
             for (std::size_t i = 0; i < proposals.size() && i < 3; ++i) {
                 std::string read;
                 for (const vision::BandReading& b : proposals[i].bands)
                     read += std::string(read.empty() ? "" : "-") +
                             kEnglish[static_cast<std::size_t>(indexOf(b.colour))];
-                char line[256];
-                std::snprintf(line, sizeof line, "       %d. %-40s %s ohm  %.3f\n", static_cast<int>(i + 1),
-                              read.c_str(), vision::testing::ohmText(proposals[i].value).c_str(),
-                              proposals[i].score);
-                lines += line;
+                char proposal[256];
+                std::snprintf(proposal, sizeof proposal, "       %d. %-40s %s ohm  %.3f\n",
+                              static_cast<int>(i + 1), read.c_str(),
+                              vision::testing::ohmText(proposals[i].value).c_str(), proposals[i].score);
+                lines += proposal;
             }
         }
         if (verbose)
@@ -405,11 +407,11 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("| %-26s | %6s | %9s | %9s | %9s | %11s | %11s |\n", "photos", "count", "first", "top 3",
-                "bands", "reading", "plain pass");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(28, '-').c_str(), std::string(8, '-').c_str(),
+    std::printf("| %-26s | %6s | %9s | %9s | %9s | %9s | %11s | %11s |\n", "photos", "count", "found",
+                "first", "top 3", "bands", "reading", "plain pass");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|\n", std::string(28, '-').c_str(), std::string(8, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(13, '-').c_str(), std::string(13, '-').c_str());
+                std::string(11, '-').c_str(), std::string(13, '-').c_str(), std::string(13, '-').c_str());
     for (const auto& [source, tally] : tallies)
         printRow(source, tally);
     printRow("all", all);
