@@ -119,133 +119,76 @@ std::vector<Case> everyColourEverywhere()
 }
 
 // One part under every condition the reader meets: bodies, grounds, turns, lights,
-// highlights, noise, blur and sizes.
+// highlights, noise, blur and sizes. Each row: its name, the bands drawn, what the scene has
+// other than the default (a beige body on a white sheet, across the picture, daylight).
+struct Scene {
+    const char* name;
+    std::vector<int> bands;
+    void (*change)(PhotoScene&);
+};
+
+const std::vector<int> kFourK7{4, 7, 2, pictures::kGold};
+const std::vector<int> kOneK{1, 0, 0, 1, 1};
+
+const Scene kConditions[] = {
+    {"beige_body", kFourK7, [](PhotoScene&) {}},
+    {"blue_body", kOneK, [](PhotoScene& s) { s.body = pictures::kBlueBody; }},
+    {"green_body", {2, 2, 1, pictures::kGold}, [](PhotoScene& s) { s.body = pictures::kGreenBody; }},
+    {"blue_body_blue_band", {6, 8, 3, pictures::kGold}, [](PhotoScene& s) { s.body = pictures::kBlueBody; }},
+    {"black_ground", kFourK7,
+     [](PhotoScene& s) {
+         s.ground = {20, 20, 22};
+     }},
+    {"grey_ground", kFourK7,
+     [](PhotoScene& s) {
+         s.ground = {128, 128, 128};
+     }},
+    {"green_board",
+     {1, 0, 4, pictures::kGold},
+     [](PhotoScene& s) {
+         s.ground = {30, 90, 50};
+     }},
+    {"grey_band_beside_cap", {8, 2, 1, pictures::kGold}, [](PhotoScene&) {}},
+    {"white_band_beside_cap_from_right",
+     {9, 1, 1, pictures::kSilver},
+     [](PhotoScene& s) { s.reversed = true; }},
+    {"turned_15_degrees", kFourK7, [](PhotoScene& s) { s.angle = 15, s.length = 0.45; }},
+    {"turned_40_degrees", kFourK7, [](PhotoScene& s) { s.angle = 40, s.length = 0.45; }},
+    {"turned_90_degrees", kFourK7, [](PhotoScene& s) { s.angle = 90, s.length = 0.45; }},
+    {"turned_back_25_degrees", kFourK7, [](PhotoScene& s) { s.angle = -25, s.length = 0.45; }},
+    {"turned_180_degrees", kFourK7, [](PhotoScene& s) { s.angle = 180, s.length = 0.45; }},
+    {"warm_light", kFourK7,
+     [](PhotoScene& s) {
+         s.light = {1.2, 1.0, 0.72};
+     }},
+    {"cool_light", kOneK,
+     [](PhotoScene& s) {
+         s.light = {0.8, 1.0, 1.25};
+     }},
+    {"dim", kFourK7, [](PhotoScene& s) { s.exposure = 0.6; }},
+    {"strong_highlight", {2, 2, 3, pictures::kGold}, [](PhotoScene& s) { s.highlight = 1.0; }},
+    {"noisy", kFourK7, [](PhotoScene& s) { s.noise = 8; }},
+    {"blurred", kOneK, [](PhotoScene& s) { s.blur = 2; }},
+    {"small", kFourK7, [](PhotoScene& s) { s.width = 200, s.height = 120; }},
+    {"six_megapixels",
+     {1, 5, 5, pictures::kGold},
+     [](PhotoScene& s) { s.width = 3000, s.height = 2000, s.length = 0.3; }},
+    {"cropped_to_body",
+     {3, 3, 1, pictures::kGold},
+     [](PhotoScene& s) { s.width = 900, s.height = 360, s.length = 1.02; }},
+    {"three_bands", {4, 7, 2}, [](PhotoScene&) {}},
+    {"below_ten_ohm", {1, 5, pictures::kGold, pictures::kGold}, [](PhotoScene&) {}},
+    {"off_centre", {1, 0, 1, pictures::kGold}, [](PhotoScene& s) { s.centreX = 0.35, s.centreY = 0.6; }},
+};
+
 std::vector<Case> conditions()
 {
-    const auto scene = [](std::vector<int> bands) {
-        PhotoScene s;
-        s.bands = std::move(bands);
-        return s;
-    };
     std::vector<Case> cases;
-    const auto add = [&](std::string name, PhotoScene s) {
-        cases.push_back({std::move(name), std::move(s)});
-    };
-    const std::vector<int> fourK7{4, 7, 2, pictures::kGold};
-    const std::vector<int> oneK{1, 0, 0, 1, 1};
-    add("beige_body", scene(fourK7));
-    {
-        PhotoScene s = scene(oneK);
-        s.body = pictures::kBlueBody;
-        add("blue_body", s);
-    }
-    {
-        PhotoScene s = scene({2, 2, 1, pictures::kGold});
-        s.body = pictures::kGreenBody;
-        add("green_body", s);
-    }
-    {
-        PhotoScene s = scene({6, 8, 3, pictures::kGold});
-        s.body = pictures::kBlueBody;
-        add("blue_body_blue_band", s);
-    }
-    {
-        PhotoScene s = scene(fourK7);
-        s.ground = {20, 20, 22};
-        add("black_ground", s);
-    }
-    {
-        PhotoScene s = scene(fourK7);
-        s.ground = {128, 128, 128};
-        add("grey_ground", s);
-    }
-    {
-        PhotoScene s = scene({1, 0, 4, pictures::kGold});
-        s.ground = {30, 90, 50};
-        add("green_board", s);
-    }
-    {
-        PhotoScene s = scene({8, 2, 1, pictures::kGold});
-        add("grey_band_beside_cap", s);
-    }
-    {
-        PhotoScene s = scene({9, 1, 1, pictures::kSilver});
-        s.reversed = true;
-        add("white_band_beside_cap_from_right", s);
-    }
-    for (const double angle : {15.0, 40.0, 90.0, -25.0, 180.0}) {
-        PhotoScene s = scene(fourK7);
-        s.angle = angle;
-        s.length = 0.45;
-        const int degrees = static_cast<int>(angle);
-        add("turned_" + std::string(degrees < 0 ? "back_" : "") + std::to_string(std::abs(degrees)) +
-                "_degrees",
-            s);
-    }
-    {
-        PhotoScene s = scene(fourK7);
-        s.light = {1.2, 1.0, 0.72};
-        add("warm_light", s);
-    }
-    {
-        PhotoScene s = scene(oneK);
-        s.light = {0.8, 1.0, 1.25};
-        add("cool_light", s);
-    }
-    {
-        PhotoScene s = scene(fourK7);
-        s.exposure = 0.6;
-        add("dim", s);
-    }
-    {
-        PhotoScene s = scene({2, 2, 3, pictures::kGold});
-        s.highlight = 1.0;
-        add("strong_highlight", s);
-    }
-    {
-        PhotoScene s = scene(fourK7);
-        s.noise = 8;
-        add("noisy", s);
-    }
-    {
-        PhotoScene s = scene(oneK);
-        s.blur = 2;
-        add("blurred", s);
-    }
-    {
-        PhotoScene s = scene(fourK7);
-        s.width = 200;
-        s.height = 120;
-        add("small", s);
-    }
-    {
-        PhotoScene s = scene({1, 5, 5, pictures::kGold});
-        s.width = 3000;
-        s.height = 2000;
-        s.length = 0.3;
-        add("six_megapixels", s);
-    }
-    {
-        PhotoScene s = scene({3, 3, 1, pictures::kGold});
-        s.width = 900;
-        s.height = 360;
-        s.length = 1.02;
-        s.centreX = 0.5;
-        add("cropped_to_body", s);
-    }
-    {
-        PhotoScene s = scene({4, 7, 2});
-        add("three_bands", s);
-    }
-    {
-        PhotoScene s = scene({1, 5, pictures::kGold, pictures::kGold});
-        add("below_ten_ohm", s);
-    }
-    {
-        PhotoScene s = scene({1, 0, 1, pictures::kGold});
-        s.centreX = 0.35;
-        s.centreY = 0.6;
-        add("off_centre", s);
+    for (const Scene& c : kConditions) {
+        Case one{c.name, {}};
+        one.scene.bands = c.bands;
+        c.change(one.scene);
+        cases.push_back(one);
     }
     return cases;
 }
