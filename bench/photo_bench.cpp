@@ -159,6 +159,15 @@ void drawTrace(const QImage& photo, const vision::Trace& trace, const vision::Re
     out.fill(Qt::white);
     QPainter painter(&out);
     painter.drawImage(QRectF(0, 0, w, h), photo);
+    // What was taken for ground, veiled.
+    const vision::Ground& ground = trace.ground;
+    if (!ground.map.empty()) {
+        QImage veil(ground.width, ground.height, QImage::Format_ARGB32);
+        for (int y = 0; y < ground.height; ++y)
+            for (int x = 0; x < ground.width; ++x)
+                veil.setPixel(x, y, ground.map[vision::indexAt(x, y, ground.width)] ? 0x80000060u : 0u);
+        painter.drawImage(QRectF(0, 0, w, h), veil);
+    }
     const auto place = [&](double x, double y) {
         return QPointF(((x + 0.5) * trace.scale - 0.5) * fit, ((y + 0.5) * trace.scale - 0.5) * fit);
     };

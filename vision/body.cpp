@@ -319,50 +319,53 @@ Ground groundOf(const Raster& picture)
     for (const std::size_t k : order)
         if (area[k] >= 0.2 || (edge[k] >= 0.5 && area[k] >= 0.1))
             ground.colours.push_back(centres[k]);
-    // Where the ground is: pixels of its colours that reach the picture's edge or cover much
-    // of it. A body of the same colour as a panel's frame, or as a board's holes, lies as an
-    // island of that colour in another, and is no ground.
+    // Where the ground is: pixels of one of its colours that, with their neighbours of the
+    // same colour, reach the picture's edge or cover much of it. A body of the same colour as
+    // a panel's frame, or as a board's holes, lies as an island of that colour in another,
+    // and is no ground, though the other colour joins it to the frame.
     ground.width = small.width;
     ground.height = small.height;
     ground.scale = small.scale / picture.scale;
     ground.map.assign(labs.size(), 0);
-    // Of the picture smoothed over three pixels, so that noise leaves no holes in it; opened,
-    // so that a lead of the frame's colour does not join the body to the frame.
-    Mask like{small.width, small.height, std::vector<unsigned char>(labs.size())};
+    // Of the picture smoothed over three pixels, so that noise leaves no holes in it; each
+    // colour's mask opened, so that a lead of the frame's colour does not join the body to it.
     const std::vector<Lab> smooth = labsOf(smoothed(small));
-    for (std::size_t i = 0; i < labs.size(); ++i)
-        like.on[i] = offGround(ground, smooth[i]) <= ground.threshold ? 1 : 0;
     const int opening = gapOf(small);
-    like = grown(shrunk(like, opening), opening);
     std::vector<unsigned char> seen(labs.size());
     std::vector<int> stack, part;
-    const auto groundLike = [&](std::size_t i) { return like.on[i] != 0; };
-    for (std::size_t start = 0; start < labs.size(); ++start) {
-        if (seen[start] || !groundLike(start))
-            continue;
-        part.clear();
-        bool edgeReached = false;
-        stack.push_back(static_cast<int>(start));
-        seen[start] = 1;
-        while (!stack.empty()) {
-            const int i = stack.back();
-            stack.pop_back();
-            part.push_back(i);
-            const int x = i % small.width, y = i / small.width;
-            edgeReached = edgeReached || onBorder(x, y, small.width, small.height);
-            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& n : next)
-                if (n[0] >= 0 && n[1] >= 0 && n[0] < small.width && n[1] < small.height) {
-                    const std::size_t j = indexAt(n[0], n[1], small.width);
-                    if (!seen[j] && groundLike(j)) {
-                        seen[j] = 1;
-                        stack.push_back(static_cast<int>(j));
+    for (const Lab& colour : ground.colours) {
+        Mask like{small.width, small.height, std::vector<unsigned char>(labs.size())};
+        for (std::size_t i = 0; i < labs.size(); ++i)
+            like.on[i] = distance(smooth[i], colour, 0.5) <= ground.threshold ? 1 : 0;
+        like = grown(shrunk(like, opening), opening);
+        std::fill(seen.begin(), seen.end(), 0);
+        for (std::size_t start = 0; start < labs.size(); ++start) {
+            if (seen[start] || !like.on[start])
+                continue;
+            part.clear();
+            bool edgeReached = false;
+            stack.push_back(static_cast<int>(start));
+            seen[start] = 1;
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                part.push_back(i);
+                const int x = i % small.width, y = i / small.width;
+                edgeReached = edgeReached || onBorder(x, y, small.width, small.height);
+                const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+                for (const auto& n : next)
+                    if (n[0] >= 0 && n[1] >= 0 && n[0] < small.width && n[1] < small.height) {
+                        const std::size_t j = indexAt(n[0], n[1], small.width);
+                        if (!seen[j] && like.on[j]) {
+                            seen[j] = 1;
+                            stack.push_back(static_cast<int>(j));
+                        }
                     }
-                }
+            }
+            if (edgeReached || static_cast<double>(part.size()) >= 0.05 * static_cast<double>(labs.size()))
+                for (const int i : part)
+                    ground.map[static_cast<std::size_t>(i)] = 1;
         }
-        if (edgeReached || static_cast<double>(part.size()) >= 0.05 * static_cast<double>(labs.size()))
-            for (const int i : part)
-                ground.map[static_cast<std::size_t>(i)] = 1;
     }
     // A white or grey ground: light, and of little colour; its brightest cluster is white.
     const Lab* white = nullptr;

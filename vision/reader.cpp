@@ -113,6 +113,10 @@ Reading readResistor(const Image& image, std::optional<Rect> guide, Trace* trace
         return result;
     const Raster picture = scaledDown(image, kWorkingSize);
     const Ground ground = groundOf(picture);
+    if (trace) {
+        trace->scale = picture.scale;
+        trace->ground = ground;
+    }
     // Each candidate found again at full resolution; two that come to the same body (the two
     // halves of one that a band of the ground's colour cut) are read once.
     std::vector<Candidate> bodies;
@@ -152,7 +156,6 @@ Reading readResistor(const Image& image, std::optional<Rect> guide, Trace* trace
     if (trace) {
         trace->profile = best->profile;
         trace->bands = best->bands;
-        trace->ground = ground;
         trace->balanced = best->balanced;
     }
     for (const Ranked& ranked : best->ranked)
