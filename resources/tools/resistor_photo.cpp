@@ -110,6 +110,8 @@ std::vector<std::uint8_t> drawPhoto(const PhotoScene& scene)
     const std::vector<double> places = placesOf(scene.bands.size());
     const double bandHalf = 0.032 * length;
     const Colour ground = linearOf(scene.ground), body = linearOf(scene.body), lead = linearOf(kLead);
+    const Colour frame = linearOf(scene.frame);
+    const double frameWidth = scene.frameWidth * std::min(w, h);
 
     // The colour of a point of the scene, before the light.
     const auto at = [&](double x, double y) -> Colour {
@@ -127,6 +129,11 @@ std::vector<std::uint8_t> drawPhoto(const PhotoScene& scene)
             if (std::abs(s) <= leadHalf && (along < 0.02 || along > 0.98)) {
                 const double k = 0.7 + 0.3 * (1 - std::abs(s) / leadHalf);
                 return {lead[0] * k, lead[1] * k, lead[2] * k};
+            }
+            if (std::min({x, y, w - x, h - y}) < frameWidth) {
+                // Cardboard: its grain in every shade from half the colour to the whole.
+                const double k = 0.75 + 0.25 * std::sin(x * 0.9) * std::sin(y * 1.3);
+                return {frame[0] * k, frame[1] * k, frame[2] * k};
             }
             // A ground lit a little unevenly.
             const double k = 0.92 + 0.08 * (x / w);

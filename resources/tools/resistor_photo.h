@@ -28,6 +28,10 @@ struct PhotoScene {
     std::vector<int> bands; // paints in reading order; three to five
     Srgb body = kBeigeBody;
     Srgb ground{235, 235, 232};
+    // A frame round the ground, as a panel's in its box: of this colour's shades from half to
+    // the whole, this share of the picture's shorter side wide; 0 none.
+    Srgb frame{0, 0, 0};
+    double frameWidth = 0;
     double length = 0.55; // of the picture's width
     double angle = 0;     // degrees, counterclockwise
     double centreX = 0.5; // of the picture's sides

@@ -148,6 +148,12 @@ const Scene kConditions[] = {
      [](PhotoScene& s) {
          s.ground = {30, 90, 50};
      }},
+    {"body_of_the_frames_colour_on_a_panel", kFourK7,
+     [](PhotoScene& s) {
+         s.ground = {215, 225, 240};
+         s.frame = pictures::kBeigeBody;
+         s.frameWidth = 0.08;
+     }},
     {"grey_band_beside_cap", {8, 2, 1, pictures::kGold}, [](PhotoScene&) {}},
     {"white_band_beside_cap_from_right",
      {9, 1, 1, pictures::kSilver},
