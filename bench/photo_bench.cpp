@@ -128,6 +128,11 @@ struct Tally {
     int bands = 0;
     int bandsRight = 0;
     int found = 0;
+    // Of the photos whose first proposal is wrong: read backwards, with another count of bands
+    // (where the label gives its bands), or in other colours.
+    int backwards = 0;
+    int count = 0;
+    int colours = 0;
     std::vector<double> readMs;
     std::vector<double> passMs;
 };
@@ -364,6 +369,19 @@ int main(int argc, char** argv)
             t->bandsRight += bandsRight;
             t->found += !proposals.empty();
         }
+        if (!proposals.empty() && !first) {
+            std::vector<int> read;
+            for (const vision::BandReading& b : proposals[0].bands)
+                read.push_back(indexOf(b.colour));
+            const bool reversed = !photo.bands.empty() && std::equal(read.rbegin(), read.rend(),
+                                                                     photo.bands.begin(), photo.bands.end());
+            const bool counted = photo.bands.empty() || read.size() == photo.bands.size();
+            for (Tally* t : {&tally, &all}) {
+                t->backwards += reversed;
+                t->count += !reversed && !counted;
+                t->colours += !reversed && counted;
+            }
+        }
         std::string lines;
         {
             std::string label;
@@ -424,6 +442,19 @@ int main(int argc, char** argv)
     for (const auto& [source, tally] : tallies)
         printRow(source, tally);
     printRow("all", all);
+
+    std::printf("\nFirst proposals that are wrong: read backwards, with another count of bands than "
+                "the label's, or in other colours; photos with no proposal.\n\n");
+    std::printf("| %-26s | %9s | %9s | %9s | %9s |\n", "photos", "backwards", "count", "colours", "none");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(28, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(11, '-').c_str(), std::string(11, '-').c_str());
+    const auto printWrong = [](const std::string& name, const Tally& t) {
+        std::printf("| %-26s | %9d | %9d | %9d | %9d |\n", name.c_str(), t.backwards, t.count, t.colours,
+                    t.photos - t.found);
+    };
+    for (const auto& [source, tally] : tallies)
+        printWrong(source, tally);
+    printWrong("all", all);
 
     std::printf("\nColours, labelled (rows) against read by the first proposal (columns); \"none\": "
                 "the first proposal has no band there, or none was made.\n\n|        |");
