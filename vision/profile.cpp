@@ -122,6 +122,7 @@ Bands bandsOf(const Profile& profile)
             Run run;
             run.first = static_cast<int>(i);
             run.last = static_cast<int>(j - 1);
+            run.atEnd = i <= edge || j + edge >= n;
             std::vector<Rgb> core;
             std::vector<double> spreads;
             for (std::size_t k = i; k < j; ++k)

@@ -30,6 +30,9 @@ struct Run {
     Rgb colour;          // the run's core: the samples that stand out most
     double contrast = 0; // how far the core stands out of the body, against the threshold
     double spread = 0;
+    // The run reaches the profile's end: most often the shade of the body's end, or what lies
+    // beyond it on a crop, rather than a band.
+    bool atEnd = false;
 };
 
 struct Bands {

@@ -16,6 +16,9 @@ namespace {
 constexpr double kLeastEvidence = -60;
 constexpr double kCropPreference = 10;
 constexpr double kLengthWeight = 3;
+// A run that reaches the end of what is read is seldom a band: the shade of the body's rounded
+// end, or the ground beyond it on a crop.
+constexpr double kEndBandness = 0.2;
 
 struct BodyReading {
     Candidate body;
@@ -40,7 +43,7 @@ BodyReading readBody(const Raster& picture, const Ground& ground, const Candidat
     for (const Run& run : reading.bands.runs) {
         RunEvidence e;
         e.centre = (run.first + run.last + 1) / 2.0 / count;
-        e.bandness = bandnessOf(run.contrast);
+        e.bandness = bandnessOf(run.contrast) * (run.atEnd ? kEndBandness : 1);
         e.colours = colourScores(balance.applied(run.colour));
         reading.balanced.push_back(labOf(balance.applied(run.colour)));
 

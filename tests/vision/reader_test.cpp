@@ -154,6 +154,12 @@ const Scene kConditions[] = {
          s.frame = pictures::kBeigeBody;
          s.frameWidth = 0.08;
      }},
+    {"cropped_with_the_ground_beyond_its_ends",
+     {2, 7, 1, pictures::kGold},
+     [](PhotoScene& s) {
+         s.width = 900, s.height = 330, s.length = 0.9;
+         s.ground = {100, 60, 40};
+     }},
     {"grey_band_beside_cap", {8, 2, 1, pictures::kGold}, [](PhotoScene&) {}},
     {"white_band_beside_cap_from_right",
      {9, 1, 1, pictures::kSilver},
