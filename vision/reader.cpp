@@ -19,6 +19,8 @@ constexpr double kLengthWeight = 3;
 // A run that reaches the end of what is read is seldom a band: the shade of the body's rounded
 // end, or the ground beyond it on a crop.
 constexpr double kEndBandness = 0.2;
+// Lab units within which a white ground is the body's colour.
+constexpr double kSameAsBody = 15;
 
 struct BodyReading {
     Candidate body;
@@ -37,7 +39,11 @@ BodyReading readBody(const Raster& picture, const Ground& ground, const Candidat
     reading.body = body;
     reading.profile = profileOf(picture, body);
     reading.bands = bandsOf(reading.profile);
-    const Balance balance = balanceOf(reading.bands.body, ground.white);
+    // A white ground of the body's own colour is the body, on a crop: no white to go by.
+    std::optional<Rgb> white = ground.white;
+    if (white && distance(labOf(*white), reading.bands.bodyLab) < kSameAsBody)
+        white.reset();
+    const Balance balance = balanceOf(reading.bands.body, white);
     std::vector<RunEvidence> evidence;
     const double count = static_cast<double>(reading.profile.samples.size());
     for (const Run& run : reading.bands.runs) {
