@@ -108,7 +108,7 @@ Balance balanceOf(const Rgb& body, const std::optional<Rgb>& groundWhite)
     return balance;
 }
 
-ColourScores colourScores(const Rgb& balanced)
+ColourScores colourScores(const Rgb& balanced, double* fit)
 {
     static const std::array<Lab, kPaints.size()> labs = paintLabs();
     const Lab c = labOf(balanced);
@@ -125,6 +125,8 @@ ColourScores colourScores(const Rgb& balanced)
     // other, not the band against its absence (that is the run's contrast); and no colour
     // quite ruled out, as a paint may look like none of the usual ones.
     const double best = *std::max_element(scores.begin(), scores.end());
+    if (fit)
+        *fit = best;
     for (double& score : scores)
         score = std::max(score - best, kLeastScore);
     return scores;

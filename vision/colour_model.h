@@ -33,6 +33,8 @@ BodyKind kindOf(const Lab& body);
 // The log-likelihood of each colour for a band of colour (balanced), against the likeliest
 // colour's, so the best is 0. (A metal band's shine is no help: the highlight runs over every
 // band, and over a dark paint it varies most.)
-ColourScores colourScores(const Rgb& balanced);
+// fit, when given, is told how well the likeliest colour's paint explains it, as a log
+// density: how likely the light the colours were balanced for is.
+ColourScores colourScores(const Rgb& balanced, double* fit = nullptr);
 
 } // namespace vision

@@ -33,6 +33,22 @@ struct BodyReading {
 
 double bandnessOf(double contrast) { return 1 / (1 + std::exp(-4 * (contrast - 1))); }
 
+// The light a body is read in: how much lighter or darker its body is than its kind's usual
+// colour (bodies of one kind differ, and so does the light on them), with how likely that is
+// beforehand (a log weight).
+struct Light {
+    double exposure;
+    double prior;
+};
+
+constexpr Light kLights[] = {{1.0, 0}, {0.8, -0.6}, {1.25, -0.6}, {0.65, -1.8}};
+// A light this far below the likeliest (a log weight) adds too little to be read in.
+constexpr double kUnlikelyLight = 6;
+
+// A run that fits no paint at all weighs no less than this in the light's likelihood: a lead or
+// a highlight taken for a run says nothing of the light.
+constexpr double kLeastFit = -15;
+
 BodyReading readBody(const Raster& picture, const Ground& ground, const Candidate& body)
 {
     BodyReading reading;
@@ -43,21 +59,89 @@ BodyReading readBody(const Raster& picture, const Ground& ground, const Candidat
     std::optional<Rgb> white = ground.white;
     if (white && distance(labOf(*white), reading.bands.bodyLab) < kSameAsBody)
         white.reset();
-    const Balance balance = balanceOf(reading.bands.body, white);
-    std::vector<RunEvidence> evidence;
     const double count = static_cast<double>(reading.profile.samples.size());
-    for (const Run& run : reading.bands.runs) {
-        RunEvidence e;
-        e.centre = (run.first + run.last + 1) / 2.0 / count;
-        e.bandness = bandnessOf(run.contrast) * (run.atEnd ? kEndBandness : 1);
-        e.colours = colourScores(balance.applied(run.colour));
-        reading.balanced.push_back(labOf(balance.applied(run.colour)));
-
-        reading.scores.push_back(e.colours);
-        evidence.push_back(e);
+    const std::size_t runs = reading.bands.runs.size();
+    if (runs < 3)
+        return reading;
+    // Every light's codes, weighed by how likely the light is beforehand and by how well the
+    // runs' colours fit paints in it; a code's weight is its weight over all lights.
+    struct Lit {
+        std::vector<RunEvidence> evidence;
+        std::vector<Lab> balanced;
+        std::vector<Ranked> ranked;
+        double logWeight = 0;
+    };
+    std::vector<Lit> lit;
+    double most = -1e300;
+    for (const Light& light : kLights) {
+        Lit one;
+        Balance balance = balanceOf(reading.bands.body, white);
+        for (double& gain : balance.gains)
+            gain *= light.exposure;
+        one.logWeight = light.prior;
+        for (const Run& run : reading.bands.runs) {
+            RunEvidence e;
+            e.centre = (run.first + run.last + 1) / 2.0 / count;
+            e.bandness = bandnessOf(run.contrast) * (run.atEnd ? kEndBandness : 1);
+            const Rgb colour = balance.applied(run.colour);
+            double fit = 0;
+            e.colours = colourScores(colour, &fit);
+            one.logWeight += e.bandness * std::max(fit, kLeastFit);
+            one.balanced.push_back(labOf(colour));
+            one.evidence.push_back(e);
+        }
+        most = std::max(most, one.logWeight);
+        lit.push_back(std::move(one));
     }
-    if (evidence.size() >= 3)
-        reading.ranked = rankCodes(evidence, kMaxProposals);
+    for (Lit& one : lit)
+        if (one.logWeight > most - kUnlikelyLight)
+            one.ranked = rankCodes(one.evidence, 3 * kMaxProposals);
+    struct Code {
+        Ranked ranked;
+        std::size_t light;
+        double best; // the share of the whole this light gives it
+    };
+    std::vector<Code> codes;
+    double total = 0;
+    for (std::size_t l = 0; l < lit.size(); ++l) {
+        const double share = std::exp(lit[l].logWeight - most);
+        total += share;
+        for (const Ranked& r : lit[l].ranked) {
+            const double part = share * r.weight;
+            auto same = std::find_if(codes.begin(), codes.end(),
+                                     [&](const Code& c) { return c.ranked.colours == r.colours; });
+            if (same == codes.end()) {
+                codes.push_back({r, l, part});
+                codes.back().ranked.weight = part;
+            } else {
+                same->ranked.weight += part;
+                if (part > same->best) {
+                    const double weight = same->ranked.weight;
+                    same->ranked = r;
+                    same->ranked.weight = weight;
+                    same->light = l;
+                    same->best = part;
+                }
+            }
+        }
+    }
+    std::sort(codes.begin(), codes.end(), [](const Code& a, const Code& b) {
+        return a.ranked.weight != b.ranked.weight ? a.ranked.weight > b.ranked.weight
+                                                  : a.ranked.colours < b.ranked.colours;
+    });
+    if (codes.size() > kMaxProposals)
+        codes.resize(kMaxProposals);
+    if (codes.empty())
+        return reading;
+    // The bands' colours and the runs' as the likeliest light of the first code shows them.
+    const Lit& shown = lit[codes.front().light];
+    for (const RunEvidence& e : shown.evidence)
+        reading.scores.push_back(e.colours);
+    reading.balanced = shown.balanced;
+    for (Code& c : codes) {
+        c.ranked.weight /= total;
+        reading.ranked.push_back(std::move(c.ranked));
+    }
     return reading;
 }
 

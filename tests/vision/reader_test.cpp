@@ -134,6 +134,12 @@ const Scene kConditions[] = {
     {"beige_body", kFourK7, [](PhotoScene&) {}},
     {"blue_body", kOneK, [](PhotoScene& s) { s.body = pictures::kBlueBody; }},
     {"green_body", {2, 2, 1, pictures::kGold}, [](PhotoScene& s) { s.body = pictures::kGreenBody; }},
+    // A body darker than the usual beige: its bands darker too, not a brown taken for gold.
+    {"dark_tan_body",
+     {2, 2, 1, pictures::kGold},
+     [](PhotoScene& s) {
+         s.body = {132, 114, 87};
+     }},
     {"blue_body_blue_band", {6, 8, 3, pictures::kGold}, [](PhotoScene& s) { s.body = pictures::kBlueBody; }},
     {"black_ground", kFourK7,
      [](PhotoScene& s) {
