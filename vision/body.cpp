@@ -503,13 +503,28 @@ std::optional<Candidate> refined(const Raster& picture, const Ground& ground, co
         widths.push_back(up + down + 1.0);
         middles.push_back((up - down) / 2.0);
     }
-    std::vector<double> sorted = widths;
-    std::sort(sorted.begin(), sorted.end());
-    // The body's full width: what the widest third of the steps along it measure.
-    const double full = sorted[sorted.size() * 5 / 6];
+    // The body's full width: the widest that holds, as a median, over a stretch as long as the
+    // body is thick, within the candidate's own length (which may run on along its leads); the
+    // walk out to the body's ends starts there.
+    const int window = std::max(3, static_cast<int>(2 * candidate.halfWidth));
+    const int own = std::min(steps, static_cast<int>(candidate.halfLength));
+    double full = 0;
+    auto middle = static_cast<std::size_t>(steps);
+    std::vector<double> stretch;
+    for (int c = -own; c <= own; ++c) {
+        stretch.clear();
+        for (int t = c - window / 2; t <= c + window / 2; ++t)
+            if (t >= -steps && t <= steps)
+                stretch.push_back(widths[static_cast<std::size_t>(t + steps)]);
+        const auto half = static_cast<std::ptrdiff_t>(stretch.size() / 2);
+        std::nth_element(stretch.begin(), stretch.begin() + half, stretch.end());
+        if (stretch[static_cast<std::size_t>(half)] > full) {
+            full = stretch[static_cast<std::size_t>(half)];
+            middle = static_cast<std::size_t>(c + steps);
+        }
+    }
     if (full < 3)
         return std::nullopt;
-    const auto middle = static_cast<std::size_t>(steps);
     std::size_t first = middle, last = middle;
     const double least = 0.55 * full;
     // Out from the middle until the width falls to a lead's; a short dip (a band of the
