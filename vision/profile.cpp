@@ -8,7 +8,12 @@ namespace vision {
 namespace {
 
 constexpr int kMostSamples = 400;
-constexpr int kAcross = 11;
+// Across the body at each step: kAcross samples over the middle three quarters of its width,
+// of which the darkest kDarkest (an edge's shade) and the brightest kBrightest (a highlight
+// as wide as two fifths of the body) are left out.
+constexpr int kAcross = 15;
+constexpr double kSpan = 1.5;
+constexpr std::size_t kDarkest = 2, kBrightest = 6;
 
 double quantile(std::vector<double> values, double q)
 {
@@ -44,17 +49,15 @@ Profile profileOf(const Raster& picture, const Candidate& body)
     for (int i = 0; i < count; ++i) {
         const double t = (i + 0.5) * profile.step - body.halfLength;
         for (int j = 0; j < kAcross; ++j) {
-            const double s = body.halfWidth * 0.9 * (j - (kAcross - 1) / 2.0) / (kAcross - 1);
+            const double s = body.halfWidth * kSpan * (j - (kAcross - 1) / 2.0) / (kAcross - 1);
             const Rgb p =
                 picture.sample(body.centre.x + u.x * t + v.x * s, body.centre.y + u.y * t + v.y * s);
             across[static_cast<std::size_t>(j)] = {0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b, p};
         }
         std::sort(across.begin(), across.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
-        // The brightest three are the highlight's where there is one; the darkest the shade of
-        // an edge.
         std::vector<Rgb> kept;
-        for (std::size_t j = 1; j + 3 < across.size(); ++j)
+        for (std::size_t j = kDarkest; j + kBrightest < across.size(); ++j)
             kept.push_back(across[j].second);
         ProfileSample sample;
         sample.colour = meanOf(kept);

@@ -149,11 +149,12 @@ std::vector<std::uint8_t> drawPhoto(const PhotoScene& scene)
                 metal = p.metal;
             }
         // A cylinder lit from the front and above: darker towards its edges, a highlight
-        // along it a third of the way up; metal shines brighter and narrower.
+        // along it (a third of the way up by default); metal shines brighter and narrower.
         const double v = s / halfWidth;
         const double shade = 0.5 + 0.5 * std::sqrt(std::max(0.0, 1 - v * v));
-        const double spot =
-            scene.highlight * std::exp(-std::pow((v + 0.35) / (metal ? 0.1 : 0.15), 2)) * (metal ? 1.6 : 1);
+        const double spot = scene.highlight *
+                            std::exp(-std::pow((v - scene.highlightAt) / (metal ? 0.1 : 0.15), 2)) *
+                            (metal ? 1.6 : 1);
         Colour c;
         for (std::size_t k = 0; k < 3; ++k)
             c[k] = paint[k] * shade * (1 - std::min(spot, 0.9)) + std::min(spot, 0.9) * 0.95;

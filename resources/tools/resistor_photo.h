@@ -40,9 +40,10 @@ struct PhotoScene {
     // The light: a colour cast (gains on linear red, green, blue) and an exposure.
     std::array<double, 3> light{1, 1, 1};
     double exposure = 1;
-    double highlight = 0.5; // the specular stripe along the body, 0 none
-    double noise = 2;       // standard deviation, in 8-bit steps
-    int blur = 0;           // box blur radius, in pixels, applied three times
+    double highlight = 0.5;     // the specular stripe along the body, 0 none
+    double highlightAt = -0.35; // where across the body, -1 its upper edge, 0 its axis
+    double noise = 2;           // standard deviation, in 8-bit steps
+    int blur = 0;               // box blur radius, in pixels, applied three times
     std::uint32_t seed = 1;
 };
 

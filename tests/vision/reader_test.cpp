@@ -194,6 +194,13 @@ const Scene kConditions[] = {
     {"cropped_to_body",
      {3, 3, 1, pictures::kGold},
      [](PhotoScene& s) { s.width = 900, s.height = 360, s.length = 1.02; }},
+    // The highlight along the axis, where the reading looks: it is left out all the same.
+    {"cropped_to_body_lit_from_the_front",
+     {1, 1, 0, 2},
+     [](PhotoScene& s) {
+         s.width = 900, s.height = 360, s.length = 1.02;
+         s.highlight = 1.0, s.highlightAt = 0;
+     }},
     {"three_bands", {4, 7, 2}, [](PhotoScene&) {}},
     {"below_ten_ohm", {1, 5, pictures::kGold, pictures::kGold}, [](PhotoScene&) {}},
     {"off_centre", {1, 0, 1, pictures::kGold}, [](PhotoScene& s) { s.centreX = 0.35, s.centreY = 0.6; }},
