@@ -44,6 +44,8 @@ struct Light {
 constexpr Light kLights[] = {{1.0, 0}, {0.8, -0.6}, {1.25, -0.6}, {0.65, -1.8}};
 // A light this far below the likeliest (a log weight) adds too little to be read in.
 constexpr double kUnlikelyLight = 6;
+// How much less likely it is beforehand that a white ground is not lit as the body is.
+constexpr double kNoWhite = -1.5;
 
 // A run that fits no paint at all weighs no less than this in the light's likelihood: a lead or
 // a highlight taken for a run says nothing of the light.
@@ -73,26 +75,32 @@ BodyReading readBody(const Raster& picture, const Ground& ground, const Candidat
     };
     std::vector<Lit> lit;
     double most = -1e300;
-    for (const Light& light : kLights) {
-        Lit one;
-        Balance balance = balanceOf(reading.bands.body, white);
-        for (double& gain : balance.gains)
-            gain *= light.exposure;
-        one.logWeight = light.prior;
-        for (const Run& run : reading.bands.runs) {
-            RunEvidence e;
-            e.centre = (run.first + run.last + 1) / 2.0 / count;
-            e.bandness = bandnessOf(run.contrast) * (run.atEnd ? kEndBandness : 1);
-            const Rgb colour = balance.applied(run.colour);
-            double fit = 0;
-            e.colours = colourScores(colour, &fit);
-            one.logWeight += e.bandness * std::max(fit, kLeastFit);
-            one.balanced.push_back(labOf(colour));
-            one.evidence.push_back(e);
+    // A white ground sets the white balance, or the body's kind does: a ground lit otherwise
+    // than the body (a panel lit from behind) is no white to go by.
+    std::vector<std::pair<std::optional<Rgb>, double>> whites{{white, 0}};
+    if (white)
+        whites.push_back({std::nullopt, kNoWhite});
+    for (const auto& [whitePoint, whitePrior] : whites)
+        for (const Light& light : kLights) {
+            Lit one;
+            Balance balance = balanceOf(reading.bands.body, whitePoint);
+            for (double& gain : balance.gains)
+                gain *= light.exposure;
+            one.logWeight = light.prior + whitePrior;
+            for (const Run& run : reading.bands.runs) {
+                RunEvidence e;
+                e.centre = (run.first + run.last + 1) / 2.0 / count;
+                e.bandness = bandnessOf(run.contrast) * (run.atEnd ? kEndBandness : 1);
+                const Rgb colour = balance.applied(run.colour);
+                double fit = 0;
+                e.colours = colourScores(colour, &fit);
+                one.logWeight += e.bandness * std::max(fit, kLeastFit);
+                one.balanced.push_back(labOf(colour));
+                one.evidence.push_back(e);
+            }
+            most = std::max(most, one.logWeight);
+            lit.push_back(std::move(one));
         }
-        most = std::max(most, one.logWeight);
-        lit.push_back(std::move(one));
-    }
     for (Lit& one : lit)
         if (one.logWeight > most - kUnlikelyLight)
             one.ranked = rankCodes(one.evidence, 3 * kMaxProposals);
