@@ -12,6 +12,7 @@ constexpr int kDetectionSize = 640; // finding the body needs no more pixels tha
 constexpr int kClusters = 6;
 constexpr std::size_t kMostCandidates = 6;
 constexpr double kBorder = 0.04; // the frame's edge: this share of each side
+constexpr double kNearlyAsWide = 0.75;
 
 std::vector<Lab> labsOf(const Raster& raster)
 {
@@ -504,12 +505,12 @@ std::optional<Candidate> refined(const Raster& picture, const Ground& ground, co
         middles.push_back((up - down) / 2.0);
     }
     // The body's full width: the widest that holds, as a median, over a stretch as long as the
-    // body is thick, within the candidate's own length (which may run on along its leads); the
-    // walk out to the body's ends starts there.
+    // body is thick, within the candidate's own length (which may run on along its leads to
+    // whatever they touch); of the stretches nearly as wide, the one nearest the candidate's
+    // middle, where the walk out to the body's ends starts.
     const int window = std::max(3, static_cast<int>(2 * candidate.halfWidth));
     const int own = std::min(steps, static_cast<int>(candidate.halfLength));
-    double full = 0;
-    auto middle = static_cast<std::size_t>(steps);
+    std::vector<double> held;
     std::vector<double> stretch;
     for (int c = -own; c <= own; ++c) {
         stretch.clear();
@@ -518,11 +519,17 @@ std::optional<Candidate> refined(const Raster& picture, const Ground& ground, co
                 stretch.push_back(widths[static_cast<std::size_t>(t + steps)]);
         const auto half = static_cast<std::ptrdiff_t>(stretch.size() / 2);
         std::nth_element(stretch.begin(), stretch.begin() + half, stretch.end());
-        if (stretch[static_cast<std::size_t>(half)] > full) {
-            full = stretch[static_cast<std::size_t>(half)];
-            middle = static_cast<std::size_t>(c + steps);
-        }
+        held.push_back(stretch[static_cast<std::size_t>(half)]);
     }
+    const double widest = *std::max_element(held.begin(), held.end());
+    double full = 0;
+    auto middle = static_cast<std::size_t>(steps);
+    for (int c = 0; c <= own && full == 0; ++c)
+        for (const int at : {-c, c})
+            if (full == 0 && held[static_cast<std::size_t>(at + own)] >= kNearlyAsWide * widest) {
+                full = held[static_cast<std::size_t>(at + own)];
+                middle = static_cast<std::size_t>(at + steps);
+            }
     if (full < 3)
         return std::nullopt;
     std::size_t first = middle, last = middle;
