@@ -36,11 +36,22 @@ double linear(int v)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// The linear light at which each 8-bit value's rounding gives way to the next's: sRGB's curve
+// applied once per value, not once per pixel.
+std::array<double, 255> roundingPoints()
+{
+    std::array<double, 255> points{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double s = (static_cast<double>(i) + 0.5) / 255;
+        points[i] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    }
+    return points;
+}
+
 int encoded(double v)
 {
-    v = std::clamp(v, 0.0, 1.0);
-    const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-    return static_cast<int>(std::lround(s * 255));
+    static const std::array<double, 255> points = roundingPoints();
+    return static_cast<int>(std::upper_bound(points.begin(), points.end(), v) - points.begin());
 }
 
 using Colour = std::array<double, 3>;
@@ -58,7 +69,9 @@ std::vector<double> placesOf(std::size_t bands)
     return {0.17, 0.28, 0.39, 0.50, 0.80};
 }
 
-// A small deterministic generator (xorshift), and normal deviates from it.
+// A small deterministic generator (xorshift), and about normal deviates from it: the sum of
+// four uniform ones, scaled to a standard deviation of one, which is noise enough for a
+// photo and costs no logarithm.
 struct Noise {
     std::uint32_t state;
     double uniform()
@@ -68,10 +81,7 @@ struct Noise {
         state ^= state << 5;
         return (state + 0.5) / 4294967296.0;
     }
-    double normal()
-    {
-        return std::sqrt(-2 * std::log(uniform())) * std::cos(2 * std::numbers::pi * uniform());
-    }
+    double normal() { return (uniform() + uniform() + uniform() + uniform() - 2) * std::numbers::sqrt3; }
 };
 
 void boxBlur(std::vector<Colour>& pixels, int width, int height, int radius)
@@ -111,6 +121,9 @@ std::vector<std::uint8_t> drawPhoto(const PhotoScene& scene)
     const double bandHalf = 0.032 * length;
     const Colour ground = linearOf(scene.ground), body = linearOf(scene.body), lead = linearOf(kLead);
     const Colour frame = linearOf(scene.frame);
+    std::array<Colour, kPaints.size()> paints{};
+    for (std::size_t i = 0; i < kPaints.size(); ++i)
+        paints[i] = linearOf(kPaints[i].srgb);
     const double frameWidth = scene.frameWidth * std::min(w, h);
 
     // The colour of a point of the scene, before the light.
@@ -122,7 +135,7 @@ std::vector<std::uint8_t> drawPhoto(const PhotoScene& scene)
         const double cap = std::min(along, 1 - along);
         double halfWidth = thickness / 2 * (cap < 0.22 ? 1.1 : 1.0);
         if (cap < 0.06)
-            halfWidth *= std::sqrt(std::max(0.0, 1 - std::pow((0.06 - cap) / 0.06, 2)));
+            halfWidth *= std::sqrt(std::max(0.0, 1 - (0.06 - cap) * (0.06 - cap) / (0.06 * 0.06)));
         if (along < 0 || along > 1 || std::abs(s) > halfWidth) {
             // A lead along the axis to the picture's edge, with its own shine.
             const double leadHalf = thickness * 0.07;
@@ -144,17 +157,16 @@ std::vector<std::uint8_t> drawPhoto(const PhotoScene& scene)
         const double fromFirst = scene.reversed ? 1 - along : along;
         for (std::size_t i = 0; i < places.size(); ++i)
             if (std::abs(fromFirst - places[i]) * length <= bandHalf) {
-                const Paint& p = kPaints[static_cast<std::size_t>(scene.bands[i])];
-                paint = linearOf(p.srgb);
-                metal = p.metal;
+                const auto b = static_cast<std::size_t>(scene.bands[i]);
+                paint = paints[b];
+                metal = kPaints[b].metal;
             }
         // A cylinder lit from the front and above: darker towards its edges, a highlight
         // along it (a third of the way up by default); metal shines brighter and narrower.
         const double v = s / halfWidth;
         const double shade = 0.5 + 0.5 * std::sqrt(std::max(0.0, 1 - v * v));
-        const double spot = scene.highlight *
-                            std::exp(-std::pow((v - scene.highlightAt) / (metal ? 0.1 : 0.15), 2)) *
-                            (metal ? 1.6 : 1);
+        const double off = (v - scene.highlightAt) / (metal ? 0.1 : 0.15);
+        const double spot = scene.highlight * std::exp(-off * off) * (metal ? 1.6 : 1);
         Colour c;
         for (std::size_t k = 0; k < 3; ++k)
             c[k] = paint[k] * shade * (1 - std::min(spot, 0.9)) + std::min(spot, 0.9) * 0.95;
