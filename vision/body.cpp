@@ -119,33 +119,37 @@ struct Mask {
     }
 };
 
-// Chamfer distance to the nearest pixel off the mask, in pixels (3-4 weights / 3).
+// Chamfer distance to the nearest pixel off the mask, in pixels (3-4 weights / 3). Worked on a
+// copy with a border of one pixel off the mask all round, so that no step checks the edge.
 std::vector<double> depthOf(const Mask& mask)
 {
     const int w = mask.width, h = mask.height;
-    std::vector<int> d(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const std::size_t stride = static_cast<std::size_t>(w) + 2;
+    std::vector<int> d(stride * (static_cast<std::size_t>(h) + 2));
     constexpr int kFar = 1 << 28;
-    for (std::size_t i = 0; i < d.size(); ++i)
-        d[i] = mask.on[i] ? kFar : 0;
-    const auto at = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= w || y >= h ? 0 : d[indexAt(x, y, w)];
-    };
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int& v = d[indexAt(x, y, w)];
-            if (v)
-                v = std::min(
-                    {v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
-        }
-    for (int y = h - 1; y >= 0; --y)
-        for (int x = w - 1; x >= 0; --x) {
-            int& v = d[indexAt(x, y, w)];
-            if (v)
-                v = std::min(
-                    {v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
-        }
-    std::vector<double> out(d.size());
-    std::transform(d.begin(), d.end(), out.begin(), [](int v) { return v / 3.0; });
+        for (int x = 0; x < w; ++x)
+            d[(static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1] =
+                mask.on[indexAt(x, y, w)] ? kFar : 0;
+    for (std::size_t y = 1; y <= static_cast<std::size_t>(h); ++y)
+        for (std::size_t i = y * stride + 1, end = i + static_cast<std::size_t>(w); i < end; ++i)
+            if (d[i]) {
+                const int a = std::min(d[i - 1], d[i - stride]) + 3;
+                const int b = std::min(d[i - stride - 1], d[i - stride + 1]) + 4;
+                d[i] = std::min({d[i], a, b});
+            }
+    for (std::size_t y = static_cast<std::size_t>(h); y >= 1; --y)
+        for (std::size_t i = y * stride + static_cast<std::size_t>(w), end = y * stride; i > end; --i)
+            if (d[i]) {
+                const int a = std::min(d[i + 1], d[i + stride]) + 3;
+                const int b = std::min(d[i + stride + 1], d[i + stride - 1]) + 4;
+                d[i] = std::min({d[i], a, b});
+            }
+    std::vector<double> out(mask.on.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out[indexAt(x, y, w)] =
+                d[(static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1] / 3.0;
     return out;
 }
 

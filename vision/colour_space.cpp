@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace vision {
@@ -18,10 +19,23 @@ std::array<float, 256> linearTable()
     return table;
 }
 
+// The cube root of t > 0, from a guess its bits give (their exponent divided by three) and two
+// steps of Halley's method, each of which triples the correct digits: some 1e-12 relative,
+// several times faster than std::cbrt, which a picture's every pixel needs.
+double cubeRoot(double t)
+{
+    double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(t) / 3 + 0x2A9F7893782DA1CEull);
+    for (int step = 0; step < 2; ++step) {
+        const double y3 = y * y * y;
+        y *= (y3 + 2 * t) / (2 * y3 + t);
+    }
+    return y;
+}
+
 double labCurve(double t)
 {
     constexpr double kDelta = 6.0 / 29.0;
-    return t > kDelta * kDelta * kDelta ? std::cbrt(t) : t / (3 * kDelta * kDelta) + 4.0 / 29.0;
+    return t > kDelta * kDelta * kDelta ? cubeRoot(t) : t / (3 * kDelta * kDelta) + 4.0 / 29.0;
 }
 
 } // namespace
