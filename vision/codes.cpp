@@ -24,7 +24,7 @@ constexpr double kThreeBands = -4;
 
 enum class Role { FirstDigit, Digit, Multiplier, Tolerance };
 
-bool allowed(Role role, int colour)
+bool allowedOf(Role role, int colour)
 {
     switch (role) {
     case Role::FirstDigit:
@@ -37,6 +37,34 @@ bool allowed(Role role, int colour)
         return band::toleranceOf(band::colourTable()[static_cast<std::size_t>(colour)]) != nullptr;
     }
     return false;
+}
+
+// What the table tells of each colour, looked up once: whether it may take each role, the
+// power of ten it multiplies by and the tolerance it marks.
+struct ColourFacts {
+    std::array<std::array<bool, kBandColours>, 4> allowed{};
+    std::array<int, kBandColours> power{};
+    std::array<const band::ToleranceItem*, kBandColours> tolerance{};
+};
+
+const ColourFacts& facts()
+{
+    static const ColourFacts table = [] {
+        ColourFacts f;
+        for (std::size_t c = 0; c < kBandColours; ++c) {
+            for (const Role role : {Role::FirstDigit, Role::Digit, Role::Multiplier, Role::Tolerance})
+                f.allowed[static_cast<std::size_t>(role)][c] = allowedOf(role, static_cast<int>(c));
+            f.power[c] = band::powerOf(band::colourTable()[c]).value_or(0);
+            f.tolerance[c] = band::toleranceOf(band::colourTable()[c]);
+        }
+        return f;
+    }();
+    return table;
+}
+
+bool allowed(Role role, int colour)
+{
+    return facts().allowed[static_cast<std::size_t>(role)][static_cast<std::size_t>(colour)];
 }
 
 // How often a tolerance band's colour is met, as a log weight, on four- and on five-band
@@ -62,7 +90,7 @@ double toleranceWeight(int colour, std::size_t bands)
 
 // A value outside its tolerance's series is most often a misread band; a 1 % part in E24
 // (470 ohm) is common all the same.
-double seriesWeight(band::Decimal value, const band::ToleranceItem& tolerance)
+double seriesWeightOf(band::Decimal value, const band::ToleranceItem& tolerance)
 {
     if (value.significand == 0)
         return -6;
@@ -73,6 +101,25 @@ double seriesWeight(band::Decimal value, const band::ToleranceItem& tolerance)
     if (band::isStandard(value, band::Series::E192))
         return -2.5;
     return -4.5;
+}
+
+// The same for every significand three bands of digits can show (a series holds a value at
+// every decade alike) and every tolerance, worked out once: the ranking asks it for every
+// choice of colours it weighs.
+constexpr std::size_t kSignificands = 1000;
+
+double seriesWeight(band::Decimal value, const band::ToleranceItem& tolerance)
+{
+    static const std::vector<double> table = [] {
+        const std::span<const band::ToleranceItem> items = band::toleranceList();
+        std::vector<double> weights(kSignificands * items.size());
+        for (std::size_t t = 0; t < items.size(); ++t)
+            for (std::size_t v = 0; v < kSignificands; ++v)
+                weights[t * kSignificands + v] = seriesWeightOf({static_cast<std::int64_t>(v), 0}, items[t]);
+        return weights;
+    }();
+    const auto t = static_cast<std::size_t>(&tolerance - band::toleranceList().data());
+    return table[t * kSignificands + static_cast<std::size_t>(value.significand)];
 }
 
 // Evenly spaced digit and multiplier bands, and the widest gap before the tolerance band.
@@ -123,13 +170,13 @@ const band::ToleranceItem& toleranceOf(const Reading& r)
 {
     if (r.count == 3)
         return band::toleranceList().back(); // M, ±20 %: no band
-    return *band::toleranceOf(band::colourTable()[static_cast<std::size_t>(r.colours[r.count - 1])]);
+    return *facts().tolerance[static_cast<std::size_t>(r.colours[r.count - 1])];
 }
 
 band::Decimal valueOf(const Reading& r)
 {
     const std::size_t digits = r.count == 5 ? 3 : 2;
-    band::Decimal value{0, *band::powerOf(band::colourTable()[static_cast<std::size_t>(r.colours[digits])])};
+    band::Decimal value{0, facts().power[static_cast<std::size_t>(r.colours[digits])]};
     for (std::size_t i = 0; i < digits; ++i)
         value.significand = value.significand * 10 + r.colours[i];
     return value;
@@ -265,23 +312,32 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
     double total = -1e300;
     for (const auto& [key, entry] : codes)
         total = logAdd(total, entry.logWeight);
+    // The heaviest alone made into rankings, ties by their colours.
+    std::vector<const Entry*> order;
+    order.reserve(codes.size());
+    for (const auto& [key, entry] : codes)
+        order.push_back(&entry);
+    const auto heavier = [](const Entry* a, const Entry* b) {
+        if (a->logWeight != b->logWeight)
+            return a->logWeight > b->logWeight;
+        return std::lexicographical_compare(a->best.colours.begin(), a->best.colours.begin() + a->best.count,
+                                            b->best.colours.begin(), b->best.colours.begin() + b->best.count);
+    };
+    const std::size_t shown = std::min(most, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                      heavier);
     std::vector<Ranked> ranked;
-    for (const auto& [key, entry] : codes) {
-        const Reading& r = entry.best;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Reading& r = order[i]->best;
         Ranked out;
         out.runs.assign(r.runs.begin(), r.runs.begin() + static_cast<std::ptrdiff_t>(r.count));
         out.colours.assign(r.colours.begin(), r.colours.begin() + static_cast<std::ptrdiff_t>(r.count));
         out.value = valueOf(r);
         out.tolerance = &toleranceOf(r);
         out.logScore = r.logScore;
-        out.weight = std::exp(entry.logWeight - total);
+        out.weight = std::exp(order[i]->logWeight - total);
         ranked.push_back(std::move(out));
     }
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        return a.weight != b.weight ? a.weight > b.weight : a.colours < b.colours;
-    });
-    if (ranked.size() > most)
-        ranked.resize(most);
     return ranked;
 }
 
