@@ -13,6 +13,7 @@ constexpr int kClusters = 6;
 constexpr std::size_t kMostCandidates = 6;
 constexpr double kBorder = 0.04; // the frame's edge: this share of each side
 constexpr double kNearlyAsWide = 0.75;
+constexpr std::size_t kSampled = 20000; // pixels sampled for the ground's colours
 
 std::vector<Lab> labsOf(const Raster& raster)
 {
@@ -58,14 +59,10 @@ int nearest(const std::vector<Lab>& centres, const Lab& colour)
     return best;
 }
 
-// k-means in Lab over a regular subsample, seeded by the farthest point each time from the
-// edge's mean colour: deterministic, and a small body colour gets a centre of its own.
-std::vector<Lab> clusters(const std::vector<Lab>& labs, const std::vector<Lab>& border)
+// k-means in Lab over the sample, seeded by the farthest point each time from the edge's mean
+// colour: deterministic, and a small body colour gets a centre of its own.
+std::vector<Lab> clusters(const std::vector<Lab>& sample, const std::vector<Lab>& border)
 {
-    std::vector<Lab> sample;
-    const std::size_t step = std::max<std::size_t>(1, labs.size() / 20000);
-    for (std::size_t i = 0; i < labs.size(); i += step)
-        sample.push_back(labs[i]);
     Lab edge;
     for (const Lab& c : border) {
         edge.l += c.l / static_cast<double>(border.size());
@@ -119,9 +116,10 @@ struct Mask {
     }
 };
 
-// Chamfer distance to the nearest pixel off the mask, in pixels (3-4 weights / 3). Worked on a
-// copy with a border of one pixel off the mask all round, so that no step checks the edge.
-std::vector<double> depthOf(const Mask& mask)
+// Chamfer distance to the nearest pixel off the mask, in thirds of a pixel (3-4 weights).
+// Worked on a copy with a border of one pixel off the mask all round, so that no step checks
+// the edge; returned in the mask's own rows.
+std::vector<int> chamferOf(const Mask& mask)
 {
     const int w = mask.width, h = mask.height;
     const std::size_t stride = static_cast<std::size_t>(w) + 2;
@@ -145,11 +143,19 @@ std::vector<double> depthOf(const Mask& mask)
                 const int b = std::min(d[i + stride + 1], d[i + stride - 1]) + 4;
                 d[i] = std::min({d[i], a, b});
             }
-    std::vector<double> out(mask.on.size());
+    std::vector<int> out(mask.on.size());
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            out[indexAt(x, y, w)] =
-                d[(static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1] / 3.0;
+        std::copy_n(d.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y) + 1) * stride + 1),
+                    w, out.begin() + static_cast<std::ptrdiff_t>(indexAt(0, y, w)));
+    return out;
+}
+
+// The same in pixels.
+std::vector<double> depthOf(const Mask& mask)
+{
+    const std::vector<int> thirds = chamferOf(mask);
+    std::vector<double> out(thirds.size());
+    std::transform(thirds.begin(), thirds.end(), out.begin(), [](int v) { return v / 3.0; });
     return out;
 }
 
@@ -157,10 +163,10 @@ std::vector<double> depthOf(const Mask& mask)
 // mask), and the mask with what lies within by pixels of it added: by the chamfer distance.
 Mask shrunk(const Mask& mask, int by)
 {
-    const std::vector<double> depth = depthOf(mask);
+    const std::vector<int> thirds = chamferOf(mask);
     Mask out = mask;
-    for (std::size_t i = 0; i < depth.size(); ++i)
-        out.on[i] = depth[i] > by ? 1 : 0;
+    for (std::size_t i = 0; i < thirds.size(); ++i)
+        out.on[i] = thirds[i] > 3 * by ? 1 : 0;
     return out;
 }
 
@@ -305,12 +311,20 @@ double offGround(const Ground& ground, const Lab& colour)
 Ground groundOf(const Raster& picture)
 {
     const Raster small = scaledDown(picture, kDetectionSize);
-    const std::vector<Lab> labs = labsOf(small);
+    const std::size_t pixels = small.pixels.size();
+    // The ground's colours are found on a regular sample of some 20,000 pixels, and its edge's.
+    const std::size_t step = std::max<std::size_t>(1, pixels / kSampled);
+    std::vector<Lab> labs;
+    std::vector<std::size_t> sampledAt;
+    for (std::size_t i = 0; i < pixels; i += step) {
+        labs.push_back(labOf(small.pixels[i]));
+        sampledAt.push_back(i);
+    }
     std::vector<Lab> border;
     for (int y = 0; y < small.height; ++y)
         for (int x = 0; x < small.width; ++x)
             if (onBorder(x, y, small.width, small.height))
-                border.push_back(labs[indexAt(x, y, small.width)]);
+                border.push_back(labOf(small.pixels[indexAt(x, y, small.width)]));
     const std::vector<Lab> centres = clusters(labs, border);
     std::vector<double> area(centres.size()), edge(centres.size());
     for (const Lab& c : labs)
@@ -331,20 +345,24 @@ Ground groundOf(const Raster& picture)
     ground.width = small.width;
     ground.height = small.height;
     ground.scale = small.scale / picture.scale;
-    ground.map.assign(labs.size(), 0);
+    ground.map.assign(pixels, 0);
     // Of the picture smoothed over three pixels, so that noise leaves no holes in it; each
     // colour's mask opened, so that a lead of the frame's colour does not join the body to it.
     const std::vector<Lab> smooth = labsOf(smoothed(small));
     const int opening = gapOf(small);
-    std::vector<unsigned char> seen(labs.size());
+    std::vector<unsigned char> seen(pixels);
     std::vector<int> stack, part;
     for (const Lab& colour : ground.colours) {
-        Mask like{small.width, small.height, std::vector<unsigned char>(labs.size())};
-        for (std::size_t i = 0; i < labs.size(); ++i)
-            like.on[i] = distance(smooth[i], colour, 0.5) <= ground.threshold ? 1 : 0;
+        Mask like{small.width, small.height, std::vector<unsigned char>(pixels)};
+        const double near = ground.threshold * ground.threshold;
+        for (std::size_t i = 0; i < pixels; ++i) {
+            const double dl = 0.5 * (smooth[i].l - colour.l), da = smooth[i].a - colour.a,
+                         db = smooth[i].b - colour.b;
+            like.on[i] = dl * dl + da * da + db * db <= near ? 1 : 0;
+        }
         like = grown(shrunk(like, opening), opening);
         std::fill(seen.begin(), seen.end(), 0);
-        for (std::size_t start = 0; start < labs.size(); ++start) {
+        for (std::size_t start = 0; start < pixels; ++start) {
             if (seen[start] || !like.on[start])
                 continue;
             part.clear();
@@ -367,7 +385,7 @@ Ground groundOf(const Raster& picture)
                         }
                     }
             }
-            if (edgeReached || static_cast<double>(part.size()) >= 0.05 * static_cast<double>(labs.size()))
+            if (edgeReached || static_cast<double>(part.size()) >= 0.05 * static_cast<double>(pixels))
                 for (const int i : part)
                     ground.map[static_cast<std::size_t>(i)] = 1;
         }
@@ -380,11 +398,12 @@ Ground groundOf(const Raster& picture)
     if (white) {
         Rgb sum;
         double n = 0;
-        for (std::size_t i = 0; i < labs.size(); ++i)
-            if (distance(labs[i], *white) < 8) {
-                sum.r += small.pixels[i].r;
-                sum.g += small.pixels[i].g;
-                sum.b += small.pixels[i].b;
+        for (std::size_t k = 0; k < labs.size(); ++k)
+            if (distance(labs[k], *white) < 8) {
+                const Rgb& p = small.pixels[sampledAt[k]];
+                sum.r += p.r;
+                sum.g += p.g;
+                sum.b += p.b;
                 n += 1;
             }
         if (n > 0)
