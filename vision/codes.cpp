@@ -17,8 +17,10 @@ namespace {
 constexpr std::size_t kMostRuns = 9;
 constexpr std::size_t kColoursTried = 4;
 constexpr int kGold = 10, kSilver = 11;
-// A reading this far below the best so far adds nothing to any code's weight (e^-30).
-constexpr double kHopeless = 30;
+// A reading this far below the best so far adds nothing to any code's weight (e^-20, some 2e-9).
+constexpr double kHopeless = 20;
+// How far the best reading may rise above the weights' anchor before they are scaled anew.
+constexpr double kRescale = 50;
 // Three bands (±20 %, no tolerance band) are rare now: most often a fourth went unseen.
 constexpr double kThreeBands = -4;
 
@@ -69,7 +71,7 @@ bool allowed(Role role, int colour)
 
 // How often a tolerance band's colour is met, as a log weight, on four- and on five-band
 // parts: gold and silver on carbon film, brown and red on metal film.
-double toleranceWeight(int colour, std::size_t bands)
+double toleranceWeightOf(int colour, std::size_t bands)
 {
     const std::string_view name = band::colourTable()[static_cast<std::size_t>(colour)].name;
     const bool five = bands == 5;
@@ -86,6 +88,20 @@ double toleranceWeight(int colour, std::size_t bands)
     if (name == "Mavi" || name == "Mor")
         return -2.3;
     return -3; // grey
+}
+
+// The same, looked up: the ranking asks it for every choice of colours.
+double toleranceWeight(int colour, std::size_t bands)
+{
+    static const std::array<std::array<double, kBandColours>, 2> table = [] {
+        std::array<std::array<double, kBandColours>, 2> weights{};
+        for (std::size_t c = 0; c < kBandColours; ++c) {
+            weights[0][c] = toleranceWeightOf(static_cast<int>(c), 4);
+            weights[1][c] = toleranceWeightOf(static_cast<int>(c), 5);
+        }
+        return weights;
+    }();
+    return table[bands == 5 ? 1 : 0][static_cast<std::size_t>(colour)];
 }
 
 // A value outside its tolerance's series is most often a misread band; a 1 % part in E24
@@ -190,12 +206,6 @@ std::uint32_t keyOf(const Reading& r)
     return key;
 }
 
-double logAdd(double a, double b)
-{
-    const double high = std::max(a, b);
-    return high + std::log(std::exp(a - high) + std::exp(b - high));
-}
-
 } // namespace
 
 std::array<double, kBandColours> colourShares(const ColourScores& scores)
@@ -223,11 +233,15 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
         std::sort(kept.begin(), kept.end());
     }
     const std::size_t n = kept.size();
-    // Each code once, by its colours: its best reading, and the log of all its readings' weight.
+    // Each code once, by its colours: its best reading, and its readings' weights summed, each
+    // e^(score - anchor), the anchor moved up with the best reading so that none overflows,
+    // every weight scaled down with it.
     struct Entry {
         Reading best;
-        double logWeight;
+        double weight;
     };
+    double anchor = 0;
+    bool anchored = false;
     std::unordered_map<std::uint32_t, Entry> codes;
     double best = -1e300;
     for (unsigned subset = 0; subset < (1u << n); ++subset) {
@@ -280,46 +294,62 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
             }
             if (ceiling < best - kHopeless)
                 continue;
-            std::array<std::size_t, 5> pick{};
-            while (true) {
-                double score = shape;
-                for (std::size_t i = 0; i < order.count; ++i) {
-                    order.colours[i] = options[i][pick[i]];
-                    score += all[static_cast<std::size_t>(order.runs[i])]
-                                 .colours[static_cast<std::size_t>(order.colours[i])];
-                }
-                score += order.count == 3 ? kThreeBands
-                                          : toleranceWeight(order.colours[order.count - 1], order.count);
-                score += seriesWeight(valueOf(order), toleranceOf(order));
-                if (score > best - kHopeless) {
-                    order.logScore = score;
-                    best = std::max(best, score);
-                    auto [it, fresh] = codes.try_emplace(keyOf(order), Entry{order, score});
-                    if (!fresh) {
-                        it->second.logWeight = logAdd(it->second.logWeight, score);
-                        if (score > it->second.best.logScore)
-                            it->second.best = order;
+            // The colours chosen band by band, the likeliest first; a choice whose best ending
+            // (every later band its likeliest colour, the code's own weights at their most)
+            // falls hopelessly below the best so far is not followed, nor any less likely.
+            std::array<double, 6> rest{};
+            for (std::size_t i = order.count; i-- > 0;)
+                rest[i] = rest[i + 1] + all[static_cast<std::size_t>(order.runs[i])]
+                                            .colours[static_cast<std::size_t>(options[i][0])];
+            const auto choose = [&](const auto& self, std::size_t i, double partial) -> void {
+                if (i == order.count) {
+                    double score = partial;
+                    score += order.count == 3 ? kThreeBands
+                                              : toleranceWeight(order.colours[order.count - 1], order.count);
+                    score += seriesWeight(valueOf(order), toleranceOf(order));
+                    if (score > best - kHopeless) {
+                        order.logScore = score;
+                        best = std::max(best, score);
+                        if (!anchored || score > anchor + kRescale) {
+                            const double down = anchored ? std::exp(anchor - score) : 1;
+                            for (auto& [key, entry] : codes)
+                                entry.weight *= down;
+                            anchor = score;
+                            anchored = true;
+                        }
+                        const double weight = std::exp(score - anchor);
+                        auto [it, fresh] = codes.try_emplace(keyOf(order), Entry{order, weight});
+                        if (!fresh) {
+                            it->second.weight += weight;
+                            if (score > it->second.best.logScore)
+                                it->second.best = order;
+                        }
                     }
+                    return;
                 }
-                std::size_t i = 0;
-                while (i < order.count && ++pick[i] == choices[i])
-                    pick[i++] = 0;
-                if (i == order.count)
-                    break;
-            }
+                const ColourScores& scores = all[static_cast<std::size_t>(order.runs[i])].colours;
+                for (std::size_t p = 0; p < choices[i]; ++p) {
+                    const double chosen = partial + scores[static_cast<std::size_t>(options[i][p])];
+                    if (chosen + rest[i + 1] <= best - kHopeless)
+                        break;
+                    order.colours[i] = options[i][p];
+                    self(self, i + 1, chosen);
+                }
+            };
+            choose(choose, 0, shape);
         }
     }
-    double total = -1e300;
+    double total = 0;
     for (const auto& [key, entry] : codes)
-        total = logAdd(total, entry.logWeight);
+        total += entry.weight;
     // The heaviest alone made into rankings, ties by their colours.
     std::vector<const Entry*> order;
     order.reserve(codes.size());
     for (const auto& [key, entry] : codes)
         order.push_back(&entry);
     const auto heavier = [](const Entry* a, const Entry* b) {
-        if (a->logWeight != b->logWeight)
-            return a->logWeight > b->logWeight;
+        if (a->weight != b->weight)
+            return a->weight > b->weight;
         return std::lexicographical_compare(a->best.colours.begin(), a->best.colours.begin() + a->best.count,
                                             b->best.colours.begin(), b->best.colours.begin() + b->best.count);
     };
@@ -335,7 +365,7 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
         out.value = valueOf(r);
         out.tolerance = &toleranceOf(r);
         out.logScore = r.logScore;
-        out.weight = std::exp(order[i]->logWeight - total);
+        out.weight = order[i]->weight / total;
         ranked.push_back(std::move(out));
     }
     return ranked;
