@@ -108,6 +108,7 @@ std::vector<Case> everyColourEverywhere()
                 one.scene.reversed = cases.size() % 2 == 1;
                 // A desk's grey: a white band on a white sheet is a case of its own (conditions()).
                 one.scene.ground = {150, 152, 158};
+                // Drawn small: a band's colour is what these cases vary; sizes are conditions' own.
                 one.scene.width = 320, one.scene.height = 200;
                 one.scene.seed = static_cast<std::uint32_t>(cases.size() + 1);
                 one.name = std::to_string(base.size()) + "_bands_place_" + std::to_string(place + 1) + "_" +
