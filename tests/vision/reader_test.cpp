@@ -117,7 +117,14 @@ std::vector<Case> everyColourEverywhere()
             }
         }
     }
+#ifdef ZERELVO_VISION_EVERY_THIRD_COLOUR
+    std::vector<Case> third;
+    for (std::size_t i = 0; i < cases.size(); i += 3)
+        third.push_back(cases[i]);
+    return third;
+#else
     return cases;
+#endif
 }
 
 // One part under every condition the reader meets: bodies, grounds, turns, lights,
