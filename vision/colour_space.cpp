@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace vision {
 namespace {
@@ -24,7 +24,12 @@ std::array<float, 256> linearTable()
 // several times faster than std::cbrt, which a picture's every pixel needs.
 double cubeRoot(double t)
 {
-    double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(t) / 3 + 0x2A9F7893782DA1CEull);
+    // Through memcpy, not std::bit_cast, which emscripten's C++ library lacks.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &t, sizeof bits);
+    bits = bits / 3 + 0x2A9F7893782DA1CEull;
+    double y = 0;
+    std::memcpy(&y, &bits, sizeof y);
     for (int step = 0; step < 2; ++step) {
         const double y3 = y * y * y;
         y *= (y3 + 2 * t) / (2 * y3 + t);
