@@ -7,9 +7,12 @@
 //   - bands: the share of labelled bands the first proposal reads right, place by place (for
 //     a photo labelled by value alone, its two digit bands and multiplier band);
 //   - the median time of a reading beside one plain pass over the same pixels (a sum of
-//     every byte), and a confusion table of the colours.
+//     every byte), natively and, with --wasm, in WebAssembly under node (the web build's
+//     bench/photo_time.js, given the photos as decoded here), and a confusion table of the
+//     colours.
 //
 // Usage: photo_bench [--folder DIR] [--skip SOURCE]... [--runs N] [--verbose] [--trace DIR]
+//                    [--wasm PHOTO_TIME.js]
 // --trace writes a picture a photo into DIR: the body candidates, the body read and its bands,
 // and under it the profile along the body with its runs.
 
@@ -24,8 +27,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -135,6 +141,8 @@ struct Tally {
     int colours = 0;
     std::vector<double> readMs;
     std::vector<double> passMs;
+    std::vector<double> wasmReadMs;
+    std::vector<double> wasmPassMs;
 };
 
 bool right(const vision::Proposal& p, const Photo& photo)
@@ -229,12 +237,27 @@ std::string percent(int part, int whole)
     return text;
 }
 
-void printRow(const std::string& name, const Tally& t)
+void printRow(const std::string& name, const Tally& t, bool wasm)
 {
-    std::printf("| %-26s | %6d | %9s | %9s | %9s | %9s | %8.1f ms | %8.2f ms |\n", name.c_str(), t.photos,
+    std::printf("| %-26s | %6d | %9s | %9s | %9s | %9s | %8.1f ms | %8.2f ms |", name.c_str(), t.photos,
                 percent(t.found, t.photos).c_str(), percent(t.first, t.photos).c_str(),
                 percent(t.topThree, t.photos).c_str(), percent(t.bandsRight, t.bands).c_str(),
                 median(t.readMs), median(t.passMs));
+    if (wasm)
+        std::printf(" %8.1f ms | %8.2f ms |", median(t.wasmReadMs), median(t.wasmPassMs));
+    std::printf("\n");
+}
+
+// Each photo's pixels as photo_time reads them: "RGBA <width> <height>\n", then the rows.
+bool writeRaw(const QImage& rgba, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("RGBA %1 %2\n").arg(rgba.width()).arg(rgba.height()).toLatin1());
+    for (int y = 0; y < rgba.height(); ++y)
+        file.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), qint64{4} * rgba.width());
+    return file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -251,6 +274,7 @@ int main(int argc, char** argv)
     int runs = 3;
     bool verbose = false;
     QString traceFolder;
+    QString wasm;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--folder" && i + 1 < args.size())
             folder = args[++i];
@@ -262,9 +286,13 @@ int main(int argc, char** argv)
             verbose = true;
         else if (args[i] == "--trace" && i + 1 < args.size())
             traceFolder = args[++i];
+        else if (args[i] == "--wasm" && i + 1 < args.size())
+            wasm = args[++i];
         else {
-            std::fputs("usage: photo_bench [--folder DIR] [--skip SOURCE]... [--runs N] [--verbose]\n",
-                       stderr);
+            std::fputs(
+                "usage: photo_bench [--folder DIR] [--skip SOURCE]... [--runs N] [--verbose] [--trace DIR] "
+                "[--wasm PHOTO_TIME.js]\n",
+                stderr);
             return 2;
         }
     }
@@ -300,6 +328,17 @@ int main(int argc, char** argv)
         photos.push_back(photo);
     }
 
+    // The photos decoded for photo_time, in a folder beside it that goes at the end.
+    std::optional<QTemporaryDir> raw;
+    QStringList rawFiles;
+    if (!wasm.isEmpty()) {
+        raw.emplace(QFileInfo(wasm).absoluteDir().filePath(QStringLiteral("photo_bench-XXXXXX")));
+        if (!raw->isValid()) {
+            std::fprintf(stderr, "photo_bench: no folder beside %s for the decoded photos\n",
+                         qPrintable(wasm));
+            return 1;
+        }
+    }
     std::map<std::string, Tally> tallies;
     Tally all;
     std::array<std::array<int, 12>, 12> confusion{};
@@ -313,6 +352,13 @@ int main(int argc, char** argv)
             return 1;
         }
         const vision::Image view = vision::testing::viewOf(*image);
+        if (raw) {
+            rawFiles.push_back(raw->filePath(QString::number(rawFiles.size()) + QStringLiteral(".rgba")));
+            if (!writeRaw(*image, rawFiles.back())) {
+                std::fprintf(stderr, "photo_bench: cannot write %s\n", qPrintable(rawFiles.back()));
+                return 1;
+            }
+        }
         vision::Reading reading;
         std::vector<double> readMs, passMs;
         volatile unsigned sink = 0;
@@ -434,14 +480,46 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("| %-26s | %6s | %9s | %9s | %9s | %9s | %11s | %11s |\n", "photos", "count", "found",
-                "first", "top 3", "bands", "reading", "plain pass");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|\n", std::string(28, '-').c_str(), std::string(8, '-').c_str(),
+    if (raw) {
+        // One run of node over every photo: each line its file, reading and plain pass.
+        QProcess node;
+        node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        node.start(QStringLiteral(ZERELVO_NODE_RUN),
+                   QStringList{wasm, QStringLiteral("--runs"), QString::number(runs)} + rawFiles);
+        if (!node.waitForFinished(-1) || node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0) {
+            std::fprintf(stderr, "photo_bench: %s did not read the photos\n", qPrintable(wasm));
+            return 1;
+        }
+        const QStringList lines =
+            QString::fromUtf8(node.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        if (lines.size() != rawFiles.size()) {
+            std::fprintf(stderr, "photo_bench: %s read %d of %d photos\n", qPrintable(wasm),
+                         static_cast<int>(lines.size()), static_cast<int>(rawFiles.size()));
+            return 1;
+        }
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QStringList fields = lines[i].split(' ');
+            Tally& tally = tallies[photos[static_cast<std::size_t>(i)].source];
+            for (Tally* t : {&tally, &all}) {
+                t->wasmReadMs.push_back(fields.value(1).toDouble());
+                t->wasmPassMs.push_back(fields.value(2).toDouble());
+            }
+        }
+    }
+
+    std::printf("| %-26s | %6s | %9s | %9s | %9s | %9s | %11s | %11s |", "photos", "count", "found", "first",
+                "top 3", "bands", "reading", "plain pass");
+    if (raw)
+        std::printf(" %11s | %11s |", "wasm", "wasm pass");
+    std::printf("\n|%s|%s|%s|%s|%s|%s|%s|%s|", std::string(28, '-').c_str(), std::string(8, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(11, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(13, '-').c_str(), std::string(13, '-').c_str());
+    if (raw)
+        std::printf("%s|%s|", std::string(13, '-').c_str(), std::string(13, '-').c_str());
+    std::printf("\n");
     for (const auto& [source, tally] : tallies)
-        printRow(source, tally);
-    printRow("all", all);
+        printRow(source, tally, raw.has_value());
+    printRow("all", all, raw.has_value());
 
     std::printf("\nFirst proposals that are wrong: read backwards, with another count of bands than "
                 "the label's, or in other colours; photos with no proposal.\n\n");
