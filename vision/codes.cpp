@@ -21,6 +21,10 @@ constexpr int kGold = 10, kSilver = 11;
 constexpr double kHopeless = 20;
 // How far the best reading may rise above the weights' anchor before they are scaled anew.
 constexpr double kRescale = 50;
+// Two bands of one paint in one photo differ by up to kAlike (Lab units: noise, shading), more
+// as a normal spread of kLikeSpread.
+constexpr double kAlike = 8;
+constexpr double kLikeSpread = 6;
 // Three bands (±20 %, no tolerance band) are rare now: most often a fourth went unseen.
 constexpr double kThreeBands = -4;
 
@@ -233,6 +237,22 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
         std::sort(kept.begin(), kept.end());
     }
     const std::size_t n = kept.size();
+    // Bands of one colour look alike in one photo, far more than that colour does from photo to
+    // photo: a reading that gives one colour to two bands that look unlike weighs less.
+    const auto likeness = [&](const Reading& r) {
+        double weight = 0;
+        for (std::size_t i = 0; i < r.count; ++i)
+            for (std::size_t j = i + 1; j < r.count; ++j)
+                if (r.colours[i] == r.colours[j]) {
+                    const double unlike =
+                        std::max(0.0, distance(all[static_cast<std::size_t>(r.runs[i])].lab,
+                                               all[static_cast<std::size_t>(r.runs[j])].lab) -
+                                          kAlike) /
+                        kLikeSpread;
+                    weight -= 0.5 * unlike * unlike;
+                }
+        return weight;
+    };
     // Each code once, by its colours: its best reading, and its readings' weights summed, each
     // e^(score - anchor), the anchor moved up with the best reading so that none overflows,
     // every weight scaled down with it.
@@ -303,7 +323,7 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
                                             .colours[static_cast<std::size_t>(options[i][0])];
             const auto choose = [&](const auto& self, std::size_t i, double partial) -> void {
                 if (i == order.count) {
-                    double score = partial;
+                    double score = partial + likeness(order);
                     score += order.count == 3 ? kThreeBands
                                               : toleranceWeight(order.colours[order.count - 1], order.count);
                     score += seriesWeight(valueOf(order), toleranceOf(order));

@@ -2,7 +2,8 @@
 // From the runs a body shows to ranked codes: every choice of three to five runs, read in
 // either direction, with every likely colour of each, that makes a code of IEC 60062, weighed
 // by its colours, by its geometry (digit bands evenly spaced, the widest gap before the
-// tolerance band), by the runs it leaves out, and by how common such a code is.
+// tolerance band), by the runs it leaves out, by whether the runs it gives one colour look
+// alike, and by how common such a code is.
 
 #include "vision/colour_model.h"
 
@@ -17,6 +18,7 @@ struct RunEvidence {
     double centre = 0;     // along the body, 0 at one end and 1 at the other
     double bandness = 0.5; // how sure it is a band at all, 0..1
     ColourScores colours{};
+    Lab lab; // the run's colour in the light it was weighed in
 };
 
 struct Ranked {

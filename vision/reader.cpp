@@ -95,7 +95,8 @@ BodyReading readBody(const Raster& picture, const Ground& ground, const Candidat
                 double fit = 0;
                 e.colours = colourScores(colour, &fit);
                 one.logWeight += e.bandness * std::max(fit, kLeastFit);
-                one.balanced.push_back(labOf(colour));
+                e.lab = labOf(colour);
+                one.balanced.push_back(e.lab);
                 one.evidence.push_back(e);
             }
             most = std::max(most, one.logWeight);

@@ -5,9 +5,10 @@
 //   1. scaled down by whole-pixel boxes to at most kWorkingSize a side (a 12-megapixel photo
 //      to about 1 megapixel), and again for finding the body (body.h);
 //   2. the body found: the ground's colours are those that cover the frame's edge or most of
-//      the picture, each where it alone reaches the edge or covers much; what differs from them and is thicker than a lead is a body candidate,
-//      its axis the long axis of its thick core. A guide frame, and the picture as a whole
-//      (a photo cropped to the body), are candidates too;
+//      the picture, each where it alone reaches the edge or covers much; what differs from
+//      them and is thicker than a lead is a body candidate, its axis the long axis of its
+//      thick core. A guide frame, and the picture as a whole (a photo cropped to the body),
+//      are candidates too;
 //   3. along each candidate's axis, one colour a pixel step, from the middle of the body's
 //      width, with the specular highlight's bright pixels left out (profile.h); the body's
 //      colour is the profile's commonest, and a band is a run that stands out of it (a run
@@ -19,9 +20,10 @@
 //   5. every choice of three to five bands, in both reading directions, with every likely
 //      colour, kept when it is a code (IEC 60062: digit, multiplier and tolerance bands; three
 //      bands are ±20 % with no tolerance band) and ranked by its colours, by the gap before
-//      the tolerance band and by how likely such a code is: its tolerance band's colour, and
-//      whether its value is in its tolerance's standard series (codes.h); a code's weight is
-//      its weight over the exposures.
+//      the tolerance band, by whether the bands it gives one colour look alike, and by how
+//      likely such a code is: its tolerance band's colour, and whether its value is in its
+//      tolerance's standard series (codes.h); a code's weight is its weight over the
+//      exposures.
 // Nothing here allocates more than a few copies of the scaled picture; one photo takes a few
 // milliseconds.
 
