@@ -14,18 +14,17 @@
 //      colour is the profile's commonest, and a band is a run that stands out of it (a run
 //      that reaches the end of what is read, most often the body's shaded end, hardly);
 //   4. each band's colour weighed against every colour of the table after the body and the
-//      ground have set the white balance (colour_model.h), in a few exposures (the body a
-//      little lighter or darker than its kind's usual colour), each exposure as likely as its
-//      runs' colours fit paints in it;
+//      ground have set the white balance (colour_model.h), or the body alone (a ground lit
+//      otherwise than the body), in a few exposures (the body a little lighter or darker than
+//      its kind's usual colour), each light as likely as its runs' colours fit paints in it;
 //   5. every choice of three to five bands, in both reading directions, with every likely
 //      colour, kept when it is a code (IEC 60062: digit, multiplier and tolerance bands; three
 //      bands are ±20 % with no tolerance band) and ranked by its colours, by the gap before
 //      the tolerance band, by whether the bands it gives one colour look alike, and by how
 //      likely such a code is: its tolerance band's colour, and whether its value is in its
-//      tolerance's standard series (codes.h); a code's weight is its weight over the
-//      exposures.
-// Nothing here allocates more than a few copies of the scaled picture; one photo takes a few
-// milliseconds.
+//      tolerance's standard series (codes.h); a code's weight is its weight over the lights.
+// Nothing here allocates more than a few copies of the scaled picture; a photo of a megapixel
+// takes some 40 ms, natively or in WebAssembly.
 
 #include "vision/image.h"
 
