@@ -36,22 +36,45 @@ double linear(int v)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-// The linear light at which each 8-bit value's rounding gives way to the next's: sRGB's curve
-// applied once per value, not once per pixel.
-std::array<double, 255> roundingPoints()
+// The linear light at which each 8-bit value's rounding gives way to the next's, sRGB's curve
+// applied once per value, and the value at the start of each of kSteps even steps of linear
+// light: a pixel's value is its step's, moved on past the rounding points the step holds (at
+// most two, where the curve is steepest), with no search and no power per pixel.
+constexpr int kSteps = 4096;
+
+struct Encoding {
+    std::array<double, 256> points{}; // the last one past any light
+    std::array<std::uint8_t, kSteps + 1> start{};
+};
+
+Encoding encodingTable()
 {
-    std::array<double, 255> points{};
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    Encoding e;
+    for (std::size_t i = 0; i < 255; ++i) {
         const double s = (static_cast<double>(i) + 0.5) / 255;
-        points[i] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        e.points[i] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     }
-    return points;
+    e.points[255] = 2;
+    std::size_t value = 0;
+    for (std::size_t k = 0; k <= kSteps; ++k) {
+        while (value < 255 && static_cast<double>(k) / kSteps >= e.points[value])
+            ++value;
+        e.start[k] = static_cast<std::uint8_t>(value);
+    }
+    return e;
 }
 
 int encoded(double v)
 {
-    static const std::array<double, 255> points = roundingPoints();
-    return static_cast<int>(std::upper_bound(points.begin(), points.end(), v) - points.begin());
+    static const Encoding e = encodingTable();
+    if (!(v > 0))
+        return 0;
+    if (v >= 1)
+        return 255;
+    int value = e.start[static_cast<std::size_t>(v * kSteps)];
+    while (v >= e.points[static_cast<std::size_t>(value)])
+        ++value;
+    return value;
 }
 
 using Colour = std::array<double, 3>;
@@ -69,19 +92,38 @@ std::vector<double> placesOf(std::size_t bands)
     return {0.17, 0.28, 0.39, 0.50, 0.80};
 }
 
-// A small deterministic generator (xorshift), and about normal deviates from it: the sum of
-// four uniform ones, scaled to a standard deviation of one, which is noise enough for a
-// photo and costs no logarithm.
+// A small deterministic generator (xorshift), and normal deviates from it: one of 4096 drawn
+// once by Box and Muller's method, each picked by a draw of the generator, which is noise
+// enough for a photo and costs no logarithm a pixel.
 struct Noise {
     std::uint32_t state;
-    double uniform()
+    std::uint32_t next()
     {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
-        return (state + 0.5) / 4294967296.0;
+        return state;
     }
-    double normal() { return (uniform() + uniform() + uniform() + uniform() - 2) * std::numbers::sqrt3; }
+    double normal()
+    {
+        static const std::array<double, 4096> deviates = [] {
+            std::array<double, 4096> d{};
+            std::uint32_t x = 2463534242u;
+            const auto uniform = [&] {
+                x ^= x << 13;
+                x ^= x >> 17;
+                x ^= x << 5;
+                return (x + 0.5) / 4294967296.0;
+            };
+            for (std::size_t i = 0; i < d.size(); i += 2) {
+                const double r = std::sqrt(-2 * std::log(uniform())), a = 2 * std::numbers::pi * uniform();
+                d[i] = r * std::cos(a);
+                d[i + 1] = r * std::sin(a);
+            }
+            return d;
+        }();
+        return deviates[next() >> 20];
+    }
 };
 
 void boxBlur(std::vector<Colour>& pixels, int width, int height, int radius)
