@@ -4,10 +4,11 @@
 // controls found in the accessibility tree, keys sent as key events, clicks at the places the
 // browser lays the controls out.
 //
-// Each test file starts one server and one browser (harness.start) and opens a fresh page for
-// each case of its tables, so that no case's window, focus or selection reaches the next: in a
-// fresh browser context (session.withPage), where a case's storage or service worker must not
-// reach the next either, or in one context for the file's cases (session.context). Everything
+// Each test file starts one server and one browser (harness.start) and gives each case of its
+// tables a fresh document of the site, so that no case's window, focus or selection reaches the
+// next: on a page of a fresh browser context (session.withPage), where a case's storage or
+// service worker must not reach the next either, or in one context for the file's cases
+// (session.context), on the tab the last case left where it changed nothing but its document. Everything
 // a page or its service worker logs as an error or a warning, and every request to a host
 // other than the server's, is kept, and a case fails on either (page.checkClean).
 // harness.stop, in the test file's `after`, ends both processes.
@@ -226,7 +227,7 @@ export async function serve(root = siteDir, extra = {}) {
 // them ready in a renderer of their own for every browser context, which cost more processor
 // time than a case's page (0.5 s a context). The first tab is blank rather than the new tab
 // page, which is drawn for nobody.
-function browserArgs(profile, { features = [], url = 'about:blank' } = {}) {
+function browserArgs(profile, { features = [], args: more = [], url = 'about:blank' } = {}) {
   const args = [
     '--headless',
     '--disable-gpu',
@@ -257,7 +258,7 @@ function browserArgs(profile, { features = [], url = 'about:blank' } = {}) {
   ];
   if (language) args.push(`--lang=${language}`, `--accept-lang=${language},${language.slice(0, 2)}`);
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium's sandbox refuses root
-  args.push(url);
+  args.push(...more, url);
   return args;
 }
 
@@ -362,9 +363,21 @@ class Record {
   }
 }
 
+// What a case may change of its page beyond the document it is on: a page whose case called one
+// of these (Emulation set through a DevTools session of its own, a screen or media of its own)
+// or left a listener on it is closed after that case rather than sent to the site again for
+// the next. (The DevTools library itself adds and removes listeners as it waits.)
+const pageWide = [
+  'authenticate', 'bringToFront', 'createCDPSession', 'emulate', 'emulateCPUThrottling', 'emulateIdleState',
+  'emulateMediaFeatures', 'emulateMediaType', 'emulateNetworkConditions', 'emulateTimezone', 'emulateVisionDeficiency',
+  'evaluateOnNewDocument', 'exposeFunction', 'once', 'removeAllListeners', 'setBypassCSP', 'setCacheEnabled',
+  'setDefaultNavigationTimeout', 'setDefaultTimeout', 'setDragInterception', 'setExtraHTTPHeaders', 'setGeolocation',
+  'setJavaScriptEnabled', 'setOfflineMode', 'setRequestInterception', 'setUserAgent', 'setViewport',
+];
+
 // A server and a browser for one test file (launch's options). open() gives a fresh context and
 // page on the site, on the device's screen unless it names a viewport; context() one context
-// whose cases each get a fresh page in it.
+// whose cases each get a fresh document in it.
 export async function start(options = {}) {
   await access(join(siteDir, 'index.html')).catch(() => {
     throw new Error(`no site in ${siteDir}: build it (cmake --build --preset web), or name it in ZERELVO_WEB_SITE_DIR`);
@@ -389,29 +402,75 @@ export async function start(options = {}) {
     contexts.delete(context);
     await context.close().catch(() => {});
   };
-  // A page of context on the site, its console and requests kept in record, and clean when
-  // record and the context's workers (whose messages each check takes once) have nothing.
-  const newPage = async (context, record, workers, path, { viewport = devices[device], ready = true } = {}) => {
+  // A page of context on the screen of viewport (none: the browser's window), its console and
+  // requests going to the record of the document it is on, and the DevTools sessions of the
+  // case on it kept, to end with the case (page.inspect_ opens the accessibility's: Ax.of).
+  const newPage = async (context, workers, viewport) => {
     const page = await context.newPage();
     if (viewport) await page.setViewport(viewport);
     // The script's locale too (toLocaleLowerCase, Intl), for as long as the page is open.
     if (language) await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: language });
-    watchPage(page, record);
-    page.record = record;
+    watchPage(page);
     page.context_ = context;
-    page.checkClean = () =>
-      assert.deepStrictEqual([...record.messages, ...workers.unchecked()], [], 'console errors, warnings or requests to another host');
-    await page.goto(server.url + path, { waitUntil: 'load', timeout: deadline * 3 });
-    if (ready) await pageReady(page);
+    page.workers_ = workers;
+    page.sessions_ = [];
+    page.inspect_ = async () => {
+      const cdp = await Object.getPrototypeOf(page).createCDPSession.call(page);
+      page.sessions_.push(cdp);
+      return cdp;
+    };
+    for (const name of pageWide) {
+      const own = page[name];
+      if (typeof own !== 'function') continue;
+      page[name] = function (...args) {
+        page.spent_ = true;
+        const result = own.apply(this, args);
+        if (name === 'createCDPSession') result.then((cdp) => page.sessions_.push(cdp), () => {});
+        return result;
+      };
+    }
+    // The listeners added since the case began and not removed, as [type, handler].
+    page.listeners_ = [];
+    for (const [add, remove] of [['on', 'off'], ['addListener', 'removeListener']]) {
+      const [on, off] = [page[add], page[remove]];
+      page[add] = function (type, handler) {
+        page.listeners_.push([type, handler]);
+        return on.call(this, type, handler);
+      };
+      page[remove] = function (type, handler) {
+        const at = page.listeners_.findIndex(([t, h]) => t === type && h === handler);
+        if (at >= 0) page.listeners_.splice(at, 1);
+        return off.call(this, type, handler);
+      };
+    }
     return page;
   };
-  const withPage = async (open, body) => {
+  // Sends page to the site at path, a new document with a record of its own, clean when that record
+  // and the context's workers (whose messages each check takes once) have nothing; ready: waits
+  // for the window to stand.
+  const visit = async (page, path, { ready = true } = {}, record = new Record(server.host)) => {
+    page.record = record;
+    page.checkClean = () =>
+      assert.deepStrictEqual([...record.messages, ...page.workers_.unchecked()], [], 'console errors, warnings or requests to another host');
+    await page.goto(server.url + path, { waitUntil: 'load', timeout: deadline * 3 });
+    if (ready) await pageReady(page);
+    // Sent again to the address it is at, a tab replaces its document as a new visit would, not
+    // as a reload, which would bring back the field's text and the scroll position.
+    assert.equal(await page.evaluate(() => performance.getEntriesByType('navigation')[0]?.type), 'navigate', 'a new visit, not a reload');
+    return page;
+  };
+  // Runs body(page) on the page that open() gives, checks that it stayed clean, ends the case's
+  // DevTools sessions, and gives the page to done(page, passed), which closes it or keeps it.
+  const withPage = async (open, body, done) => {
     const page = await open();
+    let passed = false;
     try {
       await body(page);
       page.checkClean();
+      passed = true;
     } finally {
-      await page.close_();
+      for (const cdp of page.sessions_.splice(0)) await cdp.detach().catch(() => {});
+      await done(page, passed);
     }
   };
   const session = {
@@ -422,34 +481,69 @@ export async function start(options = {}) {
     async open(path = '', options) {
       const record = new Record(server.host);
       const context = await newContext(record);
-      const page = await newPage(context, record, new Record(server.host), path, options);
+      const page = await newPage(context, new Record(server.host), options?.viewport === undefined ? devices[device] : options.viewport);
       page.close_ = () => closeContext(context);
+      try {
+        await visit(page, path, options, record); // the context's workers say theirs there too
+      } catch (error) {
+        await page.close_();
+        throw error;
+      }
       return page;
     },
     // Runs body(page) on a fresh page, checks that it stayed clean, and closes its context.
     async withPage(body, options) {
-      await withPage(() => session.open(options?.path, options), body);
+      await withPage(() => session.open(options?.path, options), body, (page) => page.close_());
     },
     // One browser context for cases that test the window, not the browser's storage: each case
-    // runs on a page of its own (a new document, so a window that starts afresh), closed before
-    // the next case opens one. After the first page the context's service worker serves the
-    // site, where each fresh context fetches it twice (for the page and for the worker's cache)
-    // and starts a worker of its own. A blank page stays open beside the cases': with none, a
-    // case's page took 200 ms to open here rather than 125, and 1.5 times the processor time.
+    // runs on a document of its own (a window that starts afresh, its focus and selection
+    // nowhere yet), unloaded before the next case's. After the first page the context's
+    // service worker serves the site, where each fresh context fetches it twice (for the page
+    // and for the worker's cache) and starts a worker of its own. A page whose case passed and
+    // changed nothing of it beyond its document (pageWide) is sent to the site again for the
+    // next case on the same screen: the browser then keeps its tab and its renderer, where a
+    // new tab for each case took twice the processor time (300 ms a case, 150 of them the
+    // tab's). Any other page is closed. A blank page stays open beside the cases': with none,
+    // a new tab took 200 ms to open here rather than 125, and 1.5 times the processor time.
     async context() {
       const workers = new Record(server.host);
       const context = await newContext(workers);
       await context.newPage();
+      let kept; // { page, screen }: the last case's page, to serve the next on that screen
+      const close = async (page) => {
+        if (kept?.page === page) kept = undefined;
+        await page.close().catch(() => {});
+      };
       return {
         async withPage(body, options) {
-          await withPage(async () => {
-            const page = await newPage(context, new Record(server.host), workers, options?.path ?? '', options);
-            page.close_ = () => page.close().catch(() => {});
-            return page;
-          }, body);
+          const viewport = options?.viewport === undefined ? devices[device] : options.viewport;
+          const screen = JSON.stringify(viewport);
+          await withPage(
+            async () => {
+              let page;
+              if (kept?.screen === screen && !kept.page.isClosed()) page = kept.page;
+              else if (kept) await close(kept.page);
+              kept = undefined;
+              page ??= await newPage(context, workers, viewport);
+              page.spent_ = false;
+              page.listeners_.length = 0;
+              try {
+                return await visit(page, options?.path ?? '', options);
+              } catch (error) {
+                await close(page);
+                throw error;
+              }
+            },
+            body,
+            async (page, passed) => {
+              if (passed && !page.spent_ && page.listeners_.length === 0 && !page.isClosed()) kept = { page, screen };
+              else await close(page);
+            },
+          );
         },
         // Closes the context; what its workers said after the last case's check fails here.
         async close() {
+          kept = undefined;
           await closeContext(context);
           assert.deepStrictEqual(workers.unchecked(), [], 'console errors, warnings or requests to another host from the service worker');
         },
@@ -469,17 +563,18 @@ export async function pageReady(page) {
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: deadline * 3, polling: 10 });
 }
 
-function watchPage(page, record) {
-  page.on('console', (message) => record.console(message.type(), message.text(), 'page'));
-  page.on('pageerror', (error) => record.messages.push(`page error: ${error.message || error}`));
-  page.on('request', (request) => record.request(request.url(), 'page'));
+// What the page says and asks for goes to the record of the document it is on (page.record).
+function watchPage(page) {
+  page.on('console', (message) => page.record.console(message.type(), message.text(), 'page'));
+  page.on('pageerror', (error) => page.record.messages.push(`page error: ${error.message || error}`));
+  page.on('request', (request) => page.record.request(request.url(), 'page'));
   page.on('response', (response) => {
-    if (response.status() >= 400) record.messages.push(`HTTP ${response.status()} for ${response.url()}`);
+    if (response.status() >= 400) page.record.messages.push(`HTTP ${response.status()} for ${response.url()}`);
   });
   page.on('requestfailed', (request) => {
     const reason = request.failure()?.errorText;
     // A request cut short by the page's next navigation is no failure.
-    if (reason !== 'net::ERR_ABORTED') record.messages.push(`request failed (${reason}): ${request.url()}`);
+    if (reason !== 'net::ERR_ABORTED') page.record.messages.push(`request failed (${reason}): ${request.url()}`);
   });
 }
 
@@ -510,7 +605,8 @@ function watchWorkers(context, record) {
 // user's actions on its nodes: a click at the middle of a node's box, the focus put on it.
 export class Ax {
   static async of(page) {
-    const ax = new Ax(page, await page.createCDPSession());
+    // A session the case's end detaches, on a page of the harness's.
+    const ax = new Ax(page, await (page.inspect_ ? page.inspect_() : page.createCDPSession()));
     await ax.cdp.send('Accessibility.enable');
     await ax.cdp.send('DOM.enable');
     return ax;
