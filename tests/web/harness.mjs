@@ -356,6 +356,15 @@ class Record {
   console(type, text, from) {
     if (type === 'error' || type === 'warn' || type === 'warning' || type === 'assert') this.messages.push(`${from} console.${type}: ${text}`);
   }
+  // Takes the messages that own(text) is true of as a case's own doing, however late the
+  // browser gives them: they fail no check.
+  excuse(own) {
+    this.excused = [...(this.excused ?? []), own];
+  }
+  // The messages that fail a check: all but those excused.
+  faults() {
+    return this.messages.filter((text) => !(this.excused ?? []).some((own) => own(text)));
+  }
   // The messages no earlier call gave.
   unchecked() {
     const from = this.checked ?? 0;
@@ -452,7 +461,7 @@ export async function start(options = {}) {
   const visit = async (page, path, { ready = true } = {}, record = new Record(server.host)) => {
     page.record = record;
     page.checkClean = () =>
-      assert.deepStrictEqual([...record.messages, ...page.workers_.unchecked()], [], 'console errors, warnings or requests to another host');
+      assert.deepStrictEqual([...record.faults(), ...page.workers_.unchecked()], [], 'console errors, warnings or requests to another host');
     await page.goto(server.url + path, { waitUntil: 'load', timeout: deadline * 3 });
     if (ready) await pageReady(page);
     // Sent again to the address it is at, a tab replaces its document as a new visit would, not

@@ -76,7 +76,7 @@ test('no cookie, no storage but the service worker cache', async () => {
 test("the page's policy refuses what comes from elsewhere", async () => {
   await session.withPage(async (page) => {
     const refused = await page.evaluate(() => {
-      const seen = [];
+      const seen = (window.refusals = []);
       document.addEventListener('securitypolicyviolation', (event) => seen.push(event.effectiveDirective));
       const done = new Promise((resolve) => {
         const image = new Image();
@@ -88,15 +88,19 @@ test("the page's policy refuses what comes from elsewhere", async () => {
       const script = document.createElement('script');
       script.textContent = 'window.inlineRan = true';
       document.head.append(script);
-      return Promise.all([done, fetched]).then(([, fetch]) => ({ seen, fetch, inline: window.inlineRan === true }));
+      return Promise.all([done, fetched]).then(([, fetch]) => ({ fetch, inline: window.inlineRan === true }));
     });
     assert.equal(refused.fetch, 'refused');
     assert.equal(refused.inline, false, 'an inline script does not run');
-    assert.deepEqual([...new Set(refused.seen)].sort(), ['connect-src', 'img-src', 'script-src-elem']);
-    // What the browser logged of the refusals, and saw asked, is what this case did itself.
+    // The page hears of a refusal in a task of its own, which nothing orders before the failed
+    // load's.
+    await settles(() => page.evaluate(() => [...new Set(window.refusals)].sort()), ['connect-src', 'img-src', 'script-src-elem'], 'the refusals the page is told of');
+    // What the browser logged of the refusals, and saw asked, is what this case did itself, and
+    // fails nothing, however late the browser tells it: the console and the network events come
+    // on their own ways, unordered with the page's answer.
     const own = (text) => /zerelvo\.example|Content Security Policy|Content-Security-Policy/.test(text);
     const others = page.record.messages.filter((text) => !own(text));
     assert.deepEqual(others, []);
-    page.record.messages.length = 0;
+    page.record.excuse(own);
   });
 });
