@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { settles, start, Window } from './harness.mjs';
+import { pageReady, settles, start, Window } from './harness.mjs';
 
 let session;
 before(async () => {
@@ -41,7 +41,9 @@ async function useEverything(page) {
 test('no other host, no console error or warning, whatever the user does', async () => {
   await session.withPage(async (page) => {
     await useEverything(page);
+    // Loaded is not yet standing: the window stands once the page's script has built it.
     await page.reload({ waitUntil: 'load' });
+    await pageReady(page);
     await useEverything(page);
     const hosts = new Set(page.record.requests.map((url) => new URL(url).host));
     assert.deepEqual([...hosts], [session.server.host], 'the hosts asked');
