@@ -45,6 +45,8 @@ std::string TForm1::caption() const { return windowTitle().toStdString(); }
 
 void TForm1::setCaption(std::string_view caption) { setWindowTitle(qtText(caption)); }
 
+void TForm1::showPage(int index) { bsSkinPageControl1->setCurrentIndex(index); }
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -57,6 +57,7 @@ private:
     // form::Window: the caption is the window's title.
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
+    void showPage(int index) override;
     // form::ErrorOutput: a box beside the window, a line on standard error.
     void showBox(std::string_view title, std::string_view text) override;
     void log(std::string_view line) noexcept override;
