@@ -79,7 +79,7 @@ inline constexpr ProposalRowLayout kProposalRow{};
 // The desktop file dialog's title and its filter, in Qt's and Windows' common form: the name,
 // then the patterns.
 inline constexpr std::string_view kPhotoDialogTitle = "Fotoğraf Seç";
-inline constexpr std::string_view kPhotoFilterName = "Fotoğraflar (JPEG, PNG)";
+inline constexpr std::string_view kPhotoFilterName = "JPEG ve PNG fotoğrafları";
 inline constexpr std::string_view kPhotoPatterns = "*.jpg *.jpeg *.png";
 
 } // namespace form

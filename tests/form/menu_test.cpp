@@ -90,6 +90,25 @@ TEST(ValueMenu, TheEditItemsWithTheirKeysThenASubmenuABandOfThePage)
     EXPECT_EQ(summary(window.host().valueMenu("Label16", state)), summary(editMenu(state)));
 }
 
+TEST(ValueMenu, PasteTakesTextOrAPhoto)
+{
+    struct Case {
+        bool writable;
+        bool text;
+        bool photo;
+        bool enabled;
+    };
+    for (const Case c : {Case{true, false, false, false}, Case{true, true, false, true}, Case{true, false, true, true},
+                         Case{true, true, true, true}, Case{false, true, false, false},
+                         Case{false, false, true, false}}) {
+        EditState state;
+        state.writable = c.writable;
+        state.clipboardText = c.text;
+        state.clipboardPhoto = c.photo;
+        EXPECT_EQ(enabled(EditCommand::Paste, state), c.enabled) << c.writable << c.text << c.photo;
+    }
+}
+
 TEST(ValueMenu, EveryItemHasANumberOfItsOwnAndDoesWhatItSays)
 {
     ModelWindow window;
