@@ -1,12 +1,16 @@
 #include "app/form1.h"
 
 #include "app/application.h"
+#include "app/photo.h"
+#include "app/reading_window.h"
 #include "app/text.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QShowEvent>
 #include <QSysInfo>
@@ -32,6 +36,8 @@ TForm1::TForm1(form::Services services, QWidget* parent)
     , m_host(static_cast<form::Window&>(*this), std::move(services), static_cast<form::ErrorOutput&>(*this))
 {
     createControls();
+    m_host.onReadPhoto = [this] { askForPhoto(); };
+    setAcceptDrops(true);
 }
 
 TForm1::~TForm1()
@@ -60,6 +66,37 @@ void TForm1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (event->isAccepted())
         m_host.windowClosed();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (offersPhoto(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (offersPhoto(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    if (!offersPhoto(*event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    readPhoto(photoOf(*event->mimeData()));
+}
+
+void TForm1::askForPhoto()
+{
+    app::askForPhoto(*this, [this](const QString& path) { readPhoto(decodePhoto(path)); });
+}
+
+void TForm1::readPhoto(std::optional<QImage> photo)
+{
+    closeMenus();
+    openReading(*this, std::move(photo), [this](const form::ProposalUse& use) { m_host.use(use); });
 }
 
 void TForm1::closeMenus()

@@ -7,6 +7,7 @@
 #include "app/accessibility.h"
 #include "app/band_menu.h"
 #include "app/fonts.h"
+#include "app/photo.h"
 #include "app/skin.h"
 #include "app/text.h"
 #include "app/value_menu.h"
@@ -164,6 +165,7 @@ void TForm1::createControls()
                 return m_host.valueMenu(name, state);
             };
             field->onChoose = [this](const form::MenuEntry& item) { m_host.choose(item); };
+            field->onPhoto = [this](const QMimeData& offered) { readPhoto(photoOf(offered)); };
             m_host.add(c.name, field->control());
             m_host.addKeyPress(c.name, field->onKeyPress);
             widget = field;
