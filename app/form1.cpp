@@ -5,9 +5,12 @@
 #include "app/reading_window.h"
 #include "app/text.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -86,6 +89,17 @@ void TForm1::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     readPhoto(photoOf(*event->mimeData()));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    if (event->matches(QKeySequence::Paste) && offered && offersPhoto(*offered)) {
+        event->accept();
+        readPhoto(photoOf(*offered));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::askForPhoto()

@@ -54,6 +54,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Paste (Ctrl+V, Shift+Insert) where no control of the window takes it: a photo on the
+    // clipboard is read.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();

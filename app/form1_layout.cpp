@@ -7,6 +7,7 @@
 #include "app/accessibility.h"
 #include "app/band_menu.h"
 #include "app/fonts.h"
+#include "app/geometry.h"
 #include "app/photo.h"
 #include "app/skin.h"
 #include "app/text.h"
@@ -22,8 +23,6 @@
 
 namespace app {
 namespace {
-
-QRect qtRect(const form::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 Qt::Alignment alignment(form::Align align)
 {

@@ -1,5 +1,7 @@
 #include "app/reading_window.h"
 
+#include "app/fonts.h"
+#include "app/geometry.h"
 #include "app/photo.h"
 #include "app/skin.h"
 #include "app/text.h"
@@ -17,8 +19,6 @@ namespace app {
 
 namespace {
 
-QRect qtRect(const form::Rect& r) { return {r.left, r.top, r.width, r.height}; }
-
 QPolygonF polygonOf(const form::Quad& quad)
 {
     QPolygonF polygon;
@@ -29,51 +29,41 @@ QPolygonF polygonOf(const form::Quad& quad)
 
 } // namespace
 
-// The photo fitted whole into its place, the body found and the chosen proposal's bands marked.
-class PhotoView final : public QWidget {
-public:
-    PhotoView(std::optional<QImage> photo, const vision::Reading& reading, QWidget* parent)
-        : QWidget(parent)
-        , m_photo(std::move(photo))
-        , m_reading(reading)
-    {
-    }
+PhotoView::PhotoView(std::optional<QImage> photo, const vision::Reading& reading, QWidget* parent)
+    : QWidget(parent)
+    , m_photo(std::move(photo))
+    , m_reading(reading)
+{
+}
 
-    void choose(std::optional<std::size_t> chosen)
-    {
-        m_chosen = chosen;
-        update();
-    }
+void PhotoView::choose(std::optional<std::size_t> chosen)
+{
+    m_chosen = chosen;
+    update();
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        if (!m_photo)
-            return;
-        const form::PhotoMarks marks = form::photoMarks(
-            m_reading, m_chosen, m_photo->width(), m_photo->height(), form::Rect{0, 0, width(), height()});
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawImage(QRectF(marks.photoTopLeft.x, marks.photoTopLeft.y,
-                                 m_photo->width() * marks.photoScale, m_photo->height() * marks.photoScale),
-                          *m_photo);
-        using namespace form::skin;
-        for (const auto& [colour, lineWidth] :
-             {std::pair{kPhotoMarkShade, kPhotoMarkShadeWidth}, std::pair{kPhotoMark, kPhotoMarkWidth}}) {
-            painter.setPen(QPen(toQColor(colour), lineWidth));
-            if (marks.body)
-                painter.drawPolygon(polygonOf(*marks.body));
-            for (const form::Quad& band : marks.bands)
-                painter.drawPolygon(polygonOf(band));
-        }
+void PhotoView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_photo)
+        return;
+    const form::PhotoMarks marks = form::photoMarks(m_reading, m_chosen, m_photo->width(), m_photo->height(),
+                                                    form::Rect{0, 0, width(), height()});
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(QRectF(marks.photoTopLeft.x, marks.photoTopLeft.y, m_photo->width() * marks.photoScale,
+                             m_photo->height() * marks.photoScale),
+                      *m_photo);
+    using namespace form::skin;
+    for (const auto& [colour, lineWidth] :
+         {std::pair{kPhotoMarkShade, kPhotoMarkShadeWidth}, std::pair{kPhotoMark, kPhotoMarkWidth}}) {
+        painter.setPen(QPen(toQColor(colour), lineWidth));
+        if (marks.body)
+            painter.drawPolygon(polygonOf(*marks.body));
+        for (const form::Quad& band : marks.bands)
+            painter.drawPolygon(polygonOf(band));
     }
-
-private:
-    const std::optional<QImage> m_photo;
-    const vision::Reading& m_reading;
-    std::optional<std::size_t> m_chosen;
-};
+}
 
 namespace {
 
@@ -158,6 +148,7 @@ ReadingWindow::ReadingWindow(std::optional<QImage> photo, vision::Reading readin
     , m_use(std::move(use))
 {
     setWindowTitle(qtText(form::kReadingTitle));
+    setFont(qtFont(form::kWindowFont));
     setFixedSize(form::kReadingWidth, form::kReadingHeight);
     setWindowModality(Qt::WindowModal);
 
@@ -214,8 +205,11 @@ ReadingWindow::ReadingWindow(std::optional<QImage> photo, vision::Reading readin
             widget->setAccessibleName(qtText(c.accessibleName));
         widget->setAccessibleDescription(qtText(c.description));
     }
-    if (prompt && named)
+    if (prompt && named) {
         prompt->setBuddy(named);
+        // Qt's item views take no name from their buddy, as its other controls do.
+        named->setAccessibleName(prompt->text());
+    }
 
     for (const form::ProposalView& proposal : m_view.proposals) {
         auto* item = new QListWidgetItem(qtText(proposal.summary), m_proposals);

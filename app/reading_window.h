@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -22,7 +23,22 @@ class QPushButton;
 
 namespace app {
 
-class PhotoView;
+// The photo fitted whole into its place, the body found and the chosen proposal's bands
+// marked over it; assistive technology gets it as a picture.
+class PhotoView final : public QWidget {
+public:
+    PhotoView(std::optional<QImage> photo, const vision::Reading& reading, QWidget* parent);
+    // Marks that proposal's bands (none: the first's).
+    void choose(std::optional<std::size_t> chosen);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const std::optional<QImage> m_photo;
+    const vision::Reading& m_reading;
+    std::optional<std::size_t> m_chosen;
+};
 
 class ReadingWindow final : public QDialog {
 public:

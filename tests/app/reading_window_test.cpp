@@ -1,0 +1,228 @@
+// The reading window in Qt: its controls from the description, the proposals' rows as a
+// screen reader gets them, "Kullan" and Enter, "İptal" and Escape, a proposal no page can
+// show, a photo with no resistor and a file that is no photo.
+
+#include "app/accessibility.h"
+#include "app/reading_window.h"
+#include "band/tolerance.h"
+#include "form/reading_window.h"
+#include "resources/tools/resistor_photo.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+// A drawn beige resistor on a light ground, brown, black, red, gold: 1000 ohm.
+QImage drawnPhoto()
+{
+    pictures::PhotoScene scene;
+    scene.bands = {1, 0, 2, pictures::kGold};
+    const std::vector<std::uint8_t> pixels = pictures::drawPhoto(scene);
+    return QImage(pixels.data(), scene.width, scene.height, 4 * scene.width, QImage::Format_RGBA8888).copy();
+}
+
+// A reading of one proposal of these colours, sure of each, as the reader gives it.
+vision::Reading readingOf(std::vector<const char*> names, band::Decimal value, const char* tolerance)
+{
+    vision::Proposal proposal;
+    proposal.bandCount = static_cast<int>(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        vision::BandReading band;
+        band.colour = band::entryByName(names[i]);
+        band.score = 1;
+        band.place = {{40.0 + 20 * static_cast<double>(i), 50}, {50.0 + 20 * static_cast<double>(i), 50}, 20};
+        proposal.bands.push_back(band);
+    }
+    proposal.value = value;
+    proposal.tolerance = band::toleranceOf(*band::entryByName(tolerance));
+    proposal.score = 0.9;
+    vision::Reading reading;
+    reading.proposals.push_back(proposal);
+    reading.body = vision::Body{{30, 50}, {150, 50}, 20};
+    return reading;
+}
+
+template <typename Widget>
+Widget* part(const QWidget& window, std::string_view name)
+{
+    auto* found =
+        window.findChild<Widget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (!found)
+        qFatal("no %s in the reading window", std::string(name).c_str());
+    return found;
+}
+
+// The window over a parent, open as the program opens it, and what Kullan handed on.
+struct Opened {
+    QWidget parent;
+    std::vector<form::ProposalUse> used;
+    app::ReadingWindow* window = nullptr;
+
+    explicit Opened(std::optional<QImage> photo)
+    {
+        parent.resize(300, 200);
+        parent.show();
+        window = app::openReading(parent, std::move(photo),
+                                  [this](const form::ProposalUse& use) { used.push_back(use); });
+    }
+    Opened(QImage photo, vision::Reading reading)
+    {
+        parent.show();
+        window = new app::ReadingWindow(
+            std::move(photo), std::move(reading),
+            [this](const form::ProposalUse& use) { used.push_back(use); }, &parent);
+        window->open();
+    }
+    QListWidget* list() const { return part<QListWidget>(*window, form::kProposals); }
+    QPushButton* use() const { return part<QPushButton>(*window, form::kUse); }
+    QString line() const { return part<QLabel>(*window, form::kReadingLine)->text(); }
+    QString hint() const { return part<QLabel>(*window, form::kReadingHint)->text(); }
+};
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class ReadingWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { app::installAccessibleInterfaces(); }
+
+    void itsControlsStandWhereTheDescriptionPutsThem()
+    {
+        Opened opened{drawnPhoto()};
+        QCOMPARE(opened.window->windowTitle(), qt(form::kReadingTitle));
+        QCOMPARE(opened.window->size(), QSize(form::kReadingWidth, form::kReadingHeight));
+        QCOMPARE(opened.window->windowModality(), Qt::WindowModal);
+        for (const form::ReadingEntry& c : form::readingControls()) {
+            auto* widget = opened.window->findChild<QWidget*>(qt(c.name));
+            if (c.browserOnly) {
+                QVERIFY2(!widget, c.name.data());
+                continue;
+            }
+            QVERIFY2(widget, c.name.data());
+            QCOMPARE(widget->geometry(), QRect(c.rect.left, c.rect.top, c.rect.width, c.rect.height));
+        }
+        // The list has the focus; Tab goes on to Kullan, İptal, and round.
+        QTRY_COMPARE(QApplication::focusWidget(), opened.list());
+        for (QWidget* next : {static_cast<QWidget*>(opened.use()),
+                              static_cast<QWidget*>(part<QPushButton>(*opened.window, form::kCancel)),
+                              static_cast<QWidget*>(opened.list())}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void theRowsReadAsBandsValueAndHowSure()
+    {
+        Opened opened{drawnPhoto()};
+        const form::ReadingView& view = opened.window->view();
+        QVERIFY(!view.proposals.empty());
+        QCOMPARE(view.proposals.front().names, std::string("Kahverengi, Siyah, Kırmızı, Altın"));
+        QCOMPARE(opened.list()->count(), static_cast<int>(view.proposals.size()));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(opened.list());
+        QVERIFY(list);
+        // The list is named by its prompt.
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Öneriler :"));
+        for (int row = 0; row < opened.list()->count(); ++row) {
+            const form::ProposalView& proposal = view.proposals[static_cast<std::size_t>(row)];
+            QListWidgetItem* item = opened.list()->item(row);
+            QCOMPARE(item->data(Qt::AccessibleTextRole).toString(), qt(proposal.spoken));
+            QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), qt(proposal.whyNot));
+        }
+        QCOMPARE(opened.list()->item(0)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Kahverengi, Siyah, Kırmızı, Altın: 1000 ohm, ± % 5, E24, emin"));
+        QAccessibleInterface* photo =
+            QAccessible::queryAccessibleInterface(part<app::PhotoView>(*opened.window, form::kPhoto));
+        QCOMPARE(photo->role(), QAccessible::Graphic);
+        QCOMPARE(photo->text(QAccessible::Name), QStringLiteral("Fotoğraf"));
+    }
+
+    void enterUsesTheChosenProposal()
+    {
+        Opened opened{drawnPhoto()};
+        QTRY_COMPARE(QApplication::focusWidget(), opened.list());
+        QVERIFY(opened.use()->isEnabled());
+        QVERIFY(opened.line().isEmpty());
+        QTest::keyClick(opened.list(), Qt::Key_Return);
+        QCOMPARE(opened.used.size(), std::size_t{1});
+        QCOMPARE(opened.used.front(), *opened.window->view().proposals.front().use);
+        QCOMPARE(opened.used.front().value, std::string("1000"));
+        QVERIFY(!opened.window->isVisible());
+    }
+
+    void anotherRowChosenIsTheOneUsed()
+    {
+        Opened opened{drawnPhoto()};
+        QVERIFY(opened.list()->count() >= 2);
+        QTest::keyClick(opened.list(), Qt::Key_Down);
+        QCOMPARE(opened.list()->currentRow(), 1);
+        QTest::mouseClick(opened.use(), Qt::LeftButton);
+        QCOMPARE(opened.used.size(), std::size_t{1});
+        QCOMPARE(opened.used.front(), *opened.window->view().proposals[1].use);
+    }
+
+    void escapeAndCancelChangeNothing()
+    {
+        {
+            Opened opened{drawnPhoto()};
+            QTest::keyClick(opened.list(), Qt::Key_Escape);
+            QVERIFY(!opened.window->isVisible());
+            QVERIFY(opened.used.empty());
+        }
+        Opened opened{drawnPhoto()};
+        QTest::mouseClick(part<QPushButton>(*opened.window, form::kCancel), Qt::LeftButton);
+        QVERIFY(!opened.window->isVisible());
+        QVERIFY(opened.used.empty());
+    }
+
+    void aProposalNoPageCanShowSaysWhyAndCannotBeUsed()
+    {
+        // 1,5 ohm: brown, green, gold, gold.
+        Opened opened{drawnPhoto(), readingOf({"Kahverengi", "Yeşil", "Altın", "Altın"}, {15, -1}, "Altın")};
+        const form::ProposalView& proposal = opened.window->view().proposals.front();
+        QVERIFY(!proposal.use);
+        QCOMPARE(opened.line(), qt(proposal.whyNot));
+        QVERIFY(!opened.use()->isEnabled());
+        QCOMPARE(opened.list()->item(0)->data(Qt::AccessibleDescriptionRole).toString(), qt(proposal.whyNot));
+        QTest::keyClick(opened.list(), Qt::Key_Return);
+        QTest::mouseDClick(opened.list()->viewport(), Qt::LeftButton, {},
+                           opened.list()->visualItemRect(opened.list()->item(0)).center());
+        QVERIFY(opened.used.empty());
+        QVERIFY(opened.window->isVisible());
+    }
+
+    void aPhotoOfNoResistorSaysSoWithAHint()
+    {
+        QImage ground(320, 200, QImage::Format_RGBA8888);
+        ground.fill(QColor(235, 235, 232));
+        Opened opened{ground};
+        QCOMPARE(opened.list()->count(), 0);
+        QCOMPARE(opened.line(), QStringLiteral("Fotoğrafta direnç bulunamadı."));
+        QVERIFY(!opened.hint().isEmpty());
+        QVERIFY(!opened.use()->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), part<QPushButton>(*opened.window, form::kCancel));
+    }
+
+    void aFileThatIsNoPhotoSaysSo()
+    {
+        Opened opened{std::nullopt};
+        QCOMPARE(opened.list()->count(), 0);
+        QCOMPARE(opened.line(), qt(form::kUnreadableLine));
+        QVERIFY(opened.hint().isEmpty());
+        QVERIFY(!opened.use()->isEnabled());
+    }
+};
+
+QTEST_MAIN(ReadingWindowTest)
+#include "reading_window_test.moc"
