@@ -216,7 +216,9 @@ ReadingWindow::ReadingWindow(std::optional<QImage> photo, vision::Reading readin
         // A reader hears the row's bands, value and how sure it is; why it cannot be used after.
         item->setData(Qt::AccessibleTextRole, qtText(proposal.spoken));
         item->setData(Qt::AccessibleDescriptionRole, qtText(proposal.whyNot));
-        item->setToolTip(qtText(proposal.whyNot));
+        // The row whole, where its names run past its width.
+        item->setToolTip(proposal.whyNot.empty() ? qtText(proposal.spoken)
+                                                 : qtText(proposal.spoken) + u'\n' + qtText(proposal.whyNot));
     }
     connect(m_proposals, &QListWidget::currentRowChanged, this, &ReadingWindow::choose);
     connect(m_proposals, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
