@@ -70,21 +70,29 @@ wait_for_screen 10 "the five-band page shows the proposal's bands" \
 reading page 4700 "4700 ohm"
 pass "a photo opened from the value field's menu: Enter used its first proposal, the five-band page shows 4700 ohm"
 
-# A photo dropped from another program on the window, over the resistor's picture: the MIT
-# photo of a 22 kiloohm resistor, read on the four-band page it asks for.
-"$drag_source" --file "$photos/4B-22K-T5.jpg" >"$work/drag.out" 2>"$work/drag.log" &
+# A photo's file dragged from another program (tests/e2e/drag_source.cpp) and dropped at a
+# window-relative place, once the window has said it would take it.
+drop_file() { # file x y
+    "$drag_source" --file "$1" >"$work/drag.out" 2>"$work/drag.log" &
+    drag_pid=$!
+    wait_until 10 "the drag source's window" source_window
+    xdotool mousemove 100 40 mousedown 1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((100 + step * 10)) $((40 + step * 10))
+    done
+    drop_x=$2 drop_y=$3
+    wait_until 10 "the window would take the photo at $2, $3" over_the_window
+    xdotool mouseup 1
+}
 source_window() { xdotool search --onlyvisible --name 'Sürükle' >/dev/null 2>&1; }
-wait_until 10 "the drag source's window" source_window
-xdotool mousemove 100 40 mousedown 1
-for step in 1 2 3 4 5; do
-    xdotool mousemove $((100 + step * 10)) $((40 + step * 10))
-done
 over_the_window() {
-    xdotool mousemove $((win_x + 120 + RANDOM % 20)) $((win_y + 150))
+    xdotool mousemove $((win_x + drop_x + RANDOM % 10)) $((win_y + drop_y))
     grep -q '^Over' "$work/drag.out"
 }
-wait_until 10 "the window would take the photo" over_the_window
-xdotool mouseup 1
+
+# Dropped on the window, over the resistor's picture: the MIT photo of a 22 kiloohm resistor,
+# read on the four-band page it asks for.
+drop_file "$photos/4B-22K-T5.jpg" 120 150
 focus_titled "Fotoğraftan Oku"
 reading proposals "Kırmızı, Kırmızı, Turuncu, Altın: 22000 ohm, ± % 5, E24, emin"
 drag_reported() { seen=$(grep -v '^Over' "$work/drag.out") && [[ -n $seen ]]; }
@@ -95,6 +103,17 @@ reading gone
 wait_for_screen 10 "the four-band page shows the proposal's bands" four_show "$RED" "$RED" "$ORANGE" "$GOLD"
 reading page 22000 "22000 ohm"
 pass "a photo dropped on the window: its first proposal used, the four-band page shows 22000 ohm"
+stop "$drag_pid"
+
+# Dropped on the value field, which reads a photo rather than taking its name as text.
+drop_file "$work/four.png" "$VALUE_X" "$VALUE_Y"
+focus_titled "Fotoğraftan Oku"
+reading proposals "Kahverengi, Siyah, Kırmızı, Altın: 1000 ohm, ± % 5, E24, emin"
+xdotool key Escape
+reading gone
+reading page 22000 "22000 ohm"
+stop "$drag_pid"
+pass "a photo dropped on the value field read; Escape left the field as it was"
 
 # An image on the clipboard, pasted with Shift+Insert into the value field; Escape is İptal.
 stop_clipboard
@@ -139,6 +158,22 @@ reading nothing "Bu dosya bir fotoğraf olarak okunamadı."
 xdotool key Escape
 reading gone
 pass "a file that is no photo: the window says it cannot be read"
+
+# A photo of no resistor, a plain ground, pasted with the value field's menu (Yapıştır): the
+# window says so, with its hint.
+convert -size 320x200 xc:'#ebebe8' "$work/plain.png"
+stop_clipboard
+xclip -selection clipboard -t image/png -i "$work/plain.png" >/dev/null 2>&1 &
+clip_pid=$!
+wait_until 10 "the clipboard offers the plain picture" clipboard_image
+click "$VALUE_X" "$VALUE_Y"
+xdotool key --delay 80 shift+F10 y
+focus_titled "Fotoğraftan Oku"
+reading nothing "Fotoğrafta direnç bulunamadı."
+xdotool key Escape
+reading gone
+reading page 22000 "22000 ohm"
+pass "a photo of no resistor: the window says none was found"
 
 stop "$app_pid"
 app_pid=
