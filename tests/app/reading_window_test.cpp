@@ -3,15 +3,21 @@
 // show, a photo with no resistor and a file that is no photo.
 
 #include "app/accessibility.h"
+#include "app/form1.h"
 #include "app/reading_window.h"
 #include "band/tolerance.h"
 #include "form/reading_window.h"
 #include "resources/tools/resistor_photo.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -89,6 +95,28 @@ QString qt(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The reading window open over the main window; nullptr when none is.
+app::ReadingWindow* readingOver(const app::TForm1& form)
+{
+    for (auto* window : form.findChildren<app::ReadingWindow*>())
+        if (window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// The window shown, with its four-band page in front and its value field focused.
+struct MainWindow {
+    app::TForm1 form;
+    MainWindow()
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the window was never exposed");
+        form.activateWindow();
+        form.Edit1->setFocus();
+    }
+};
 
 } // namespace
 
@@ -212,6 +240,66 @@ private Q_SLOTS:
         QVERIFY(!opened.hint().isEmpty());
         QVERIFY(!opened.use()->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), part<QPushButton>(*opened.window, form::kCancel));
+    }
+
+    // The ways to the reading window from the main window: an image on the clipboard pasted
+    // with Shift+Insert or the value field's menu, Ctrl+V away from the field (which swallows
+    // it, as it swallows every Ctrl letter), a photo's file dropped on the field; text on the
+    // clipboard beside a picture of it is pasted as text.
+    void theWaysToIt()
+    {
+        MainWindow main;
+        app::TForm1& form = main.form;
+        QApplication::clipboard()->setImage(drawnPhoto());
+        QVERIFY(form.Edit1->editState().clipboardPhoto);
+        QTest::keyClick(form.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        app::ReadingWindow* reading = readingOver(form);
+        QVERIFY(reading);
+        QCOMPARE(reading->view().proposals.front().names, std::string("Kahverengi, Siyah, Kırmızı, Altın"));
+        QTest::keyClick(reading->findChild<QListWidget*>(), Qt::Key_Return);
+        QVERIFY(!readingOver(form));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1000"));
+        QCOMPARE(form.renk3->text(), QStringLiteral("Kırmızı"));
+
+        QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!readingOver(form));
+        QTest::keyClick(form.bsSkinPageControl1->tabBar(), Qt::Key_V, Qt::ControlModifier);
+        reading = readingOver(form);
+        QVERIFY(reading);
+        QTest::keyClick(reading->findChild<QListWidget*>(), Qt::Key_Escape);
+        QVERIFY(!readingOver(form));
+
+        form.Edit1->command(form::EditCommand::Paste);
+        reading = readingOver(form);
+        QVERIFY(reading);
+        reading->reject();
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("direnç.png"));
+        QVERIFY(drawnPhoto().save(path));
+        QMimeData file;
+        file.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = form.Edit1->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &file, Qt::LeftButton, {});
+        QApplication::sendEvent(form.Edit1, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &file, Qt::LeftButton, {});
+        QApplication::sendEvent(form.Edit1, &drop);
+        reading = readingOver(form);
+        QVERIFY(reading);
+        QCOMPARE(reading->view().proposals.front().names, std::string("Kahverengi, Siyah, Kırmızı, Altın"));
+        reading->reject();
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1000"));
+
+        auto* cells = new QMimeData;
+        cells->setImageData(drawnPhoto());
+        cells->setText(QStringLiteral("47"));
+        QApplication::clipboard()->setMimeData(cells);
+        QVERIFY(!form.Edit1->editState().clipboardPhoto);
+        form.Edit1->selectAll();
+        QTest::keyClick(form.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        QVERIFY(!readingOver(form));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("47"));
     }
 
     void aFileThatIsNoPhotoSaysSo()
