@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 """Zerelvo's reading window, read over the AT-SPI bus as a screen reader reads it.
 
-    atspi_reading.py proposals FIRST      the window shows; its list's first row is named FIRST,
+    atspi_reading.py proposals FIRST [WHY]
+                                          the window shows; its list's first row is named FIRST,
                                           every row reads as bands, value and how sure it is,
-                                          the row with the focus is the first; prints the rows
+                                          the row with the focus is the first, and Kullan can
+                                          be pressed; given WHY, the first row cannot be used:
+                                          it is described by WHY, the line reads it and Kullan
+                                          cannot be pressed; prints the rows
     atspi_reading.py nothing LINE         the window shows no row, its line reads LINE
     atspi_reading.py gone                 no reading window shows
     atspi_reading.py page VALUE READBACK  the page in front: its value field holds VALUE and its
@@ -85,7 +89,19 @@ def main():
     focused = [n for n in items if n.getState().contains(pyatspi.STATE_FOCUSED)]
     if [n.name for n in focused] != [first]:
         fail(f"the rows with the focus: {[n.name for n in focused]}")
-    print(f"ok: {len(items)} proposals, the first {first!r} with the focus")
+    why = sys.argv[3] if len(sys.argv) > 3 else ""
+    if items[0].description != why:
+        fail(f"the first row is described {items[0].description!r}, expected {why!r}")
+    buttons = [n for n, _ in walk(window) if n.getRoleName() == "push button" and n.name == "Kullan"]
+    if len(buttons) != 1:
+        fail(f"{len(buttons)} Kullan buttons")
+    usable = buttons[0].getState().contains(pyatspi.STATE_SENSITIVE)
+    if usable != (not why):
+        fail(f"Kullan {'can' if usable else 'cannot'} be pressed")
+    if why and not any(n.getRoleName() == "label" and n.name == why for n, _ in walk(window)):
+        fail(f"no line reads {why!r}")
+    print(f"ok: {len(items)} proposals, the first {first!r} with the focus"
+          + (f", which cannot be used: {why}" if why else ", Kullan can be pressed"))
 
 
 if __name__ == "__main__":

@@ -159,6 +159,26 @@ xdotool key Escape
 reading gone
 pass "a file that is no photo: the window says it cannot be read"
 
+# A resistor no page can show, 0,68 ohm (blue, grey, silver, gold): the row says why, Kullan
+# cannot be pressed and Enter does nothing; Escape closes the window. Its blue is unsure, violet
+# its runner-up, and is read out so.
+"$draw_resistor" "$work/small.png" 6 8 11 10 || fail "drawing the 0,68 ohm photo"
+click "$VALUE_X" "$VALUE_Y"
+xdotool key --delay 80 shift+F10 f
+focus_titled "Fotoğraf Seç"
+xdotool type --delay 20 "$work/small.png"
+xdotool key Return
+focus_titled "Fotoğraftan Oku"
+reading proposals "Mavi ya da Mor, Gri, Gümüş, Altın: 0,68 ohm, ± % 5, E24, emin" \
+    "Değer alanı yalnızca tam sayı alır: 0,68 ohm sayfada gösterilemez."
+xdotool key Return
+reading proposals "Mavi ya da Mor, Gri, Gümüş, Altın: 0,68 ohm, ± % 5, E24, emin" \
+    "Değer alanı yalnızca tam sayı alır: 0,68 ohm sayfada gösterilemez."
+xdotool key Escape
+reading gone
+reading page 22000 "22000 ohm"
+pass "0,68 ohm proposed with the reason no page can show it; Enter left the window open"
+
 # A photo of no resistor, a plain ground, pasted with the value field's menu (Yapıştır): the
 # window says so, with its hint.
 convert -size 320x200 xc:'#ebebe8' "$work/plain.png"
