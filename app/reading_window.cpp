@@ -31,9 +31,16 @@ QPolygonF polygonOf(const form::Quad& quad)
 
 PhotoView::PhotoView(std::optional<QImage> photo, const vision::Reading& reading, QWidget* parent)
     : QWidget(parent)
-    , m_photo(std::move(photo))
     , m_reading(reading)
 {
+    if (!photo)
+        return;
+    m_read = photo->size();
+    const form::Rect& place = form::findReading(form::kPhoto)->rect;
+    const QSize most(kDrawnScale * place.width, kDrawnScale * place.height);
+    m_drawn = m_read.width() > most.width() || m_read.height() > most.height()
+                  ? photo->scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  : std::move(*photo);
 }
 
 void PhotoView::choose(std::optional<std::size_t> chosen)
@@ -45,15 +52,15 @@ void PhotoView::choose(std::optional<std::size_t> chosen)
 void PhotoView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!m_photo)
+    if (m_drawn.isNull())
         return;
-    const form::PhotoMarks marks = form::photoMarks(m_reading, m_chosen, m_photo->width(), m_photo->height(),
+    const form::PhotoMarks marks = form::photoMarks(m_reading, m_chosen, m_read.width(), m_read.height(),
                                                     form::Rect{0, 0, width(), height()});
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawImage(QRectF(marks.photoTopLeft.x, marks.photoTopLeft.y, m_photo->width() * marks.photoScale,
-                             m_photo->height() * marks.photoScale),
-                      *m_photo);
+    painter.drawImage(QRectF(marks.photoTopLeft.x, marks.photoTopLeft.y, m_read.width() * marks.photoScale,
+                             m_read.height() * marks.photoScale),
+                      m_drawn);
     using namespace form::skin;
     for (const auto& [colour, lineWidth] :
          {std::pair{kPhotoMarkShade, kPhotoMarkShadeWidth}, std::pair{kPhotoMark, kPhotoMarkWidth}}) {

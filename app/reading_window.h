@@ -35,7 +35,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const std::optional<QImage> m_photo;
+    // The photo as drawn: at most kDrawnScale times its place's size, so that a large photo
+    // is not kept whole nor scaled down at every paint; its size as read, for the marks.
+    static constexpr int kDrawnScale = 3;
+    QImage m_drawn;
+    QSize m_read;
     const vision::Reading& m_reading;
     std::optional<std::size_t> m_chosen;
 };

@@ -302,6 +302,38 @@ private Q_SLOTS:
         QCOMPARE(form.Edit1->text(), QStringLiteral("47"));
     }
 
+    // The body found and the chosen proposal's bands are marked where the reader found them on
+    // the photo, however large it is: the photo's place is 200 by 152, here filled by a photo
+    // of that size and by one eight times as large, the reading given in its pixels.
+    void theMarksStandOverWhatWasFound_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("as large as its place") << 1;
+        QTest::newRow("eight times as large") << 8;
+    }
+    void theMarksStandOverWhatWasFound()
+    {
+        QFETCH(int, scale);
+        const form::Rect& place = form::findReading(form::kPhoto)->rect;
+        QImage photo(place.width * scale, place.height * scale, QImage::Format_RGBA8888);
+        photo.fill(QColor(0, 160, 0));
+        vision::Reading reading = readingOf({"Kahverengi", "Siyah", "Kırmızı", "Altın"}, {10, 2}, "Altın");
+        const auto scaled = [scale](vision::Point p) { return vision::Point{p.x * scale, p.y * scale}; };
+        reading.body = vision::Body{scaled({30, 76}), scaled({170, 76}), 30.0 * scale};
+        for (vision::BandReading& band : reading.proposals.front().bands)
+            band.place = {scaled(band.place.from), scaled(band.place.to), band.place.halfWidth * scale};
+        Opened opened{photo, reading};
+        const QImage drawn = part<app::PhotoView>(*opened.window, form::kPhoto)->grab().toImage();
+        const auto green = [&](int x, int y) { return drawn.pixelColor(x, y) == QColor(0, 160, 0); };
+        // The body's long edges (y 46 and 106) and its ends (x 30 and 170); inside it, away from
+        // the bands, and outside it, the photo.
+        QVERIFY(!green(100, 46) && !green(100, 106) && !green(30, 60) && !green(170, 90));
+        QVERIFY(green(100, 76) && green(100, 20) && green(10, 76));
+        // The first band: from x 40 to 50, 20 either side of the axis at y 50.
+        QVERIFY(!green(45, 30) && !green(40, 50) && !green(50, 50));
+        QVERIFY(green(45, 50));
+    }
+
     void aFileThatIsNoPhotoSaysSo()
     {
         Opened opened{std::nullopt};
