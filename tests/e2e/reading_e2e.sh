@@ -190,6 +190,8 @@ click "$VALUE_X" "$VALUE_Y"
 xdotool key --delay 80 shift+F10 y
 focus_titled "Fotoğraftan Oku"
 reading nothing "Fotoğrafta direnç bulunamadı."
+shot
+[[ -n ${E2E_KEEP:-} ]] && cp "$work/shot.png" "$E2E_KEEP/zerelvo-reading-nothing.png"
 xdotool key Escape
 reading gone
 reading page 22000 "22000 ohm"
