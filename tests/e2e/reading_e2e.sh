@@ -47,17 +47,37 @@ focus_titled() { # title
     xdotool windowfocus --sync "$titled_window"
 }
 
+# The file dialog, once "Fotoğraftan Oku…" has opened it: the path typed into its name field,
+# and Enter.
+choose_in_dialog() { # file
+    focus_titled "Fotoğraf Seç"
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+}
+# "Fotoğraftan Oku…" from the value field's menu, opened with Shift+F10, and the file chosen.
+open_from_value_menu() { # file
+    click "$VALUE_X" "$VALUE_Y"
+    xdotool key --delay 80 shift+F10 f
+    choose_in_dialog "$1"
+}
+
+# The X clipboard, owned by an xclip of our own as common.sh's clipboard_from owns it: the PNG
+# file as an image, as an image viewer copies one.
+clipboard_image() { # file
+    stop_clipboard
+    xclip -selection clipboard -t image/png -i "$1" >/dev/null 2>&1 &
+    clip_pid=$!
+    wait_until 10 "the clipboard offers ${1##*/} as an image" offers_image
+}
+offers_image() { timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png; }
+
 # Photos drawn as the reader's own tests draw them: a five-band 4700 ohm ± % 1 (yellow, violet,
 # black, brown, brown) and a four-band 1000 ohm (brown, black, red, gold).
 "$draw_resistor" "$work/five.png" 4 7 0 1 1 || fail "drawing the five-band photo"
 "$draw_resistor" "$work/four.png" 1 0 2 10 || fail "drawing the four-band photo"
 
-# The file dialog from the value field's menu: the path typed into its name field, and Enter.
-click "$VALUE_X" "$VALUE_Y"
-xdotool key --delay 80 shift+F10 f
-focus_titled "Fotoğraf Seç"
-xdotool type --delay 20 "$work/five.png"
-xdotool key Return
+# The file dialog from the value field's menu.
+open_from_value_menu "$work/five.png"
 wait_for_screen 10 "the file dialog closes" no_window_titled "Fotoğraf Seç"
 focus_titled "Fotoğraftan Oku"
 reading proposals "Sarı, Mor, Siyah, Kahverengi, Kahverengi: 4700 ohm, ± % 1, emin"
@@ -116,11 +136,7 @@ stop "$drag_pid"
 pass "a photo dropped on the value field read; Escape left the field as it was"
 
 # An image on the clipboard, pasted with Shift+Insert into the value field; Escape is İptal.
-stop_clipboard
-xclip -selection clipboard -t image/png -i "$work/four.png" >/dev/null 2>&1 &
-clip_pid=$!
-clipboard_image() { timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png; }
-wait_until 10 "the clipboard offers the image" clipboard_image
+clipboard_image "$work/four.png"
 click "$VALUE_X" "$VALUE_Y"
 xdotool key shift+Insert
 focus_titled "Fotoğraftan Oku"
@@ -135,9 +151,7 @@ pass "an image pasted into the value field read; Escape (İptal) left the page a
 click "${FOUR[0]}" 163
 wait_until 5 "the first band's menu" menu_window
 xdotool key f
-focus_titled "Fotoğraf Seç"
-xdotool type --delay 20 "$work/four.png"
-xdotool key Return
+choose_in_dialog "$work/four.png"
 focus_titled "Fotoğraftan Oku"
 reading proposals "Kahverengi, Siyah, Kırmızı, Altın: 1000 ohm, ± % 5, E24, emin"
 eval "$(xdotool getwindowgeometry --shell "$titled_window")"
@@ -149,11 +163,7 @@ pass "İptal clicked in the window opened from a band's menu: the page is unchan
 
 # A file that is no photo: the window says so, with nothing to use; Escape closes it.
 printf 'no photo\n' >"$work/text.png"
-click "$VALUE_X" "$VALUE_Y"
-xdotool key --delay 80 shift+F10 f
-focus_titled "Fotoğraf Seç"
-xdotool type --delay 20 "$work/text.png"
-xdotool key Return
+open_from_value_menu "$work/text.png"
 reading nothing "Bu dosya bir fotoğraf olarak okunamadı."
 xdotool key Escape
 reading gone
@@ -163,11 +173,7 @@ pass "a file that is no photo: the window says it cannot be read"
 # cannot be pressed and Enter does nothing; Escape closes the window. Its blue is unsure, violet
 # its runner-up, and is read out so.
 "$draw_resistor" "$work/small.png" 6 8 11 10 || fail "drawing the 0,68 ohm photo"
-click "$VALUE_X" "$VALUE_Y"
-xdotool key --delay 80 shift+F10 f
-focus_titled "Fotoğraf Seç"
-xdotool type --delay 20 "$work/small.png"
-xdotool key Return
+open_from_value_menu "$work/small.png"
 focus_titled "Fotoğraftan Oku"
 reading proposals "Mavi ya da Mor, Gri, Gümüş, Altın: 0,68 ohm, ± % 5, E24, emin" \
     "Değer alanı yalnızca tam sayı alır: 0,68 ohm sayfada gösterilemez."
@@ -182,10 +188,7 @@ pass "0,68 ohm proposed with the reason no page can show it; Enter left the wind
 # A photo of no resistor, a plain ground, pasted with the value field's menu (Yapıştır): the
 # window says so, with its hint.
 convert -size 320x200 xc:'#ebebe8' "$work/plain.png"
-stop_clipboard
-xclip -selection clipboard -t image/png -i "$work/plain.png" >/dev/null 2>&1 &
-clip_pid=$!
-wait_until 10 "the clipboard offers the plain picture" clipboard_image
+clipboard_image "$work/plain.png"
 click "$VALUE_X" "$VALUE_Y"
 xdotool key --delay 80 shift+F10 y
 focus_titled "Fotoğraftan Oku"
