@@ -98,9 +98,9 @@ TEST(ValueMenu, PasteTakesTextOrAPhoto)
         bool photo;
         bool enabled;
     };
-    for (const Case c : {Case{true, false, false, false}, Case{true, true, false, true}, Case{true, false, true, true},
-                         Case{true, true, true, true}, Case{false, true, false, false},
-                         Case{false, false, true, false}}) {
+    for (const Case c :
+         {Case{true, false, false, false}, Case{true, true, false, true}, Case{true, false, true, true},
+          Case{true, true, true, true}, Case{false, true, false, false}, Case{false, false, true, false}}) {
         EditState state;
         state.writable = c.writable;
         state.clipboardText = c.text;
