@@ -3,10 +3,12 @@
 #include "app/text.h"
 #include "form/reading_window.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace app {
@@ -69,14 +71,24 @@ vision::Image pixelsOf(const QImage& rgba)
 
 void askForPhoto(QWidget& parent, std::function<void(const QString& path)> chosen)
 {
-    auto* dialog = new QFileDialog(&parent, qtText(form::kPhotoDialogTitle));
+    // Kept while the program runs, never saved.
+    static QString lastFolder;
+    QString folder = lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    auto* dialog = new QFileDialog(&parent, qtText(form::kPhotoDialogTitle), folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(qtText(form::kPhotoFilterName) + QStringLiteral(" (") +
                           qtText(form::kPhotoPatterns) + u')');
     QObject::connect(dialog, &QFileDialog::fileSelected, &parent,
-                     [chosen = std::move(chosen)](const QString& path) { chosen(path); });
+                     [chosen = std::move(chosen)](const QString& path) {
+                         lastFolder = QFileInfo(path).absolutePath();
+                         chosen(path);
+                     });
     dialog->open();
 }
 

@@ -32,7 +32,8 @@ vision::Image pixelsOf(const QImage& rgba);
 // Opens the file dialog for a photo (form/reading_window.h: its title and filter) beside
 // parent, and hands the path chosen to chosen once it closes; nothing when none was. The
 // dialog is the desktop's, or Qt's own where the desktop has none; it runs beside the window,
-// whose timers go on.
+// whose timers go on. It opens in the folder of the last photo chosen while the program runs,
+// else the user's pictures folder, else the home folder.
 void askForPhoto(QWidget& parent, std::function<void(const QString& path)> chosen);
 
 } // namespace app

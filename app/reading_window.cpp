@@ -234,6 +234,9 @@ ReadingWindow::ReadingWindow(std::optional<QImage> photo, vision::Reading readin
     });
     if (m_view.proposals.empty()) {
         choose(-1);
+        // Said as the window opens, with the focus on İptal: there is nothing else in it.
+        setAccessibleDescription(m_hint->text().isEmpty() ? m_line->text()
+                                                          : m_line->text() + u' ' + m_hint->text());
         findChild<QPushButton*>(qtText(form::kCancel))->setFocus();
     } else {
         m_proposals->setCurrentRow(0);

@@ -5,7 +5,9 @@
 #include "app/photo.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,6 +201,42 @@ private Q_SLOTS:
         file.write("no photo\n");
         file.close();
         QVERIFY(!app::photoOf(*offered(Offer{.urls = {QUrl::fromLocalFile(text).toString()}})));
+    }
+
+    // The file dialog opens in the pictures folder, then in the folder of the photo chosen.
+    void theDialogOpensWhereThePhotosAre()
+    {
+        QTemporaryDir home;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("elsewhere")));
+        const QString photo = home.filePath(QStringLiteral("elsewhere/direnç.png"));
+        QVERIFY(halves().save(photo));
+
+        QWidget window;
+        QStringList chosen;
+        const auto ask = [&] {
+            app::askForPhoto(window, [&](const QString& path) { chosen.append(path); });
+            auto* dialog = window.findChild<QFileDialog*>();
+            if (!dialog)
+                qFatal("no file dialog");
+            dialog->setObjectName(QStringLiteral("asked"));
+            return dialog;
+        };
+        QFileDialog* first = ask();
+        QCOMPARE(first->windowTitle(), QStringLiteral("Fotoğraf Seç"));
+        QCOMPARE(first->nameFilters(),
+                 QStringList{QStringLiteral("JPEG ve PNG fotoğrafları (*.jpg *.jpeg *.png)")});
+        QCOMPARE(first->directory().absolutePath(), home.filePath(QStringLiteral("Pictures")));
+        first->selectFile(photo);
+        static_cast<QDialog*>(first)->accept(); // as its Aç button does
+        QCOMPARE(chosen, QStringList{photo});
+        delete first;
+        QFileDialog* second = ask();
+        QCOMPARE(second->directory().absolutePath(), home.filePath(QStringLiteral("elsewhere")));
+        second->reject();
+        QCOMPARE(chosen.size(), 1);
     }
 };
 

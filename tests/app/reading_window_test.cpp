@@ -238,6 +238,7 @@ private Q_SLOTS:
         QCOMPARE(opened.list()->count(), 0);
         QCOMPARE(opened.line(), QStringLiteral("Fotoğrafta direnç bulunamadı."));
         QVERIFY(!opened.hint().isEmpty());
+        QCOMPARE(opened.window->accessibleDescription(), opened.line() + u' ' + opened.hint());
         QVERIFY(!opened.use()->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), part<QPushButton>(*opened.window, form::kCancel));
     }
@@ -340,6 +341,7 @@ private Q_SLOTS:
         QCOMPARE(opened.list()->count(), 0);
         QCOMPARE(opened.line(), qt(form::kUnreadableLine));
         QVERIFY(opened.hint().isEmpty());
+        QCOMPARE(opened.window->accessibleDescription(), opened.line());
         QVERIFY(!opened.use()->isEnabled());
     }
 };
