@@ -8,7 +8,8 @@
                                           be pressed; given WHY, the first row cannot be used:
                                           it is described by WHY, the line reads it and Kullan
                                           cannot be pressed; prints the rows
-    atspi_reading.py nothing LINE         the window shows no row, its line reads LINE
+    atspi_reading.py nothing LINE         the window shows no row, its line reads LINE, it is
+                                          described by its line and İptal has the focus
     atspi_reading.py gone                 no reading window shows
     atspi_reading.py page VALUE READBACK  the page in front: its value field holds VALUE and its
                                           read-back reads READBACK
@@ -73,7 +74,13 @@ def main():
         _, items = rows(window)
         if items:
             fail(f"rows shown: {[n.name for n in items]}")
-        print(f"ok: no proposal, the line reads {line!r}")
+        # Said as the window opens, with the focus on İptal.
+        if not window.description.startswith(line):
+            fail(f"the window is described {window.description!r}, not by its line")
+        focused = [n.name for n, _ in walk(window) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        if focused != ["İptal"]:
+            fail(f"the focus is on {focused}, not on İptal")
+        print(f"ok: no proposal, the line reads {line!r}, the window is described by it, İptal has the focus")
         return
     first = sys.argv[2]
     lst, items = wait_until(DEADLINE_SECONDS, "the proposals' rows", lambda: (lambda r: r if r[1] else None)(rows(window)))
