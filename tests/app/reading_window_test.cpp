@@ -261,6 +261,12 @@ private Q_SLOTS:
         QVERIFY(!readingOver(form));
         QCOMPARE(form.Edit1->text(), QStringLiteral("1000"));
         QCOMPARE(form.renk3->text(), QStringLiteral("Kırmızı"));
+        // One undo step, as a band chosen from its menu: Alt+Backspace gives back the empty
+        // field, and again the proposal's value.
+        QTest::keyClick(form.Edit1, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(form.Edit1->text(), QString());
+        QTest::keyClick(form.Edit1, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1000"));
 
         QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(!readingOver(form));
