@@ -179,15 +179,19 @@ void TForm1::chosen(int selector, int index)
 
 void TForm1::tabChosen(int pageControl, int index)
 {
-    run([&] {
-        PageControl& pages = control<PageControl>(pageControl);
-        if (!m_host.pageSelected(index))
-            return;
-        // A menu is its page's: it goes with it.
-        closeMenu();
-        pages.select(index);
-    });
+    run([&] { selectPage(control<PageControl>(pageControl), index); });
 }
+
+void TForm1::selectPage(PageControl& pages, int index)
+{
+    if (!m_host.pageSelected(index))
+        return;
+    // A menu is its page's: it goes with it.
+    closeMenu();
+    pages.select(index);
+}
+
+void TForm1::showPage(int index) { selectPage(*bsSkinPageControl1, index); }
 
 void TForm1::linkClicked(int link)
 {

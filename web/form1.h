@@ -94,10 +94,13 @@ private:
     template <typename Kind>
     Kind& keepControl(std::unique_ptr<Kind> made);
     void closeMenu();
+    // The page at index comes to the front, by its tab or by the program.
+    void selectPage(PageControl& pages, int index);
 
     // form::Window: the caption stands in the page's caption strip.
     std::string caption() const override { return m_caption; }
     void setCaption(std::string_view caption) override;
+    void showPage(int index) override;
     // form::ErrorOutput: the page's error box, and the console.
     void showBox(std::string_view title, std::string_view text) override;
     void log(std::string_view line) noexcept override;
