@@ -420,6 +420,8 @@ function place(widget) {
 const windowElement = document.getElementById('window');
 const captionStrip = windowElement.querySelector('.title-bar');
 const windowBox = { element: windowElement.querySelector('.client') };
+const readPhoto = document.getElementById('read-photo');
+readPhoto.addEventListener('click', () => form.readPhoto());
 
 // What the window tells the page (web/page.h), by the number of an element's entry.
 const page = {
@@ -450,7 +452,18 @@ const page = {
   value: (id, before, selected, after) => widgets[id].value(before, selected, after),
   menu(anchor, menu) {
     const widget = widgets[anchor];
-    menus.open(widget, menu, (item) => form.menuChosen(anchor, item, widget.fieldText?.() ?? ['', '', '']));
+    menus.open(widget, menu, (item) => {
+      reading.returnTo(widget.element);
+      form.menuChosen(anchor, item, widget.fieldText?.() ?? ['', '', '']);
+    });
+  },
+  openReading: (description) => reading.open(description),
+  reading: (shown) => reading.reading(shown),
+  closeReading: () => reading.close(),
+  // Under the window, outside it: opens the reading window as the menus' item does.
+  readPhotoButton(text) {
+    readPhoto.textContent = text;
+    readPhoto.hidden = false;
   },
   closeMenu: () => menus.close(false),
   // In the caption strip, which keeps its blanks; with less motion asked for, the caption as it
@@ -529,6 +542,12 @@ const form = {
   openValueMenu: (field, text) => tell(Module._onOpenValueMenu, field, ...text),
   menuChosen: (anchor, item, text) => tell(Module._onMenuChosen, anchor, item, ...text),
   errorBoxClosed: () => tell(Module._onErrorBoxClosed),
+  readPhoto: () => tell(Module._onReadPhoto),
+  readPicture: (pixels, width, height, camera) => tell(Module._onReadPicture, pixels, width, height, camera),
+  readingFailed: (camera) => tell(Module._onReadingFailed, camera),
+  readingChosen: (index) => tell(Module._onReadingChosen, index),
+  readingUse: () => tell(Module._onReadingUse),
+  readingClosed: () => tell(Module._onReadingClosed),
 };
 
 // The caption strip's text.
@@ -583,6 +602,9 @@ function show(shown, at) {
   windowBox.element.style.width = px(width);
   windowBox.element.style.height = height ? px(height) : '';
   for (const widget of widgets) if (widget) place(widget);
+  // The reading window's button, under the window: at its right edge, or across the column.
+  const button = skin.arrangements[shown].readPhoto;
+  Object.assign(readPhoto.style, { marginTop: px(button.gap), width: button.width ? px(button.width) : '100%', minHeight: px(button.height) });
   // Centred on a screen taller than it, as the desktop centres the window.
   windowElement.style.marginTop = '';
   const room = window.innerHeight - windowElement.offsetHeight;
@@ -636,6 +658,7 @@ function arrange() {
   if (shown === COLUMN) show(COLUMN, form.scale(COLUMN, width));
   for (const draw of pictures) draw();
   menus.reposition();
+  reading.arrange();
 }
 
 var Module = {
