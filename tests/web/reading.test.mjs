@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { Ax, settles, start, until, Window } from './harness.mjs';
+import { Ax, device, screenshot, settles, start, until, Window } from './harness.mjs';
 
 const pictures = resolve(process.env.ZERELVO_WEB_PICTURES || 'pictures');
 const four = '4 Renk';
@@ -102,6 +102,7 @@ describe('reading window', () => {
       assert.equal(read[0].name, 'Sarı, Mor, Kırmızı, Altın: 4700 ohm, ± % 5, E24, emin');
       assert.equal(read[0].selected, true);
       assert.ok(read.length <= 5);
+      await screenshot(p, `reading_camera_${device}`);
       await window.ax.click(await button(window, 'Kullan'));
       await settles(() => dialogs(window), 0, 'the window closed');
       await settles(() => page(window, 4), { tab: four, value: '4700', names: ['Sarı', 'Mor', 'Kırmızı', 'Altın'], readBack: '4700 ohm', selector: 'J = ± % 5  Tolerans' }, 'the page after Kullan');
@@ -122,6 +123,7 @@ describe('reading window', () => {
       // The photo shows, with the body outlined.
       const photo = await window.ax.one({ role: 'image', name: 'Fotoğraf' }, await dialog(window));
       assert.equal(photo.description, 'Bulunan direncin gövdesi çerçeveli, bantları işaretli');
+      await screenshot(p, `reading_photo_${device}`);
       // Enter in the list uses the proposal chosen.
       await settles(async () => (await window.ax.focused())?.role, 'listbox', 'the focus in the proposals');
       await window.press('Enter');
