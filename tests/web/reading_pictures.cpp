@@ -3,8 +3,8 @@
 //   reading_pictures FOLDER
 // writes into FOLDER
 // - camera.y4m: a few frames of a resistor held across the camera's guide frame, yellow,
-//   violet, red, gold (4700 ohm, ± % 5), for Chromium's fake camera (YUV4MPEG2, 4:2:0, the
-//   studio range of ITU-R BT.601 that a camera's video has);
+//   violet, red, gold (4700 ohm, ± % 5), for Chromium's fake camera (YUV4MPEG2, 4:2:0, in the
+//   full range of JPEG's YCbCr, which is how Chromium shows such a file);
 // - five_bands.png: a photo of a five-band resistor, brown, black, black, brown, brown (1 kohm,
 //   ± % 1), for the file chooser;
 // - fraction.png: one of 1,5 ohm, brown, green, gold, gold, which no page can show;
@@ -104,10 +104,9 @@ Bytes yuv420(const Bytes& rgba, int width, int height)
     };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            out.push_back(
-                clamped(16 + (65.481 * at(x, y, 0) + 128.553 * at(x, y, 1) + 24.966 * at(x, y, 2)) / 255));
+            out.push_back(clamped(0.299 * at(x, y, 0) + 0.587 * at(x, y, 1) + 0.114 * at(x, y, 2)));
     for (const std::array<double, 3> weights :
-         {std::array<double, 3>{-37.797, -74.203, 112.0}, std::array<double, 3>{112.0, -93.786, -18.214}})
+         {std::array<double, 3>{-0.168736, -0.331264, 0.5}, std::array<double, 3>{0.5, -0.418688, -0.081312}})
         for (int y = 0; y < height; y += 2)
             for (int x = 0; x < width; x += 2) {
                 double sum = 0;
@@ -115,7 +114,7 @@ Bytes yuv420(const Bytes& rgba, int width, int height)
                     for (int dx = 0; dx < 2; ++dx)
                         for (int c = 0; c < 3; ++c)
                             sum += weights[static_cast<std::size_t>(c)] * at(x + dx, y + dy, c);
-                out.push_back(clamped(128 + sum / 4 / 255));
+                out.push_back(clamped(128 + sum / 4));
             }
     return out;
 }
