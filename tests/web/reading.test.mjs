@@ -86,16 +86,36 @@ async function page(window, bands) {
   };
 }
 
-// Whether the camera still runs: the page's media streams' live tracks.
-const cameraOn = (window) => window.page.evaluate(() => [...document.querySelectorAll('video')].some((video) => video.srcObject));
+// The camera as the page asks for it: every call's constraints and its stream kept, so that a
+// test can tell whether the camera still runs.
+async function watchCamera(window) {
+  await window.page.browserContext().overridePermissions(new URL(window.page.url()).origin, ['camera']);
+  await window.page.evaluate(() => {
+    const media = navigator.mediaDevices;
+    const getUserMedia = media.getUserMedia.bind(media);
+    window.cameras = [];
+    media.getUserMedia = async (constraints) => {
+      const stream = await getUserMedia(constraints);
+      window.cameras.push({ constraints, stream });
+      return stream;
+    };
+  });
+}
+// The constraints of each camera opened, and whether it still runs.
+const cameras = (window) =>
+  window.page.evaluate(() => window.cameras.map(({ constraints, stream }) => ({ constraints, live: stream.getTracks().some((track) => track.readyState === 'live') })));
+const rearCamera = { constraints: { video: { facingMode: 'environment' }, audio: false }, live: false };
+// What the page itself asks of the server: nothing, once the window is open.
+const asked = (window) => window.page.record.requests.length;
 
 describe('reading window', () => {
   test('the camera: a drawn resistor across the guide frame read live, its proposal used', async () => {
     await session.withPage(async (p) => {
-      await p.browserContext().overridePermissions(new URL(p.url()).origin, ['camera']);
       const window = await Window.of(p);
+      await watchCamera(window);
       await window.show(five); // the proposal's page comes to the front
       await openReading(window, 'valueMenu');
+      const requests = await asked(window);
       assert.equal(await line(window), 'Kamerayı açın ya da bir fotoğraf seçin.');
       await window.ax.click(await button(window, 'Kamera'));
       const read = await proposals(window);
@@ -106,7 +126,8 @@ describe('reading window', () => {
       await window.ax.click(await button(window, 'Kullan'));
       await settles(() => dialogs(window), 0, 'the window closed');
       await settles(() => page(window, 4), { tab: four, value: '4700', names: ['Sarı', 'Mor', 'Kırmızı', 'Altın'], readBack: '4700 ohm', selector: 'J = ± % 5  Tolerans' }, 'the page after Kullan');
-      assert.equal(await cameraOn(window), false, 'the camera stopped');
+      assert.deepEqual(await cameras(window), [rearCamera], 'the rear camera asked for, stopped once the window closed');
+      assert.equal(await asked(window), requests, 'nothing asked of the server');
       // Every band can still be corrected from its menu.
       await window.ax.click((await window.bandButtons())[2]);
       await window.ax.wait({ role: 'menu', name: '3.Renk' });
@@ -117,8 +138,10 @@ describe('reading window', () => {
     await session.withPage(async (p) => {
       const window = await Window.of(p);
       await openReading(window, 'pageButton');
+      const requests = await asked(window);
       await choose(window, 'five_bands.png');
       const read = await proposals(window);
+      assert.equal(await asked(window), requests, 'nothing asked of the server');
       assert.equal(read[0].name, 'Kahverengi, Siyah, Siyah, Kahverengi, Kahverengi: 1000 ohm, ± % 1, E96, emin');
       // The photo shows, with the body outlined.
       const photo = await window.ax.one({ role: 'image', name: 'Fotoğraf' }, await dialog(window));
@@ -134,21 +157,29 @@ describe('reading window', () => {
     });
   });
 
+  // İptal once a photo is read, Escape while the camera reads.
   for (const close of ['İptal', 'Escape']) {
     test(`${close} changes nothing`, async () => {
       await session.withPage(async (p) => {
         const window = await Window.of(p);
+        await watchCamera(window);
         await window.clickValueField();
         await window.type('47');
         const before = { tab: four, value: '47', names: ['Sarı', 'Mor', 'Siyah', 'Altın'], readBack: '47 ohm', selector: 'J = ± % 5  Tolerans' };
         await settles(() => page(window, 4), before, 'the page before');
         await openReading(window, 'bandMenu');
-        await choose(window, 'five_bands.png');
-        await proposals(window);
-        if (close === 'Escape') await window.press('Escape');
-        else await window.ax.click(await button(window, 'İptal'));
+        if (close === 'Escape') {
+          await window.ax.click(await button(window, 'Kamera'));
+          await proposals(window);
+          await window.press('Escape');
+        } else {
+          await choose(window, 'five_bands.png');
+          await proposals(window);
+          await window.ax.click(await button(window, 'İptal'));
+        }
         await settles(() => dialogs(window), 0, 'the window closed');
         assert.deepEqual(await page(window, 4), before);
+        assert.deepEqual(await cameras(window), close === 'Escape' ? [rearCamera] : [], 'no camera left running');
         await settles(async () => (await window.ax.focused())?.description, '1.Renk', 'the focus back on the band');
       });
     });
@@ -192,6 +223,9 @@ describe('reading window', () => {
       assert.equal((await window.ax.focused())?.name, 'Fotoğraf Seç');
       await choose(window, 'five_bands.png');
       const read = await proposals(window);
+      const list = await window.ax.one({ role: 'listbox' }, await dialog(window));
+      assert.equal(list.name, 'Öneriler :');
+      assert.equal(list.properties.focused, true, 'the focus in the proposals once a photo is read');
       // Round the window's controls and back, never out of it.
       const stops = [];
       for (let i = 0; i < 5; ++i) {
