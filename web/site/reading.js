@@ -240,6 +240,10 @@ const reading = (() => {
         event.preventDefault();
         form.readingClosed();
       });
+      // A second Escape the browser does not let the page cancel closes the dialog itself.
+      dialog.addEventListener('close', () => {
+        if (open?.dialog === dialog) form.readingClosed();
+      });
       // Tab and Shift+Tab go round the dialog's controls, never out of it to the browser's.
       dialog.addEventListener('keydown', (event) => {
         if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
@@ -285,13 +289,15 @@ const reading = (() => {
       if (focusBack?.isConnected && !focusBack.hidden) focusBack.focus();
     },
     // In the window's arrangement each control at its place, scaled as the window is but no
-    // wider than the screen; in the column's one below the other across the screen.
+    // larger than the screen; in the column's one below the other across the screen.
     arrange() {
       if (!open) return;
       const { dialog, description, parts } = open;
       const column = arrangement === COLUMN;
       const margin = skin.arrangements[WINDOW].margin;
-      const at = column ? scale : Math.min(scale, (document.documentElement.clientWidth - 4 * margin) / description.width);
+      const { clientWidth, clientHeight } = document.documentElement;
+      const room = Math.min((clientWidth - 4 * margin) / description.width, (clientHeight - 4 * margin) / (description.height + skin.arrangements[WINDOW].lengths['--caption-height']));
+      const at = column ? scale : Math.max(1, Math.min(scale, room));
       const length = (pixels) => `${pixels * at}px`;
       dialog.classList.toggle('column', column);
       const { font } = skin.arrangements[arrangement];
