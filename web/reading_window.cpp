@@ -2,6 +2,7 @@
 
 #include "form/reading_window.h"
 #include "form/skin.h"
+#include "web/element.h"
 #include "web/json.h"
 #include "web/page.h"
 #include "web/skin.h"
@@ -18,11 +19,6 @@ namespace {
 // proposal follows the resistor as it is held, while a frame's reading (some 10 ms for a
 // 640 x 480 camera's guide frame) leaves the page room to answer.
 constexpr int kLiveReadMs = 200;
-
-Json rect(const form::Rect& r)
-{
-    return Json::object().set("left", r.left).set("top", r.top).set("width", r.width).set("height", r.height);
-}
 
 const char* kindName(form::ReadingKind kind)
 {
