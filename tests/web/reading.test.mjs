@@ -8,6 +8,7 @@
 // tests are built (reading_pictures.cpp) into ZERELVO_WEB_PICTURES.
 
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { Ax, device, screenshot, settles, start, until, Window } from './harness.mjs';
@@ -181,6 +182,31 @@ describe('reading window', () => {
         assert.deepEqual(await page(window, 4), before);
         assert.deepEqual(await cameras(window), close === 'Escape' ? [rearCamera] : [], 'no camera left running');
         await settles(async () => (await window.ax.focused())?.description, '1.Renk', 'the focus back on the band');
+      });
+    });
+  }
+
+  // A photo's file on the clipboard or in a drag, as the browser hands it to the page.
+  for (const way of ['paste', 'drop']) {
+    test(`a photo ${way === 'paste' ? 'pasted into the value field' : 'dropped on the window'} is read`, async () => {
+      await session.withPage(async (p) => {
+        const window = await Window.of(p);
+        await window.clickValueField();
+        const bytes = (await readFile(join(pictures, 'five_bands.png'))).toString('base64');
+        const target = way === 'paste' ? await window.valueField() : await window.ax.one({ role: 'image', name: 'Direnç' }, await window.panel());
+        await window.ax.call(target, function (base64, kind) {
+          const data = new DataTransfer();
+          data.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], 'direnç.png', { type: 'image/png' }));
+          if (kind === 'paste') return this.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+          for (const type of ['dragenter', 'dragover', 'drop']) this.dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }));
+        }, bytes, way);
+        await dialog(window);
+        const read = await proposals(window);
+        assert.match(read[0].name, /^Kahverengi, Siyah, Siyah, Kahverengi, Kahverengi: 1000 ohm/);
+        await window.press('Escape');
+        await settles(() => dialogs(window), 0, 'the window closed');
+        assert.equal(await window.value(), '', 'nothing pasted as text');
+        await settles(async () => (await window.ax.focused())?.role, 'textbox', 'the focus back in the field');
       });
     });
   }

@@ -206,7 +206,7 @@ function ValueField(entry) {
   field.addEventListener('compositionend', () => form.compositionEnd(id, fieldText()));
   field.addEventListener('paste', (event) => {
     event.preventDefault();
-    form.paste(id, head(event.clipboardData.getData('text/plain')), fieldText());
+    if (!readPhotoOf(event.clipboardData)) form.paste(id, head(event.clipboardData.getData('text/plain')), fieldText());
   });
   field.addEventListener('dragover', (event) => {
     event.preventDefault();
@@ -215,7 +215,7 @@ function ValueField(entry) {
   field.addEventListener('drop', (event) => {
     event.preventDefault();
     field.focus();
-    form.paste(id, head(event.dataTransfer.getData('text/plain')), fieldText());
+    if (!readPhotoOf(event.dataTransfer)) form.paste(id, head(event.dataTransfer.getData('text/plain')), fieldText());
   });
   for (const type of ['mousedown', 'blur']) field.addEventListener(type, () => form.endRun(id));
   // Its own menu, in the window's language, by the right button, Shift+F10 or the Menu key.
@@ -422,6 +422,25 @@ const captionStrip = windowElement.querySelector('.title-bar');
 const windowBox = { element: windowElement.querySelector('.client') };
 const readPhoto = document.getElementById('read-photo');
 readPhoto.addEventListener('click', () => form.readPhoto());
+// A photo pasted into a value field or dropped on the window is read as one chosen in the
+// reading window; true where data held one.
+function readPhotoOf(data) {
+  const photo = [...(data?.files ?? [])].find((file) => file.type.startsWith('image/'));
+  if (!photo) return false;
+  form.readPhoto();
+  reading.photo(photo);
+  return true;
+}
+windowElement.addEventListener('dragover', (event) => {
+  if (!event.dataTransfer.types.includes('Files')) return;
+  event.preventDefault();
+  event.dataTransfer.dropEffect = 'copy';
+});
+windowElement.addEventListener('drop', (event) => {
+  if (event.defaultPrevented) return; // a value field's own
+  event.preventDefault();
+  readPhotoOf(event.dataTransfer);
+});
 
 // What the window tells the page (web/page.h), by the number of an element's entry.
 const page = {

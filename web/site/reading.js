@@ -194,6 +194,10 @@ const reading = (() => {
   };
 
   return {
+    // A photo pasted or dropped, read in the window just opened.
+    photo(file) {
+      if (open) choosePhoto(file);
+    },
     // Where the focus goes back once it closes: the anchor of the menu it was opened from.
     returnTo(made) {
       returnTo = made;
