@@ -124,6 +124,7 @@ describe('reading window', () => {
       assert.equal(read[0].selected, true);
       assert.ok(read.length <= 5);
       await screenshot(p, `reading_camera_${device}`);
+      await settles(async () => (await window.ax.focused())?.role, 'listbox', 'the focus on the proposals');
       await window.ax.click(await button(window, 'Kullan'));
       await settles(() => dialogs(window), 0, 'the window closed');
       await settles(() => page(window, 4), { tab: four, value: '4700', names: ['Sarı', 'Mor', 'Kırmızı', 'Altın'], readBack: '4700 ohm', selector: 'J = ± % 5  Tolerans' }, 'the page after Kullan');

@@ -277,6 +277,12 @@ const reading = (() => {
       } else {
         list.removeAttribute('aria-activedescendant');
       }
+      // The focus on the proposals once the camera first finds some, so that a screen reader
+      // tells the row chosen, and Enter uses it.
+      if (open.camera && !open.camera.listed && open.rows.length > 0) {
+        open.camera.listed = true;
+        list.focus();
+      }
       text(parts.Line, shown.line);
       text(parts.Hint, shown.hint);
       parts.Use.disabled = !shown.canUse;
