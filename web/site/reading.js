@@ -180,6 +180,7 @@ const reading = (() => {
       first.append(proposal.summary);
       const second = element('div', 'second-line');
       second.textContent = proposal.names;
+      second.title = proposal.names; // whole, where the row cuts it short
       row.append(first, second);
       row.addEventListener('click', () => form.readingChosen(index));
       row.addEventListener('dblclick', () => form.readingUse());
@@ -312,7 +313,6 @@ const reading = (() => {
       dialog.classList.toggle('column', column);
       const { font } = skin.arrangements[arrangement];
       dialog.style.font = `${font.bold ? 'bold ' : ''}${font.size * at}px "${font.face}"`;
-      dialog.style.setProperty('--reading-scale', at);
       const client = dialog.querySelector('.client');
       client.style.width = column ? '' : length(description.width);
       client.style.height = column ? '' : length(description.height);
@@ -320,7 +320,7 @@ const reading = (() => {
         const { style } = parts[control.name];
         const { left, top, width, height } = control.rect;
         Object.assign(style, column ? { left: '', top: '', width: '', height: '' } : { left: length(left), top: length(top), width: length(width), height: length(height) });
-        if (column && control.kind === 'Photo') style.aspectRatio = `${width} / ${height}`;
+        if (control.kind === 'Photo') style.aspectRatio = column ? `${width} / ${height}` : '';
       }
       const { row } = description;
       dialog.style.setProperty('--row-padding', length(row.padding));
