@@ -55,7 +55,8 @@ function watchAnswer() {
   window.__bench = marks;
   const check = () => {
     if (marks.ready === undefined && document.documentElement.dataset.ready === 'true') marks.ready = performance.now();
-    if (marks.answer === undefined && [...document.querySelectorAll('[role=status]')].some((live) => live.textContent === '47 ohm')) marks.answer = performance.now();
+    // The live region's caption, before the note it holds out of sight.
+    if (marks.answer === undefined && [...document.querySelectorAll('[role=status]')].some((live) => live.firstChild?.textContent === '47 ohm')) marks.answer = performance.now();
   };
   new MutationObserver(check).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
   document.addEventListener('keydown', () => (marks.key ??= performance.now()), true);
