@@ -16,8 +16,9 @@ namespace web {
 namespace {
 
 // How often the page reads the camera's guide frame, at most: five times a second, so that a
-// proposal follows the resistor as it is held, while a frame's reading (some 10 ms for a
-// 640 x 480 camera's guide frame) leaves the page room to answer.
+// proposal follows the resistor as it is held, while a frame's reading (some 27 ms for a
+// 640 x 480 camera's guide frame, the window shown again included: bench/web/reading_bench.mjs)
+// leaves the page room to answer.
 constexpr int kLiveReadMs = 200;
 
 const char* kindName(form::ReadingKind kind)
