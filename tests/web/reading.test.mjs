@@ -212,6 +212,19 @@ describe('reading window', () => {
     });
   }
 
+  test('the camera refused: its line, and a photo can still be chosen', async () => {
+    await session.withPage(async (p) => {
+      const window = await Window.of(p);
+      await p.browserContext().overridePermissions(new URL(p.url()).origin, []);
+      await openReading(window, 'pageButton');
+      await window.ax.click(await button(window, 'Kamera'));
+      await settles(() => line(window), 'Kamera açılamadı.', 'the line');
+      assert.equal((await button(window, 'Kullan')).properties.disabled, true);
+      await choose(window, 'five_bands.png');
+      assert.match((await proposals(window))[0].name, /^Kahverengi, Siyah, Siyah, Kahverengi, Kahverengi: /);
+    });
+  });
+
   test('nothing found: its line and hint, Kullan disabled', async () => {
     await session.withPage(async (p) => {
       const window = await Window.of(p);
