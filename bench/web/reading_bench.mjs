@@ -9,15 +9,13 @@
 // packages installed there by ctest --preset web). It writes only in build/web/bench/reading.
 
 import { readFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
+import { harnessInBuild } from './harness_in_build.mjs';
 
-const source = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const build = join(source, 'build', 'web');
-process.env.ZERELVO_WEB_SITE_DIR ||= join(build, 'site');
-process.env.ZERELVO_WEB_NODE_MODULES ||= join(build, 'tests', 'web');
-process.env.ZERELVO_WEB_TEST_DIR ||= join(build, 'bench', 'reading');
-const { launch, pageReady, quit, serve } = await import('../../tests/web/harness.mjs');
+const {
+  build,
+  harness: { launch, pageReady, quit, serve },
+} = await harnessInBuild('reading');
 
 const photo = readFileSync(join(build, 'tests', 'web', 'pictures', 'five_bands.png')).toString('base64');
 const server = await serve();

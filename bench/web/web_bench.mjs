@@ -16,16 +16,13 @@
 
 import { readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { harnessInBuild } from './harness_in_build.mjs';
 
-const source = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const build = join(source, 'build', 'web');
-process.env.ZERELVO_WEB_SITE_DIR ||= join(build, 'site');
-process.env.ZERELVO_WEB_NODE_MODULES ||= join(build, 'tests', 'web');
-process.env.ZERELVO_WEB_TEST_DIR ||= join(build, 'bench', 'web');
-const { launch, quit, serve, siteDir } = await import('../../tests/web/harness.mjs');
+const {
+  harness: { launch, quit, serve, siteDir },
+} = await harnessInBuild('web');
 
 const runsArgument = process.argv.indexOf('--runs');
 const runs = runsArgument > 0 ? Number(process.argv[runsArgument + 1]) : 7;
