@@ -119,10 +119,9 @@ describe('reading window', () => {
       const requests = await asked(window);
       assert.equal(await line(window), 'Kamerayı açın ya da bir fotoğraf seçin.');
       await window.ax.click(await button(window, 'Kamera'));
-      const read = await proposals(window);
-      assert.equal(read[0].name, 'Sarı, Mor, Kırmızı, Altın: 4700 ohm, ± % 5, E24, emin');
-      assert.equal(read[0].selected, true);
-      assert.ok(read.length <= 5);
+      // Read live: the first row as the frames come.
+      await settles(async () => (await proposals(window))[0], { name: 'Sarı, Mor, Kırmızı, Altın: 4700 ohm, ± % 5, E24, emin', description: '', selected: true }, 'the first proposal');
+      assert.ok((await proposals(window)).length <= 5);
       await screenshot(p, `reading_camera_${device}`);
       await settles(async () => (await window.ax.focused())?.role, 'listbox', 'the focus on the proposals');
       await window.ax.click(await button(window, 'Kullan'));
