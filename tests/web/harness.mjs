@@ -220,7 +220,7 @@ export async function serve(root = siteDir, extra = {}) {
 // Chromium's switches: headless, no GPU, none of the browser's own traffic (updates, sync,
 // field trials, QUIC), and every host but the loopback address made unknown, so that a request
 // to another host fails here instead of leaving the machine (it is still seen and failed on).
-function browserArgs(profile, { features = [], url } = {}) {
+function browserArgs(profile, { features = [], url, args: more = [] } = {}) {
   const args = [
     '--headless',
     '--disable-gpu',
@@ -242,13 +242,15 @@ function browserArgs(profile, { features = [], url } = {}) {
   ];
   if (language) args.push(`--lang=${language}`, `--accept-lang=${language},${language.slice(0, 2)}`);
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium's sandbox refuses root
+  args.push(...more);
   if (url) args.push(url);
   return args;
 }
 
 // Starts Chromium on a fresh profile in the build folder. Its HOME, TMPDIR and XDG folders are
 // there too, so that nothing it writes lands outside the build folder. options: features, more
-// of Chromium's features to switch off; url, the first tab's address; preferences, the
+// of Chromium's features to switch off; args, more of its switches (a fake camera's); url, the
+// first tab's address; preferences, the
 // profile's settings as a user would have set them ({ webkit: { webprefs: ... } }).
 export async function launch(options_ = {}) {
   await access(chromium, constants.X_OK).catch(() => {
