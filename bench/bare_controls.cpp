@@ -44,8 +44,10 @@ Control* made(Control* control, const form::Font& font)
 // A band page's controls at about their places in zerelvo's window.
 void fillBandPage(QWidget& page, int bands)
 {
-    made(new QLabel(QStringLiteral("Ohm Cinsinden Değer :"), &page), form::kLabelFont)->setGeometry(14, 36, 131, 13);
-    made(new QLabel(QStringLiteral("Tolerans (Seçiniz) :"), &page), form::kLabelFont)->setGeometry(14, 60, 111, 13);
+    made(new QLabel(QStringLiteral("Ohm Cinsinden Değer :"), &page), form::kLabelFont)
+        ->setGeometry(14, 36, 131, 13);
+    made(new QLabel(QStringLiteral("Tolerans (Seçiniz) :"), &page), form::kLabelFont)
+        ->setGeometry(14, 60, 111, 13);
     made(new QLineEdit(&page), form::kFieldFont)->setGeometry(148, 35, 155, 18);
     auto* list = made(new QComboBox(&page), form::kFieldFont);
     list->addItems({QStringLiteral("A = ± % 0,05 Tolerans"), QStringLiteral("B = ± % 0,1 Tolerans"),
