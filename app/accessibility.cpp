@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/link.h"
 #include "app/menu.h"
+#include "app/reading_window.h"
 #include "app/text.h"
 #include "app/value_field.h"
 #include "form/band_menu.h"
@@ -374,6 +375,8 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object)
         return new IndicatorInterface(indicator);
     if (auto* window = dynamic_cast<TForm1*>(object))
         return new QAccessibleWidget(window, QAccessible::Window); // named by its accessibleName
+    if (auto* photo = dynamic_cast<PhotoView*>(object))
+        return new QAccessibleWidget(photo, QAccessible::Graphic); // named by its accessibleName
     if (auto* picture = dynamic_cast<Picture*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic); // named by its accessibleName
     return nullptr;

@@ -1,12 +1,19 @@
 #include "app/form1.h"
 
 #include "app/application.h"
+#include "app/photo.h"
+#include "app/reading_window.h"
 #include "app/text.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QShowEvent>
 #include <QSysInfo>
@@ -32,6 +39,8 @@ TForm1::TForm1(form::Services services, QWidget* parent)
     , m_host(static_cast<form::Window&>(*this), std::move(services), static_cast<form::ErrorOutput&>(*this))
 {
     createControls();
+    m_host.onReadPhoto = [this] { askForPhoto(); };
+    setAcceptDrops(true);
 }
 
 TForm1::~TForm1()
@@ -44,6 +53,8 @@ TForm1::~TForm1()
 std::string TForm1::caption() const { return windowTitle().toStdString(); }
 
 void TForm1::setCaption(std::string_view caption) { setWindowTitle(qtText(caption)); }
+
+void TForm1::showPage(int index) { bsSkinPageControl1->setCurrentIndex(index); }
 
 void TForm1::showEvent(QShowEvent* event)
 {
@@ -58,6 +69,48 @@ void TForm1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (event->isAccepted())
         m_host.windowClosed();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (offersPhoto(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (offersPhoto(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    if (!offersPhoto(*event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    readPhoto(photoOf(*event->mimeData()));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    if (event->matches(QKeySequence::Paste) && offered && offersPhoto(*offered)) {
+        event->accept();
+        readPhoto(photoOf(*offered));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::askForPhoto()
+{
+    app::askForPhoto(*this, [this](const QString& path) { readPhoto(decodePhoto(path)); });
+}
+
+void TForm1::readPhoto(std::optional<QImage> photo)
+{
+    closeMenus();
+    openReading(*this, std::move(photo), [this](const form::ProposalUse& use) { m_host.use(use); });
 }
 
 void TForm1::closeMenus()

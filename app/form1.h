@@ -15,8 +15,10 @@
 #include "app/value_field.h"
 #include "form/host.h"
 
+#include <QImage>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,16 +49,30 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A photo dropped anywhere on the window is read (app/photo.h); the value fields take
+    // their own drops.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Paste (Ctrl+V, Shift+Insert) where no control of the window takes it: a photo on the
+    // clipboard is read.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
     // Closes every menu open in the window, a band's or a value field's: the page they belong to
     // is hidden (form::Host::pageSelected).
     void closeMenus();
+    // "Fotoğraftan Oku…": the file dialog, then the reading window for the photo chosen.
+    void askForPhoto();
+    // The reading window for a photo (none: it could not be decoded), whose "Kullan" puts the
+    // proposal chosen on its page.
+    void readPhoto(std::optional<QImage> photo);
 
     // form::Window: the caption is the window's title.
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
+    void showPage(int index) override;
     // form::ErrorOutput: a box beside the window, a line on standard error.
     void showBox(std::string_view title, std::string_view text) override;
     void log(std::string_view line) noexcept override;

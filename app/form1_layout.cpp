@@ -7,6 +7,8 @@
 #include "app/accessibility.h"
 #include "app/band_menu.h"
 #include "app/fonts.h"
+#include "app/geometry.h"
+#include "app/photo.h"
 #include "app/skin.h"
 #include "app/text.h"
 #include "app/value_menu.h"
@@ -21,8 +23,6 @@
 
 namespace app {
 namespace {
-
-QRect qtRect(const form::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 Qt::Alignment alignment(form::Align align)
 {
@@ -164,6 +164,7 @@ void TForm1::createControls()
                 return m_host.valueMenu(name, state);
             };
             field->onChoose = [this](const form::MenuEntry& item) { m_host.choose(item); };
+            field->onPhoto = [this](const QMimeData& offered) { readPhoto(photoOf(offered)); };
             m_host.add(c.name, field->control());
             m_host.addKeyPress(c.name, field->onKeyPress);
             widget = field;

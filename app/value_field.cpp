@@ -2,6 +2,7 @@
 
 #include "app/clipboard.h"
 #include "app/keys.h"
+#include "app/photo.h"
 #include "app/text.h"
 #include "app/value_menu.h"
 #include "form/value_rules.h"
@@ -196,6 +197,13 @@ void ValueField::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
+    if (mode == QClipboard::Clipboard && onPhoto) {
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
+        if (offered && offersPhoto(*offered)) {
+            onPhoto(*offered);
+            return;
+        }
+    }
     // An empty clipboard changes nothing, not even the selection, as in a Windows edit control.
     const std::string head = clipboardHead(mode);
     if (!head.empty())
@@ -275,6 +283,8 @@ form::EditState ValueField::editState() const
     state.selected = hasSelectedText();
     state.allSelected = text().isEmpty() || selectedText().size() == text().size();
     state.clipboardText = clipboardHasText();
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    state.clipboardPhoto = onPhoto && offered && offersPhoto(*offered);
     return state;
 }
 
@@ -314,6 +324,12 @@ void ValueField::judgeDrop(QDragMoveEvent* event)
 
 void ValueField::dragEnterEvent(QDragEnterEvent* event)
 {
+    m_photoDragged = onPhoto && !isReadOnly() && offersPhoto(*event->mimeData());
+    if (m_photoDragged) {
+        m_dragged.reset();
+        event->acceptProposedAction();
+        return;
+    }
     QLineEdit::dragEnterEvent(event);
     // Fetched once: a drag from another program hands its text over anew each time it is
     // asked, and the mouse moves many times.
@@ -325,6 +341,10 @@ void ValueField::dragEnterEvent(QDragEnterEvent* event)
 
 void ValueField::dragMoveEvent(QDragMoveEvent* event)
 {
+    if (m_photoDragged) {
+        event->acceptProposedAction();
+        return;
+    }
     QLineEdit::dragMoveEvent(event);
     judgeDrop(event);
 }
@@ -332,12 +352,18 @@ void ValueField::dragMoveEvent(QDragMoveEvent* event)
 void ValueField::dragLeaveEvent(QDragLeaveEvent* event)
 {
     m_dragged.reset();
+    m_photoDragged = false;
     QLineEdit::dragLeaveEvent(event);
 }
 
 void ValueField::dropEvent(QDropEvent* event)
 {
     std::optional<Dragged> entered = std::exchange(m_dragged, std::nullopt);
+    if (std::exchange(m_photoDragged, false) && onPhoto) {
+        event->acceptProposedAction();
+        onPhoto(*event->mimeData());
+        return;
+    }
     // Text moved within the field keeps its count: the toolkit's own way.
     if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
         edit(Edit::Whole, [&] { QLineEdit::dropEvent(event); });

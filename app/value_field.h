@@ -7,7 +7,8 @@
 //   character that would not fit is refused before it goes in, so nothing is told of it;
 // - keys that type nothing (arrows, Home, End, Delete) edit and move as usual;
 // - a paste (Shift+Insert, the context menu, the middle button), a drop and a write by
-//   assistive technology go in unfiltered, cut at a NUL or a line break and to what fits.
+//   assistive technology go in unfiltered, cut at a NUL or a line break and to what fits;
+// - a photo pasted (from the clipboard, not the X11 selection) or dropped goes to onPhoto.
 // Its band side is form/value_field_control.h, which decides the program's writes and the
 // single toggling undo step (form/undo.h), which Alt+Backspace and the menu's Geri Al take; the
 // toolkit's own history is reachable by no key, menu or assistive call. Ctrl+Tab and
@@ -41,6 +42,9 @@ public:
     // that is no edit command does (Host::choose).
     std::function<form::Menu(const form::EditState&)> menuItems;
     std::function<void(const form::MenuEntry&)> onChoose;
+    // A photo dropped on the field or pasted into it, an image or a photo's file (app/photo.h):
+    // read off, never written into the field. Unset, the field takes no photo.
+    std::function<void(const QMimeData& offered)> onPhoto;
 
     // The way of a paste: the clipboard's text, cut to what fits, an edit of its own.
     void pasteClipboard();
@@ -104,6 +108,7 @@ private:
     form::ValueFieldControl m_control;
     bool m_editing = false;           // within edit()
     std::optional<Dragged> m_dragged; // while a drag from elsewhere is over the field
+    bool m_photoDragged = false;      // while a photo is dragged over the field
 };
 
 } // namespace app

@@ -29,13 +29,14 @@ count() { # name program -> the instructions to its first frame
     sed -n 's/^totals: *//p' "$work/$name.1"
 }
 
-names=(bare controls zerelvo)
+names=(bare controls faces zerelvo)
 declare -A programs=([bare]=$build/bench/bare_window [controls]=$build/bench/bare_controls
-    [zerelvo]=$build/app/zerelvo)
+    [faces]="$build/bench/bare_controls --fonts" [zerelvo]=$build/app/zerelvo)
 [[ -z ${BEFORE:-} ]] || { names+=(before) && programs[before]=$BEFORE/app/zerelvo; }
 declare -A value
 for name in "${names[@]}"; do
-    value[$name]=$(count "$name" "${programs[$name]}")
+    # shellcheck disable=SC2086 # a program and its arguments
+    value[$name]=$(count "$name" ${programs[$name]})
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? sprintf("%.3f x", a / b) : "-") }'; }

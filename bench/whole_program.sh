@@ -4,7 +4,8 @@
 # turning its title every 500 ms, the floor of what zerelvo's scrolling caption costs, the
 # same bare window with one line of text, the floor of any window that draws text; and beside
 # the fair floor, the window with the tab pages and the controls zerelvo cannot do without
-# (bare_controls.cpp: what is left above it is the program's own):
+# (bare_controls.cpp: what is left above it is the program's own), and beside the same controls
+# in the faces zerelvo's window gives them ("faces", bare_controls --fonts):
 #   - start: exec to the window mapped, and to its first frame drawn (map_timer), median of RUNS
 #     runs: what is put off until a window first paints is only counted in the second; and the
 #     CPU time the program had taken by then, all threads (/proc/PID/task/*/schedstat), which
@@ -57,7 +58,7 @@ measure() { # round name program [arguments] -> start ms, drawn ms, peak KiB; id
 
 # Interleaved, one start of each program a round, so that a change of the machine's load meets
 # all of them alike. BEFORE=OTHER_BUILD_DIR adds that build's zerelvo, to compare two versions.
-names=(bare marquee text controls zerelvo)
+names=(bare marquee text controls faces zerelvo)
 [[ -n ${BEFORE:-} ]] && names+=(before)
 declare -A value
 for round in $(seq "$runs"); do
@@ -65,6 +66,7 @@ for round in $(seq "$runs"); do
     measure "$round" marquee "$bare" --marquee
     measure "$round" text "$bare" --text
     measure "$round" controls "$controls"
+    measure "$round" faces "$controls" --fonts
     measure "$round" zerelvo "$zerelvo"
     [[ -z ${BEFORE:-} ]] || measure "$round" before "$BEFORE/app/zerelvo"
 done
@@ -73,7 +75,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (b > 0 ? sprintf("%.2f x", a / 
 echo "Medians: $runs runs (start, memory), 3 runs of ${idle_seconds} s (idle CPU); Xvfb 1024x768x24"
 printf '| %-26s |' figure
 printf ' %14s |' "${names[@]}" "zerelvo / bare"
-printf ' %18s |' "zerelvo / controls"
+printf ' %18s |' "zerelvo / controls" "zerelvo / faces"
 [[ -z ${BEFORE:-} ]] || printf ' %18s |' "before / controls" "zerelvo / before"
 echo
 for figure in "start to window mapped:ms:start" "start to first frame drawn:ms:drawn" \
@@ -85,7 +87,7 @@ for figure in "start to window mapped:ms:start" "start to first frame drawn:ms:d
         printf ' %14s |' "${value[$name]} $unit"
     done
     printf ' %14s |' "$(ratio "${value[zerelvo]}" "${value[bare]}")"
-    printf ' %18s |' "$(ratio "${value[zerelvo]}" "${value[controls]}")"
+    printf ' %18s |' "$(ratio "${value[zerelvo]}" "${value[controls]}")" "$(ratio "${value[zerelvo]}" "${value[faces]}")"
     [[ -z ${BEFORE:-} ]] || printf ' %18s |' "$(ratio "${value[before]}" "${value[controls]}")" \
         "$(ratio "${value[zerelvo]}" "${value[before]}")"
     echo

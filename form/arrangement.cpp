@@ -196,6 +196,13 @@ const Font& captionFont(Arrangement arrangement)
     return arrangement == Arrangement::Window ? kCaptionFont : kColumnCaptionFont;
 }
 
+OutsideButton readPhotoButton(Arrangement arrangement)
+{
+    if (arrangement == Arrangement::Window)
+        return {.gap = kWindowMargin, .width = 100, .height = 23};
+    return {.gap = kWindowMargin, .width = 0, .height = kTargetSize};
+}
+
 Rect resistorBody(Arrangement arrangement)
 {
     return arrangement == Arrangement::Window ? kWindowBody : kColumnBody;

@@ -102,6 +102,16 @@ Lengths lengths(Arrangement arrangement);
 const Font& windowFont(Arrangement arrangement);
 const Font& captionFont(Arrangement arrangement);
 
+// The page's own "Fotoğraftan Oku…" button (form/reading_window.h), outside the window and
+// under it: in the window's arrangement at its right edge, a dialog button's size; in the
+// column across the column's width, as tall as a finger needs. In the arrangement's pixels.
+struct OutsideButton {
+    int gap = 0;   // between the window's bottom and the button
+    int width = 0; // 0: the window's width
+    int height = 0;
+};
+OutsideButton readPhotoButton(Arrangement arrangement);
+
 // The resistor's body on the resistor picture of an arrangement, from the picture's top left:
 // the bands stand over it, and a tap within it finds a band.
 Rect resistorBody(Arrangement arrangement);

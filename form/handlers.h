@@ -19,11 +19,15 @@
 
 namespace form {
 
-// What the handlers need of the window itself, beyond its band controls.
+// What the handlers and the host need of the window itself, beyond its band controls.
 class Window {
 public:
     virtual std::string caption() const = 0;
     virtual void setCaption(std::string_view caption) = 0;
+    // Brings the page at this tab index to the front, as a click on its tab would, and tells
+    // the host so (Host::pageSelected) before it returns: for a proposal read off a photo
+    // (Host::use).
+    virtual void showPage(int index) = 0;
 
 protected:
     ~Window() = default;

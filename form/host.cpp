@@ -197,13 +197,19 @@ std::vector<band::Colour> Host::shownColours(const SettableBand& band)
     return colours;
 }
 
-bool Host::inFront(const SettableBand& band) const
+std::optional<int> Host::tabOfField(std::string_view field)
 {
     // The page is the field's first ancestor that is one.
-    for (const Entry* entry = find(band.valueField); entry; entry = find(entry->parent))
+    for (const Entry* entry = find(field); entry; entry = find(entry->parent))
         if (entry->kind == Kind::Page)
-            return tabOf(entry->name) == m_pageInFront;
-    return false;
+            return tabOf(entry->name);
+    return std::nullopt;
+}
+
+bool Host::inFront(const SettableBand& band) const
+{
+    const std::optional<int> tab = tabOfField(band.valueField);
+    return tab && *tab == m_pageInFront;
 }
 
 std::vector<BandItem> Host::bandMenu(std::string_view indicator)
@@ -216,7 +222,12 @@ std::vector<BandItem> Host::bandMenu(std::string_view indicator)
 Menu Host::colourMenu(std::string_view indicator)
 {
     const SettableBand* band = settableBand(indicator);
-    return band ? form::colourMenu(*band, shownColours(*band), edit(band->valueField).text()) : Menu{};
+    if (!band)
+        return {};
+    Menu menu = form::colourMenu(*band, shownColours(*band), edit(band->valueField).text());
+    for (MenuEntry& item : photoItems())
+        menu.push_back(std::move(item));
+    return menu;
 }
 
 Menu Host::valueMenu(std::string_view field, const EditState& state)
@@ -227,11 +238,21 @@ Menu Host::valueMenu(std::string_view field, const EditState& state)
         menu.push_back({.type = MenuEntry::Type::Separator});
     for (const SettableBand& band : bands)
         menu.push_back(colourSubmenu(band, shownColours(band), edit(band.valueField).text()));
+    if (!bands.empty())
+        for (MenuEntry& item : photoItems())
+            menu.push_back(std::move(item));
     return menu;
 }
 
 bool Host::choose(const MenuEntry& item)
 {
+    if (item.readsPhoto) {
+        run([&] {
+            if (onReadPhoto)
+                onReadPhoto();
+        });
+        return true;
+    }
     if (!item.band || !item.colour)
         return false;
     chooseBand(item.band->indicator, *item.colour);
@@ -255,6 +276,28 @@ void Host::chooseBand(std::string_view indicator, const band::BandColour& colour
         else
             edit(choice->control).setText(choice->text);
     });
+}
+
+bool Host::use(const ProposalUse& proposal)
+{
+    bool written = false;
+    run([&] {
+        const std::optional<int> tab = tabOfField(proposal.valueField);
+        if (!tab || settableBands(proposal.valueField).empty())
+            return;
+        if (*tab != m_pageInFront)
+            m_window.showPage(*tab);
+        if (*tab != m_pageInFront)
+            return;
+        // The value first: a new four-band value puts the selector back on its first tolerance.
+        if (ValueFieldControl* field = found(proposal.valueField).field)
+            field->enter(proposal.value);
+        else
+            edit(proposal.valueField).setText(proposal.value);
+        selector(proposal.selector).setText(proposal.tolerance);
+        written = true;
+    });
+    return written;
 }
 
 void Host::windowShown()

@@ -5,8 +5,9 @@
 // front. The host owns the rest: the handlers (form/handlers.h), the lookup of controls by name,
 // the binding of every event of the binding table (form/wiring.h) to its handler, when a page's
 // show event fires, which controls take the focus and in what order, the settable bands' menus
-// and choices (form/band_menu.h), the value fields' menus (form/value_menu.h), and the error
-// reporter that guards every handler (form/errors.h).
+// and choices (form/band_menu.h), the value fields' menus (form/value_menu.h), what a proposal
+// read off a photo writes (form/reading.h), and the error reporter that guards every handler
+// (form/errors.h).
 //
 // A front end's class for a kind is named after form::Kind (app::ValueField, win32::Selector,
 // app::Indicator ...) and holds the kind's band side from form/ as m_control, returned by
@@ -18,6 +19,7 @@
 #include "form/handlers.h"
 #include "form/label_control.h"
 #include "form/menu.h"
+#include "form/reading.h"
 #include "form/selector_control.h"
 #include "form/value_field_control.h"
 #include "form/value_menu.h"
@@ -100,15 +102,25 @@ public:
     // every band black (the hidden indicators keep their last colours, as the window's rules
     // say). The tolerance band always shows its selector's tolerance.
     //
-    // The menu of the band whose indicator this is, as its page shows it now (form/menu.h);
-    // empty for a name that is no settable band.
+    // The menu of the band whose indicator this is, as its page shows it now (form/menu.h),
+    // then "Fotoğraftan Oku…" (photoItems); empty for a name that is no settable band.
     Menu colourMenu(std::string_view indicator);
     // The value field's whole menu, as it stands (state) and its page shows its bands now: the
-    // edit items, then a separator and a submenu a band of its page (form/band_menu.h).
+    // edit items, then a separator and a submenu a band of its page (form/band_menu.h), then
+    // "Fotoğraftan Oku…".
     Menu valueMenu(std::string_view field, const EditState& state);
-    // Does what choosing the item does, if it sets a band (chooseBand); false for an edit
-    // item, which the value field does itself.
+    // Does what choosing the item does, if it sets a band (chooseBand) or reads a photo
+    // (onReadPhoto); false for an edit item, which the value field does itself.
     bool choose(const MenuEntry& item);
+    // What the front end does for "Fotoğraftan Oku…": asks for a photo, reads it and opens the
+    // reading window (form/reading_window.h). Nothing while it is not set.
+    std::function<void()> onReadPhoto;
+    // The user chose a proposal read off a photo ("Kullan"): its page comes to the front
+    // (Window::showPage), its value is written into the page's value field as a band choice
+    // writes it (one undo step), and its tolerance chosen in the selector, whose change runs the
+    // rest. False when nothing was written: the page did not come to the front, or the window
+    // has closed.
+    bool use(const ProposalUse& proposal);
     // The user chose this colour for that band: written to its page's value field, as the
     // user's edit of the whole value (ValueFieldControl::enter; one undo step), or its
     // selector, whose change runs the rest. A colour that is not enabled changes nothing, nor
@@ -142,6 +154,8 @@ private:
     // The colours a band's page shows now, in band order, as its menu and its choices count
     // them.
     std::vector<band::Colour> shownColours(const SettableBand& band);
+    // The tab index of the page a value field stands on.
+    static std::optional<int> tabOfField(std::string_view field);
     // Whether the band's page is the page in front.
     bool inFront(const SettableBand& band) const;
 

@@ -1,8 +1,19 @@
 #include "form/menu.h"
 
+#include "form/reading_window.h"
+
 #include <algorithm>
 
 namespace form {
+
+std::vector<MenuEntry> photoItems()
+{
+    MenuEntry item;
+    item.text = kReadPhotoText;
+    item.id = kReadPhotoItem;
+    item.readsPhoto = true;
+    return {MenuEntry{.type = MenuEntry::Type::Separator}, std::move(item)};
+}
 
 const MenuEntry* findEntry(std::span<const MenuEntry> menu, unsigned id)
 {

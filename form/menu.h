@@ -2,8 +2,8 @@
 // A menu as every front end draws it, decided here whole: its items in order, each with its text
 // and access key, a hint in a second column, whether it is enabled and checked, a swatch, a
 // submenu, and what choosing it does. A front end draws the items with its toolkit's menus and
-// hands the one chosen back: an edit command to its value field, a band's colour to the host
-// (Host::choose). It decides nothing of its own.
+// hands the one chosen back: an edit command to its value field, a band's colour or the reading
+// of a photo to the host (Host::choose). It decides nothing of its own.
 // - The hint stands in a column of its own beside the text, as a menu shows a key; it is no
 //   part of the item's name for assistive technology, which hears the text alone.
 // - A swatch is drawn in its colour whether the item is enabled or not: it shows what the band
@@ -47,16 +47,23 @@ struct MenuEntry {
     // The item's number, one of its own within the whole menu, submenus included; 0 for a
     // separator or a submenu.
     unsigned id = 0;
-    // What choosing it does: the field's edit command, or this colour for that band.
+    // What choosing it does: the field's edit command, this colour for that band, or reading
+    // the bands off a photo (form/reading.h).
     std::optional<EditCommand> command = {};
     const SettableBand* band = nullptr;
     const band::BandColour* colour = nullptr;
+    bool readsPhoto = false;
 };
 
 using Menu = std::vector<MenuEntry>;
 
 // The item of that number in menu or its submenus; nullptr for none.
 const MenuEntry* findEntry(std::span<const MenuEntry> menu, unsigned id);
+// "Fotoğraftan Oku…", the last item of the value fields' menu and of every band's, after a
+// separator: reads the bands off a photo (form/reading.h), which the front end asks for.
+inline constexpr unsigned kReadPhotoItem = 0x80; // above the edit commands, below the bands' items
+std::vector<MenuEntry> photoItems();
+
 // The item a menu (its own items, not its submenus') starts on when opened from the keyboard:
 // its checked item; nullptr where none is, and the toolkit's first item stands.
 const MenuEntry* startEntry(std::span<const MenuEntry> menu);

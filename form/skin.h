@@ -51,6 +51,14 @@ inline constexpr int kTabHeight = 20;
 // the light colours (gold, silver, grey) show on the menu's ground.
 inline constexpr band::Colour kSwatchLine = kText;
 
+// The marks on a photo in the reading window (form/reading.h): the body found, the bands, a
+// camera's guide frame, each a line of kPhotoMark on a wider one of kPhotoMarkShade, in pixels
+// at 96 dpi, so that they show on any ground.
+inline constexpr band::Colour kPhotoMark = band::rgb(0xff, 0xff, 0xff);
+inline constexpr band::Colour kPhotoMarkShade = band::rgb(0x00, 0x00, 0x00);
+inline constexpr int kPhotoMarkWidth = 1;
+inline constexpr int kPhotoMarkShadeWidth = 3;
+
 // The height of the window's caption strip where the program draws it (a page; the desktop
 // programs' title bars are the system's), in pixels at 96 dpi.
 inline constexpr int kCaptionHeight = 22;

@@ -43,7 +43,7 @@ bool enabled(EditCommand command, const EditState& state)
     case EditCommand::Copy:
         return state.selected;
     case EditCommand::Paste:
-        return state.writable && state.clipboardText;
+        return state.writable && (state.clipboardText || state.clipboardPhoto);
     case EditCommand::SelectAll:
         return !state.allSelected;
     }

@@ -34,6 +34,8 @@ struct EditState {
     bool selected = false;      // some text is selected
     bool allSelected = false;   // the whole text is, or there is none
     bool clipboardText = false; // the clipboard holds text
+    // The clipboard holds a photo and no text: a paste reads its bands (form/reading.h).
+    bool clipboardPhoto = false;
 };
 
 bool enabled(EditCommand command, const EditState& state);

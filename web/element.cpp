@@ -45,11 +45,6 @@ std::string_view alignName(form::Align align)
     return {};
 }
 
-Json rect(const form::Rect& r)
-{
-    return Json::object().set("left", r.left).set("top", r.top).set("width", r.width).set("height", r.height);
-}
-
 // The control's place in the column arrangement (form/arrangement.h), with its grid where it is
 // a container.
 Json column(const form::Entry& e)
@@ -77,6 +72,11 @@ Json column(const form::Entry& e)
 }
 
 } // namespace
+
+Json rect(const form::Rect& r)
+{
+    return Json::object().set("left", r.left).set("top", r.top).set("width", r.width).set("height", r.height);
+}
 
 Json font(const form::Font& font)
 {

@@ -32,6 +32,8 @@ private:
     int m_id;
 };
 
+// A rectangle as the page reads it: left, top, width, height.
+Json rect(const form::Rect& r);
 // A font as the page reads it: its face, the height of its characters, bold, underlined.
 Json font(const form::Font& font);
 

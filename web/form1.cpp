@@ -1,6 +1,7 @@
 #include "web/form1.h"
 
 #include "form/errors.h"
+#include "form/reading_window.h"
 #include "web/band_menu.h"
 #include "web/page.h"
 #include "web/skin.h"
@@ -27,6 +28,11 @@ TForm1::TForm1()
 {
     applySkin();
     createControls();
+    m_host.onReadPhoto = [this] {
+        closeMenu();
+        m_reading.open();
+    };
+    page::readPhotoButton(form::kReadPhotoButton);
     m_host.start();
 }
 
@@ -179,15 +185,19 @@ void TForm1::chosen(int selector, int index)
 
 void TForm1::tabChosen(int pageControl, int index)
 {
-    run([&] {
-        PageControl& pages = control<PageControl>(pageControl);
-        if (!m_host.pageSelected(index))
-            return;
-        // A menu is its page's: it goes with it.
-        closeMenu();
-        pages.select(index);
-    });
+    run([&] { selectPage(control<PageControl>(pageControl), index); });
 }
+
+void TForm1::selectPage(PageControl& pages, int index)
+{
+    if (!m_host.pageSelected(index))
+        return;
+    // A menu is its page's: it goes with it.
+    closeMenu();
+    pages.select(index);
+}
+
+void TForm1::showPage(int index) { selectPage(*bsSkinPageControl1, index); }
 
 void TForm1::linkClicked(int link)
 {
@@ -242,6 +252,36 @@ void TForm1::menuChosen(int anchor, unsigned item, const FieldText& shown)
         else
             m_host.choose(*chosen);
     });
+}
+
+void TForm1::readPhoto()
+{
+    run([&] { m_host.onReadPhoto(); });
+}
+
+void TForm1::readPicture(const std::uint8_t* pixels, int width, int height, bool camera)
+{
+    run([&] { m_reading.read(pixels, width, height, camera); });
+}
+
+void TForm1::readingFailed(bool camera)
+{
+    run([&] { m_reading.failed(camera); });
+}
+
+void TForm1::readingChosen(int index)
+{
+    run([&] { m_reading.choose(index); });
+}
+
+void TForm1::readingUse()
+{
+    run([&] { m_reading.use(); });
+}
+
+void TForm1::readingClosed()
+{
+    run([&] { m_reading.close(); });
 }
 
 void TForm1::setCaption(std::string_view caption)

@@ -14,9 +14,11 @@
 #include "web/link.h"
 #include "web/menu.h"
 #include "web/message_timer.h"
+#include "web/reading_window.h"
 #include "web/selector.h"
 #include "web/value_field.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,6 +62,13 @@ public:
     void openValueMenu(int field, const FieldText& shown);
     void menuChosen(int anchor, unsigned item, const FieldText& shown);
     void errorBoxClosed() { m_host.errors().boxClosed(); }
+    // The reading window's (web/reading_window.h).
+    void readPhoto();
+    void readPicture(const std::uint8_t* pixels, int width, int height, bool camera);
+    void readingFailed(bool camera);
+    void readingChosen(int index);
+    void readingUse();
+    void readingClosed();
 
 private:
     // The control of that number; nullptr for none (a model field has no element).
@@ -94,10 +103,13 @@ private:
     template <typename Kind>
     Kind& keepControl(std::unique_ptr<Kind> made);
     void closeMenu();
+    // The page at index comes to the front, by its tab or by the program.
+    void selectPage(PageControl& pages, int index);
 
     // form::Window: the caption stands in the page's caption strip.
     std::string caption() const override { return m_caption; }
     void setCaption(std::string_view caption) override;
+    void showPage(int index) override;
     // form::ErrorOutput: the page's error box, and the console.
     void showBox(std::string_view title, std::string_view text) override;
     void log(std::string_view line) noexcept override;
@@ -109,6 +121,7 @@ private:
     std::map<std::string_view, std::unique_ptr<ModelField>, std::less<>> m_modelFields;
     std::map<std::string_view, std::unique_ptr<MessageTimer>, std::less<>> m_timers;
     std::optional<OpenMenu> m_menu;
+    ReadingWindow m_reading{m_host};
 };
 
 } // namespace web

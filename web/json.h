@@ -12,6 +12,14 @@ class Json {
 public:
     static Json object() { return Json('{', '}'); }
     static Json array() { return Json('[', ']'); }
+    // A value whose JSON text is written already: a number with its decimals, an array of them.
+    static Json raw(std::string text)
+    {
+        Json value('[', ']');
+        value.m_text = std::move(text);
+        value.m_close.clear();
+        return value;
+    }
 
     // An object's members.
     Json& set(std::string_view name, std::string_view text);
@@ -29,7 +37,7 @@ public:
 private:
     Json(char open, char close)
         : m_text(1, open)
-        , m_close(close)
+        , m_close(1, close)
     {
     }
     // Before a member or element: the comma after the one before, and an object member's name.
@@ -38,7 +46,7 @@ private:
     void quoted(std::string_view text);
 
     std::string m_text;
-    char m_close;
+    std::string m_close; // empty for a raw value
 };
 
 } // namespace web

@@ -43,6 +43,18 @@ EM_JS(void, pageMenu, (int anchor, const char* json, std::size_t bytes), {
 EM_JS(void, pageCloseMenu, (), {
     page.closeMenu();
 });
+EM_JS(void, pageOpenReading, (const char* json, std::size_t bytes), {
+    page.openReading(JSON.parse(UTF8ToString(json, bytes)));
+});
+EM_JS(void, pageReading, (const char* json, std::size_t bytes), {
+    page.reading(JSON.parse(UTF8ToString(json, bytes)));
+});
+EM_JS(void, pageCloseReading, (), {
+    page.closeReading();
+});
+EM_JS(void, pageReadPhotoButton, (const char* text, std::size_t bytes), {
+    page.readPhotoButton(UTF8ToString(text, bytes));
+});
 EM_JS(void, pageCaption, (const char* caption, std::size_t bytes), {
     page.caption(UTF8ToString(caption, bytes));
 });
@@ -106,6 +118,22 @@ void menu(int anchor, const Json& menu)
 }
 
 void closeMenu() { pageCloseMenu(); }
+
+void openReading(const Json& description)
+{
+    const std::string json = description.text();
+    pageOpenReading(json.data(), json.size());
+}
+
+void reading(const Json& shown)
+{
+    const std::string json = shown.text();
+    pageReading(json.data(), json.size());
+}
+
+void closeReading() { pageCloseReading(); }
+
+void readPhotoButton(std::string_view text) { pageReadPhotoButton(text.data(), text.size()); }
 
 void caption(std::string_view caption) { pageCaption(caption.data(), caption.size()); }
 

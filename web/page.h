@@ -37,6 +37,16 @@ void value(int id, std::string_view before, std::string_view selected, std::stri
 void menu(int anchor, const Json& menu);
 void closeMenu();
 
+// The reading window (web/reading_window.h), a modal dialog: opened from its description,
+// shown as a reading stands (its proposals, the row chosen, its line and hint, the photo read
+// and the marks over it), and closed. The page brings its pictures, and tells them through the
+// event onReadPicture.
+void openReading(const Json& description);
+void reading(const Json& shown);
+void closeReading();
+// The page's own button for the reading window, beside the window, and its text.
+void readPhotoButton(std::string_view text);
+
 // The window's caption, in the caption strip above the window (the document's title is the
 // application's, which stands still).
 void caption(std::string_view caption);

@@ -77,13 +77,18 @@ void applySkin()
     Json arrangements = Json::array();
     for (const form::Arrangement arrangement : {form::Arrangement::Window, form::Arrangement::Column}) {
         const bool window = arrangement == form::Arrangement::Window;
+        const form::OutsideButton button = form::readPhotoButton(arrangement);
         arrangements.push(Json::object()
                               .set("width", window ? form::kClientWidth : form::kColumnWidth)
                               .set("height", window ? form::kClientHeight : 0)
                               .set("margin", window ? form::kWindowMargin : 0)
                               .set("font", font(form::windowFont(arrangement)))
                               .set("captionFont", font(form::captionFont(arrangement)))
-                              .set("lengths", lengths(form::lengths(arrangement))));
+                              .set("lengths", lengths(form::lengths(arrangement)))
+                              .set("readPhoto", Json::object()
+                                                    .set("gap", button.gap)
+                                                    .set("width", button.width)
+                                                    .set("height", button.height)));
     }
     page::skin(Json::object()
                    .set("colours", colours)

@@ -91,6 +91,7 @@ private:
     // form::Window: the caption is the window's title.
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
+    void showPage(int index) override { bsSkinPageControl1->select(index); }
     // form::ErrorOutput: the error box, and the debugger's output.
     void showBox(std::string_view title, std::string_view text) override;
     void log(std::string_view line) noexcept override { writeDebugLine(line); }

@@ -16,16 +16,13 @@
 
 import { readdirSync, readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { harnessInBuild } from './harness_in_build.mjs';
 
-const source = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const build = join(source, 'build', 'web');
-process.env.ZERELVO_WEB_SITE_DIR ||= join(build, 'site');
-process.env.ZERELVO_WEB_NODE_MODULES ||= join(build, 'tests', 'web');
-process.env.ZERELVO_WEB_TEST_DIR ||= join(build, 'bench', 'web');
-const { launch, quit, serve, siteDir } = await import('../../tests/web/harness.mjs');
+const {
+  harness: { launch, quit, serve, siteDir },
+} = await harnessInBuild('web');
 
 const runsArgument = process.argv.indexOf('--runs');
 const runs = runsArgument > 0 ? Number(process.argv[runsArgument + 1]) : 7;
@@ -55,7 +52,8 @@ function watchAnswer() {
   window.__bench = marks;
   const check = () => {
     if (marks.ready === undefined && document.documentElement.dataset.ready === 'true') marks.ready = performance.now();
-    if (marks.answer === undefined && [...document.querySelectorAll('[role=status]')].some((live) => live.textContent === '47 ohm')) marks.answer = performance.now();
+    // The live region's caption, before the note it holds out of sight.
+    if (marks.answer === undefined && [...document.querySelectorAll('[role=status]')].some((live) => live.firstChild?.textContent === '47 ohm')) marks.answer = performance.now();
   };
   new MutationObserver(check).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
   document.addEventListener('keydown', () => (marks.key ??= performance.now()), true);

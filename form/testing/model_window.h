@@ -53,6 +53,7 @@ public:
 private:
     std::string caption() const override { return title; }
     void setCaption(std::string_view text) override { title = text; }
+    void showPage(int index) override { m_host.pageSelected(index); }
     void showBox(std::string_view, std::string_view text) override { boxes.emplace_back(text); }
     void log(std::string_view line) noexcept override;
 

@@ -713,7 +713,8 @@ void AccessibilityTest::valueMenuItems()
     QString states;
     QList<QKeySequence> keys;
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action->menu()) // the band submenus: tests/app/band_menu_test.cpp
+        // The band submenus: tests/app/band_menu_test.cpp; the photo's item, the last, after them.
+        if (action->isSeparator() || action->menu() || action == menu->actions().last())
             continue;
         items << action->text();
         states += action->isEnabled() ? QStringLiteral("UXCPDA").at(states.size()) : u'-';
@@ -744,7 +745,7 @@ void AccessibilityTest::valueMenuItems()
         accelerators << item->text(QAccessible::Accelerator);
     }
     QCOMPARE(names, QStringList({utf8("Geri Al"), utf8("Kes"), utf8("Kopyala"), utf8("Yapıştır"), utf8("Sil"),
-                                 utf8("Tümünü Seç")}));
+                                 utf8("Tümünü Seç"), utf8("Fotoğraftan Oku…")}));
     QCOMPARE(accelerators.mid(1, 3), QStringList({QKeySequence(Qt::SHIFT | Qt::Key_Delete).toString(),
                                                   QKeySequence(Qt::CTRL | Qt::Key_Insert).toString(),
                                                   QKeySequence(Qt::SHIFT | Qt::Key_Insert).toString()}));
@@ -1019,9 +1020,10 @@ void AccessibilityTest::menuItemsNamedWithoutTheirKeys()
     // A reader hears the item's name, and apart from it its key: the one shown beside the
     // item, or else the access key. The band submenus are named by their places.
     QCOMPARE(names, QStringList({utf8("Geri Al"), utf8("Kes"), utf8("Kopyala"), utf8("Yapıştır"), utf8("Sil"),
-                                 utf8("Tümünü Seç"), "1.Renk", "2.Renk", "3.Renk", "4.Renk"}));
+                                 utf8("Tümünü Seç"), "1.Renk", "2.Renk", "3.Renk", "4.Renk",
+                                 utf8("Fotoğraftan Oku…")}));
     QCOMPARE(keys, QStringList({"Alt+G", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Alt+S", "Alt+T", "Alt+1",
-                                "Alt+2", "Alt+3", "Alt+4"}));
+                                "Alt+2", "Alt+3", "Alt+4", "Alt+F"}));
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 

@@ -68,6 +68,10 @@ QMenu* clickBand(TForm1& form, const QString& name)
 
 QString withoutMark(const QString& text) { return QString(text).remove(u'&'); }
 
+// What a band's menu ends with after its colours, as summary() gives it: a separator and the
+// item that reads a photo.
+const QString kPhotoTail = QStringLiteral(" + +&Fotoğraftan Oku…");
+
 // The items of a menu: "+" before an enabled one, "*" after a checked one, access keys marked.
 QString summary(const QMenu& menu)
 {
@@ -197,9 +201,14 @@ void BandMenuTest::clickOpensTheBandsMenu()
     // Named by its place, as the band's labels and its submenu are.
     const form::SettableBand* band = form::settableBand(indicator.toStdString());
     QCOMPARE(menu->title(), app::qtText(form::place(*band)));
-    QCOMPARE(summary(*menu), items);
-    // One choice among the colours: every item checkable, in one exclusive group.
-    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(summary(*menu), items + kPhotoTail);
+    // One choice among the colours: every colour's item checkable, in one exclusive group; the
+    // photo's item after them, apart.
+    QList<QAction*> actions = menu->actions();
+    QVERIFY(actions.size() > 2);
+    QVERIFY(actions[actions.size() - 2]->isSeparator());
+    QVERIFY(!actions.last()->isCheckable());
+    actions.resize(actions.size() - 2);
     QActionGroup* group = actions.first()->actionGroup();
     QVERIFY(group);
     QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
@@ -469,11 +478,17 @@ void BandMenuTest::valueMenuHoldsTheBands()
     QLineEdit* field = fieldOf(form, page);
     QPointer<QMenu> menu = openValueMenu(field);
     QVERIFY(menu);
-    // The edit items first, as ever; a separator; then a submenu a band, in band order.
+    // The edit items first, as ever; a separator; then a submenu a band, in band order; a
+    // separator and the photo's item last.
     QStringList after;
     QString before;
     bool separated = false;
-    for (QAction* action : menu->actions()) {
+    QList<QAction*> actions = menu->actions();
+    QVERIFY(actions.size() > 2);
+    QCOMPARE(actions.last()->text(), QStringLiteral("&Fotoğraftan Oku…"));
+    QVERIFY(actions[actions.size() - 2]->isSeparator());
+    actions.resize(actions.size() - 2);
+    for (QAction* action : actions) {
         if (action->menu()) {
             QVERIFY2(separated, qPrintable(action->text()));
             after << action->text();
@@ -499,7 +514,7 @@ void BandMenuTest::valueMenuHoldsTheBands()
     // Each submenu holds its band's menu as a click on the band opens it.
     QStringList inSubmenus;
     for (const QString& title : submenus)
-        inSubmenus << summary(*submenu(*menu, title));
+        inSubmenus << summary(*submenu(*menu, title)) + kPhotoTail;
     QVERIFY(escapeCloses(menu));
     QStringList clicked;
     for (const form::SettableBand& band : form::settableBands(page == 0 ? "Edit1" : "ohm2")) {
@@ -575,8 +590,10 @@ void BandMenuTest::hintsStandWholeBesideTheColours()
             ::submenu(*opened, app::qtText(form::submenuText(*form::settableBand(indicator.toStdString()))));
         QVERIFY(menu);
     }
-    const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), qsizetype(items.size()));
+    // The colours, and after them a band's own menu has the photo's item (kPhotoTail).
+    const QList<QAction*> all = menu->actions();
+    QCOMPARE(all.size(), qsizetype(items.size()) + (submenu ? 0 : 2));
+    const QList<QAction*> actions = all.mid(0, qsizetype(items.size()));
     QString longest;
     for (const form::BandItem& item : items)
         if (app::qtText(item.hint).size() > longest.size())
@@ -589,7 +606,7 @@ void BandMenuTest::hintsStandWholeBesideTheColours()
     menu->ensurePolished();
     menu->adjustSize();
     const QImage image = menu->grab().toImage();
-    QCOMPARE(styled.drawn.size(), actions.size());
+    QCOMPARE(styled.drawn.size(), all.size());
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const QStyleOptionMenuItem& option = styled.drawn[i];
         const QString hint = app::qtText(items[static_cast<std::size_t>(i)].hint);
@@ -616,8 +633,8 @@ void BandMenuTest::hintsStandWholeBesideTheColours()
     // Read: named by the colour, the access key its accelerator, the hint its description.
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
     QVERIFY(reader);
-    QCOMPARE(reader->childCount(), actions.size());
-    for (int i = 0; i < reader->childCount(); ++i) {
+    QCOMPARE(reader->childCount(), all.size());
+    for (int i = 0; i < actions.size(); ++i) {
         QAccessibleInterface* item = reader->child(i);
         const form::BandItem& band = items[static_cast<std::size_t>(i)];
         QCOMPARE(item->role(), QAccessible::MenuItem);

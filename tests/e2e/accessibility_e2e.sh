@@ -27,12 +27,13 @@ pass "the title bar scrolls while the window's accessible name stays"
 # that every item is enabled: six Turkish items, and beside them only the keys that work in the
 # field. Items with no key stand alone on their line; the clipboard items end in Qt's Turkish
 # names of Delete and Insert ("Sil", "Ekle"), so no Ctrl+Z, X, C or V can stand beside any item.
-# Then a submenu a band, named by its place, with the submenu's arrow beside it.
+# Then a submenu a band, named by its place, with the submenu's arrow beside it, and the item
+# that reads a photo.
 # (A disabled item is drawn grey, as the widget tests check.)
 menu_reads_right() {
     ocr_lines "$VALUE_X" "$VALUE_Y" 260 300 75 >"$work/menu.txt"
     seen="it reads: $(paste -sd '|' "$work/menu.txt")"
-    [[ $(wc -l <"$work/menu.txt") -eq 10 ]] || return 1
+    [[ $(wc -l <"$work/menu.txt") -eq 11 ]] || return 1
     local alone item_key band
     for alone in "Geri Al" "Sil" "Tümünü Seç"; do
         grep -qx "$alone" "$work/menu.txt" || return 1
@@ -43,6 +44,7 @@ menu_reads_right() {
     for band in 1 2 3 4; do
         grep -qx "$band\.Renk [>»]" "$work/menu.txt" || return 1
     done
+    grep -q "^Fotoğraftan Oku" "$work/menu.txt"
 }
 clipboard_text 9
 xdotool key Home shift+Right
@@ -52,7 +54,7 @@ wait_for_screen 10 "the value field's menu: six items, each with the key that wo
 [[ -n ${E2E_KEEP:-} ]] && cp "$work/shot.png" "$E2E_KEEP/zerelvo-value-menu.png"
 echo "context menu, as tesseract reads it:"
 sed 's/^/    /' "$work/menu.txt"
-pass "the value field's menu reads Geri Al, Kes, Kopyala, Yapıştır, Sil, Tümünü Seç, no Ctrl+Z/X/C/V, 1.Renk to 4.Renk"
+pass "the value field's menu reads Geri Al, Kes, Kopyala, Yapıştır, Sil, Tümünü Seç, no Ctrl+Z/X/C/V, 1.Renk to 4.Renk, Fotoğraftan Oku…"
 xdotool key Escape
 
 click "$TAB_ABOUT" "$TAB_Y"

@@ -60,11 +60,14 @@ def check_plain(app, action):
 
 def check_hints(items, action):
     expected = [tuple(item.split("=", 1)) for item in items]
+    # A band's own menu ends with a separator and the item that reads a photo, which tells
+    # nothing more; its submenu in the value field's menu has the colours alone.
+    photo = [("", ""), ("Fotoğraftan Oku…", "")]
 
     def done(heard):
         if not heard["menus"]:
             return False
-        return [(i.name, i.description) for i in heard["menus"][-1] if i is not None] == expected
+        return [(i.name, i.description) for i in heard["menus"][-1] if i is not None] in (expected, expected + photo)
 
     after(action, done, f"the band's menu holds its colours described by what each gives: {expected}")
 

@@ -169,6 +169,11 @@ TEST(ColumnArrangement, TargetsAFingerCanHit)
     const Lengths window = lengths(Window);
     for (const int length : {window.tabHeight, window.menuItemHeight, window.buttonHeight})
         EXPECT_GE(length * kWindowLeastScale, 24);
+    // The page's button under the window.
+    EXPECT_GE(readPhotoButton(Column).height, kTargetSize);
+    EXPECT_EQ(readPhotoButton(Column).width, 0);
+    EXPECT_GE(readPhotoButton(Window).height * kWindowLeastScale, 24);
+    EXPECT_LE(readPhotoButton(Window).width, kClientWidth);
     // Each band owns the body half way to its neighbours.
     for (const SettableBand& band : settableBands()) {
         SCOPED_TRACE(std::string(band.indicator));

@@ -129,6 +129,7 @@ class NoWindow final : public Window, public ErrorOutput {
 public:
     std::string caption() const override { return {}; }
     void setCaption(std::string_view) override {}
+    void showPage(int) override {}
     void showBox(std::string_view, std::string_view) override {}
     void log(std::string_view) noexcept override {}
 };

@@ -42,6 +42,9 @@ std::string summary(std::span<const MenuEntry> menu)
     return line;
 }
 
+// What the value fields' menus and every band's end with: the item that reads a photo.
+const std::string kPhotoTail = " - +&Fotoğraftan Oku…";
+
 // Every item of a menu and its submenus.
 void items(std::span<const MenuEntry> menu, std::vector<const MenuEntry*>& found)
 {
@@ -74,7 +77,7 @@ TEST(ValueMenu, TheEditItemsWithTheirKeysThenASubmenuABandOfThePage)
     EXPECT_EQ(
         summary(window.host().valueMenu("Edit1", state)),
         "+&Geri Al - +&Kes[Shift+Sil] +K&opyala[Ctrl+Ekle] +&Yapıştır[Shift+Ekle] +&Sil - +&Tümünü Seç - " +
-            bands4);
+            bands4 + kPhotoTail);
     // Nothing to undo, nothing selected, an empty clipboard: only the bands and Tümünü Seç.
     EXPECT_EQ(summary(editMenu({})),
               "&Geri Al - &Kes[Shift+Sil] K&opyala[Ctrl+Ekle] &Yapıştır[Shift+Ekle] &Sil - "
@@ -85,6 +88,25 @@ TEST(ValueMenu, TheEditItemsWithTheirKeysThenASubmenuABandOfThePage)
                             [](const MenuEntry& e) { return e.type == MenuEntry::Type::Submenu; }),
               5);
     EXPECT_EQ(summary(window.host().valueMenu("Label16", state)), summary(editMenu(state)));
+}
+
+TEST(ValueMenu, PasteTakesTextOrAPhoto)
+{
+    struct Case {
+        bool writable;
+        bool text;
+        bool photo;
+        bool enabled;
+    };
+    for (const Case c :
+         {Case{true, false, false, false}, Case{true, true, false, true}, Case{true, false, true, true},
+          Case{true, true, true, true}, Case{false, true, false, false}, Case{false, false, true, false}}) {
+        EditState state;
+        state.writable = c.writable;
+        state.clipboardText = c.text;
+        state.clipboardPhoto = c.photo;
+        EXPECT_EQ(enabled(EditCommand::Paste, state), c.enabled) << c.writable << c.text << c.photo;
+    }
 }
 
 TEST(ValueMenu, EveryItemHasANumberOfItsOwnAndDoesWhatItSays)
@@ -101,9 +123,14 @@ TEST(ValueMenu, EveryItemHasANumberOfItsOwnAndDoesWhatItSays)
         EXPECT_TRUE(ids.insert(item->id).second);
         EXPECT_EQ(findEntry(menu, item->id), item);
         // An edit item is its command; a band's item sets that band to its colour, shown as a
-        // swatch, one of a group.
-        EXPECT_NE(item->command.has_value(), item->band != nullptr);
-        if (item->command) {
+        // swatch, one of a group; the last reads a photo.
+        EXPECT_EQ(int(item->command.has_value()) + int(item->band != nullptr) + int(item->readsPhoto), 1);
+        if (item->readsPhoto) {
+            EXPECT_EQ(item, &menu.back());
+            EXPECT_EQ(item->id, kReadPhotoItem);
+            EXPECT_FALSE(item->radio);
+            EXPECT_FALSE(item->swatch);
+        } else if (item->command) {
             EXPECT_EQ(item->id, static_cast<unsigned>(*item->command));
             EXPECT_FALSE(item->radio);
             EXPECT_FALSE(item->swatch);
@@ -113,16 +140,18 @@ TEST(ValueMenu, EveryItemHasANumberOfItsOwnAndDoesWhatItSays)
             EXPECT_TRUE(item->radio);
         }
     }
-    EXPECT_EQ(all.size(), 6u + 10 + 10 + 10 + 9 + 9);
+    EXPECT_EQ(all.size(), 6u + 10 + 10 + 10 + 9 + 9 + 1);
     EXPECT_EQ(findEntry(menu, 0), nullptr);
     EXPECT_EQ(findEntry(menu, 0xFFFF), nullptr);
-    // A band's own menu numbers its items as its submenu does.
+    // A band's own menu numbers its items as its submenu does, and ends as the field's menu
+    // does, with the photo's item.
     const Menu third = window.host().colourMenu("Panel7");
-    const MenuEntry* submenu = &menu[menu.size() - 3];
+    const MenuEntry* submenu = &menu[menu.size() - 5];
     ASSERT_EQ(submenu->text, "&3.Renk");
-    EXPECT_EQ(summary(third), summary(submenu->items));
-    ASSERT_EQ(third.size(), submenu->items.size());
-    for (std::size_t i = 0; i < third.size(); ++i)
+    EXPECT_EQ(summary(third), summary(submenu->items) + kPhotoTail);
+    ASSERT_EQ(third.size(), submenu->items.size() + 2);
+    EXPECT_EQ(third.back().id, menu.back().id);
+    for (std::size_t i = 0; i < submenu->items.size(); ++i)
         EXPECT_EQ(third[i].id, submenu->items[i].id);
     EXPECT_TRUE(window.host().colourMenu("Label16").empty());
 }
@@ -173,7 +202,7 @@ TEST_P(BandChoices, StartFromWhatThePageShows)
                 .at(step.page == std::string_view("bsSkinTabSheet2") ? "ohm2" : "Edit1")
                 .setText(step.field);
         if (step.menu) {
-            EXPECT_EQ(summary(window.host().colourMenu(step.band)), step.menu);
+            EXPECT_EQ(summary(window.host().colourMenu(step.band)), step.menu + kPhotoTail);
         }
         if (step.chosen)
             window.host().chooseBand(step.band, colour(step.chosen));

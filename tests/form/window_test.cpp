@@ -283,6 +283,7 @@ class NoWindow final : public Window {
 public:
     std::string caption() const override { return {}; }
     void setCaption(std::string_view) override {}
+    void showPage(int) override {}
 };
 
 bool isTimer(std::string_view name)

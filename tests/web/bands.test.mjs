@@ -287,12 +287,15 @@ describe('choosing colours from the keyboard', () => {
       // Space opens it; End, Home and the arrows move round it; Escape closes it unchanged.
       await window.press('Space');
       await window.ax.wait({ role: 'menu', name: '3.Renk' });
+      // The menu ends with the item that reads the bands off a photo, after the colours.
       await window.press('End');
-      await settles(async () => (await window.ax.focused())?.name, 'Altın', 'End');
+      await settles(async () => (await window.ax.focused())?.name, 'Fotoğraftan Oku…', 'End');
+      await window.press('ArrowUp');
+      await settles(async () => (await window.ax.focused())?.name, 'Altın', 'ArrowUp from the end');
       await window.press('Home');
       await settles(async () => (await window.ax.focused())?.name, 'Siyah', 'Home');
       await window.press('ArrowUp');
-      await settles(async () => (await window.ax.focused())?.name, 'Altın', 'ArrowUp goes round');
+      await settles(async () => (await window.ax.focused())?.name, 'Fotoğraftan Oku…', 'ArrowUp goes round');
       await window.press('Escape');
       await settles(async () => (await menus(window)).length, 0, 'Escape closes');
       assert.equal((await state(window, 4)).value, '47000');

@@ -264,8 +264,8 @@ function browserArgs(profile, { features = [], args: more = [], url = 'about:bla
 
 // Starts Chromium on a fresh profile in the build folder. Its HOME, TMPDIR and XDG folders are
 // there too, so that nothing it writes lands outside the build folder. options: features, more
-// of Chromium's features to switch off; args, more of its switches, after the harness's own;
-// url, the first tab's address (blank); preferences, the profile's settings as a user would
+// of Chromium's features to switch off; args, more of its switches, after the harness's own (a
+// fake camera's); url, the first tab's address (blank); preferences, the profile's settings as a user would
 // have set them ({ webkit: { webprefs: ... } }).
 export async function launch(options_ = {}) {
   await access(chromium, constants.X_OK).catch(() => {

@@ -206,7 +206,7 @@ function ValueField(entry) {
   field.addEventListener('compositionend', () => form.compositionEnd(id, fieldText()));
   field.addEventListener('paste', (event) => {
     event.preventDefault();
-    form.paste(id, head(event.clipboardData.getData('text/plain')), fieldText());
+    if (!readPhotoOf(event.clipboardData)) form.paste(id, head(event.clipboardData.getData('text/plain')), fieldText());
   });
   field.addEventListener('dragover', (event) => {
     event.preventDefault();
@@ -215,7 +215,7 @@ function ValueField(entry) {
   field.addEventListener('drop', (event) => {
     event.preventDefault();
     field.focus();
-    form.paste(id, head(event.dataTransfer.getData('text/plain')), fieldText());
+    if (!readPhotoOf(event.dataTransfer)) form.paste(id, head(event.dataTransfer.getData('text/plain')), fieldText());
   });
   for (const type of ['mousedown', 'blur']) field.addEventListener(type, () => form.endRun(id));
   // Its own menu, in the window's language, by the right button, Shift+F10 or the Menu key.
@@ -420,6 +420,27 @@ function place(widget) {
 const windowElement = document.getElementById('window');
 const captionStrip = windowElement.querySelector('.title-bar');
 const windowBox = { element: windowElement.querySelector('.client') };
+const readPhoto = document.getElementById('read-photo');
+readPhoto.addEventListener('click', () => form.readPhoto());
+// A photo pasted into a value field or dropped on the window is read as one chosen in the
+// reading window; true where data held one.
+function readPhotoOf(data) {
+  const photo = [...(data?.files ?? [])].find((file) => file.type.startsWith('image/'));
+  if (!photo) return false;
+  form.readPhoto();
+  reading.photo(photo);
+  return true;
+}
+windowElement.addEventListener('dragover', (event) => {
+  if (!event.dataTransfer.types.includes('Files')) return;
+  event.preventDefault();
+  event.dataTransfer.dropEffect = 'copy';
+});
+windowElement.addEventListener('drop', (event) => {
+  if (event.defaultPrevented) return; // a value field's own
+  event.preventDefault();
+  readPhotoOf(event.dataTransfer);
+});
 
 // What the window tells the page (web/page.h), by the number of an element's entry.
 const page = {
@@ -450,7 +471,18 @@ const page = {
   value: (id, before, selected, after) => widgets[id].value(before, selected, after),
   menu(anchor, menu) {
     const widget = widgets[anchor];
-    menus.open(widget, menu, (item) => form.menuChosen(anchor, item, widget.fieldText?.() ?? ['', '', '']));
+    menus.open(widget, menu, (item) => {
+      reading.returnTo(widget.element);
+      form.menuChosen(anchor, item, widget.fieldText?.() ?? ['', '', '']);
+    });
+  },
+  openReading: (description) => reading.open(description),
+  reading: (shown) => reading.reading(shown),
+  closeReading: () => reading.close(),
+  // Under the window, outside it: opens the reading window as the menus' item does.
+  readPhotoButton(text) {
+    readPhoto.textContent = text;
+    readPhoto.hidden = false;
   },
   closeMenu: () => menus.close(false),
   // In the caption strip, which keeps its blanks; with less motion asked for, the caption as it
@@ -529,6 +561,12 @@ const form = {
   openValueMenu: (field, text) => tell(Module._onOpenValueMenu, field, ...text),
   menuChosen: (anchor, item, text) => tell(Module._onMenuChosen, anchor, item, ...text),
   errorBoxClosed: () => tell(Module._onErrorBoxClosed),
+  readPhoto: () => tell(Module._onReadPhoto),
+  readPicture: (pixels, width, height, camera) => tell(Module._onReadPicture, pixels, width, height, camera),
+  readingFailed: (camera) => tell(Module._onReadingFailed, camera),
+  readingChosen: (index) => tell(Module._onReadingChosen, index),
+  readingUse: () => tell(Module._onReadingUse),
+  readingClosed: () => tell(Module._onReadingClosed),
 };
 
 // The caption strip's text.
@@ -583,6 +621,9 @@ function show(shown, at) {
   windowBox.element.style.width = px(width);
   windowBox.element.style.height = height ? px(height) : '';
   for (const widget of widgets) if (widget) place(widget);
+  // The reading window's button, under the window: at its right edge, or across the column.
+  const button = skin.arrangements[shown].readPhoto;
+  Object.assign(readPhoto.style, { marginTop: px(button.gap), width: button.width ? px(button.width) : '100%', minHeight: px(button.height) });
   // Centred on a screen taller than it, as the desktop centres the window.
   windowElement.style.marginTop = '';
   const room = window.innerHeight - windowElement.offsetHeight;
@@ -636,6 +677,7 @@ function arrange() {
   if (shown === COLUMN) show(COLUMN, form.scale(COLUMN, width));
   for (const draw of pictures) draw();
   menus.reposition();
+  reading.arrange();
 }
 
 var Module = {
