@@ -8,9 +8,9 @@
 // tables a fresh document of the site, so that no case's window, focus or selection reaches the
 // next: on a page of a fresh browser context (session.withPage), where a case's storage or
 // service worker must not reach the next either, or in one context for the file's cases
-// (session.context), on the tab the last case left where it changed nothing but its document. Everything
-// a page or its service worker logs as an error or a warning, and every request to a host
-// other than the server's, is kept, and a case fails on either (page.checkClean).
+// (session.context), on the tab the last case left where it changed nothing but its document.
+// Everything a page or its service worker logs as an error or a warning, and every request to a
+// host other than the server's, is kept, and a case fails on either (page.checkClean).
 // harness.stop, in the test file's `after`, ends both processes.
 //
 // The environment (set by tests/web/CMakeLists.txt):
