@@ -195,8 +195,24 @@ public:
         return row ? widen(m_owner.m_view.proposals[*row].whyNot) : std::wstring();
     }
     form::ErrorReporter* errorReporter() override { return m_owner.m_context.errors; }
+    // Each row heard as it shows: its bands, value and how sure.
+    long accessibleItems() const override { return static_cast<long>(m_owner.m_view.proposals.size()); }
+    std::wstring accessibleItemName(long item) const override { return widen(proposal(item).spoken); }
+    std::wstring accessibleItemDescription(long item) const override { return widen(proposal(item).whyNot); }
+    long accessibleItemState(long item) const override
+    {
+        const bool chosen = m_owner.m_chosen && *m_owner.m_chosen + 1 == static_cast<std::size_t>(item);
+        if (!chosen)
+            return 0;
+        return STATE_SYSTEM_SELECTED | (GetFocus() == window() ? STATE_SYSTEM_FOCUSED : 0);
+    }
 
 private:
+    const form::ProposalView& proposal(long item) const
+    {
+        return m_owner.m_view.proposals.at(static_cast<std::size_t>(item - 1));
+    }
+
     ReadingWindow& m_owner;
     std::wstring m_prompt;
 };
@@ -332,6 +348,13 @@ void ReadingWindow::choose(std::optional<std::size_t> row)
         ListBox_SetCurSel(list, static_cast<int>(*row));
     EnableWindow(control(form::kUse), state.canUse);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, list, OBJID_CLIENT, CHILDID_SELF);
+    if (row) {
+        // The row chosen is the one a screen reader reads out.
+        const auto item = static_cast<LONG>(*row + 1);
+        NotifyWinEvent(EVENT_OBJECT_SELECTION, list, OBJID_CLIENT, item);
+        if (GetFocus() == list)
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, list, OBJID_CLIENT, item);
+    }
     if (m_photoView)
         m_photoView->changed();
 }

@@ -18,7 +18,9 @@
 #include <wincodec.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace win32::testing {
@@ -127,19 +129,13 @@ protected:
     // the path typed into the dialog that opens.
     void readThroughMenu(ValueField& field, const std::wstring& path)
     {
-        DialogDriver driver;
-        driver.path = path;
-        dialogDriver = &driver;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 50, driveDialog);
         SetFocus(field.window());
-        driveMenus(field.window(), {{Kind::Character, L'f'}}, [&] {
-            HeldKeys keys{VK_SHIFT};
-            SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
+        withDialog(path, [&] {
+            driveMenus(field.window(), {{Kind::Character, L'f'}}, [&] {
+                HeldKeys keys{VK_SHIFT};
+                SendMessageW(field.window(), WM_SYSKEYDOWN, VK_F10, 1);
+            });
         });
-        KillTimer(nullptr, timer);
-        dialogDriver = nullptr;
-        dialogTitle = driver.title;
-        runPending();
     }
     ReadingWindow& reading() const
     {
@@ -161,8 +157,113 @@ protected:
     {
         return runUntil([&] { return form->readingWindow() == nullptr; });
     }
+    // The same through a band's menu, opened by a click at its place.
+    void readThroughBandMenu(std::string_view indicator, const std::wstring& path)
+    {
+        ChildWindow& band = *form->control(indicator);
+        const HWND frame = GetParent(band.window());
+        const RECT place = band.placeInParent();
+        withDialog(path, [&] {
+            driveMenus(frame, {{Kind::Character, L'f'}}, [&] {
+                click(frame, {(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+            });
+        });
+    }
+    // Runs open() with the file dialog it opens driven to path.
+    void withDialog(const std::wstring& path, const std::function<void()>& open)
+    {
+        DialogDriver driver;
+        driver.path = path;
+        dialogDriver = &driver;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, driveDialog);
+        open();
+        KillTimer(nullptr, timer);
+        dialogDriver = nullptr;
+        dialogTitle = driver.title;
+        runPending();
+    }
+    std::wstring lineText() const { return textOf(readingControl(form::kReadingLine)); }
     std::wstring dialogTitle;
 };
+
+// A file list as Windows hands it over in a drop or on the clipboard: DROPFILES, then the
+// paths in UTF-16, each ended by a NUL, and one NUL more.
+HGLOBAL fileList(const std::wstring& path)
+{
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto* list = static_cast<DROPFILES*>(GlobalLock(data));
+    list->pFiles = sizeof(DROPFILES);
+    list->fWide = TRUE;
+    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(list + 1));
+    GlobalUnlock(data);
+    return data;
+}
+
+// A bitmap of the drawn resistor, for the clipboard.
+HBITMAP bitmapOf(const pictures::PhotoScene& scene)
+{
+    const std::vector<std::uint8_t> rgba = pictures::drawPhoto(scene);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = scene.width;
+    info.bmiHeader.biHeight = -scene.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    auto* bgra = static_cast<std::uint8_t*>(bits);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        bgra[i] = rgba[i + 2];
+        bgra[i + 1] = rgba[i + 1];
+        bgra[i + 2] = rgba[i];
+        bgra[i + 3] = 0;
+    }
+    return bitmap;
+}
+
+// Puts a bitmap or a file list on the clipboard, the clipboard then owning it.
+void setClipboardData(UINT format, HANDLE data)
+{
+    setClipboard(std::nullopt); // emptied, and its text gone
+    for (int attempt = 0; !OpenClipboard(nullptr); ++attempt)
+        if (attempt == 100)
+            throw std::runtime_error("the clipboard cannot be opened");
+    EmptyClipboard();
+    SetClipboardData(format, data);
+    CloseClipboard();
+}
+
+// The name and description a screen reader hears of a window, or of a child of its object.
+struct Heard {
+    std::wstring name;
+    std::wstring description;
+    long children = 0;
+};
+Heard heard(HWND window, long child = CHILDID_SELF)
+{
+    Heard out;
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return out;
+    VARIANT which;
+    VariantInit(&which);
+    which.vt = VT_I4;
+    which.lVal = child;
+    BSTR text = nullptr;
+    if (SUCCEEDED(accessible->get_accName(which, &text)) && text)
+        out.name = text;
+    SysFreeString(text);
+    text = nullptr;
+    if (SUCCEEDED(accessible->get_accDescription(which, &text)) && text)
+        out.description = text;
+    SysFreeString(text);
+    accessible->get_accChildCount(&out.children);
+    accessible->Release();
+    return out;
+}
 
 TEST(PhotoDecoding, APngReadsBackExactlyAndAJpegClose)
 {
@@ -280,6 +381,177 @@ TEST_F(ReadingTest, CancelChangesNothing)
         EXPECT_EQ(textOf(form->Edit1->window()), L"47");
         expectMatchesModel();
     }
+}
+
+TEST_F(ReadingTest, AFiveBandProposalFromTheFourBandPageTurnsToTheFiveBandPage)
+{
+    // Through the menu of the four-band page's first band, hidden before any value.
+    readThroughBandMenu("Panel1", drawnPhoto(L"4700-five.png", {Yellow, Violet, Black, Brown, Brown}));
+    ASSERT_NE(form->readingWindow(), nullptr) << "the reading window did not open";
+    const form::ReadingView& view = reading().view();
+    std::size_t row = 0;
+    while (row < view.proposals.size() &&
+           view.proposals[row].names != "Sarı, Mor, Siyah, Kahverengi, Kahverengi")
+        ++row;
+    ASSERT_LT(row, view.proposals.size()) << "the drawn code is not proposed";
+    for (std::size_t i = 0; i < row; ++i)
+        press(VK_DOWN);
+    ASSERT_EQ(reading().chosen(), std::optional<std::size_t>(row));
+    const form::ProposalUse use = *view.proposals[row].use;
+    press(VK_RETURN);
+    ASSERT_TRUE(closes());
+    EXPECT_EQ(form->bsSkinPageControl1->current(), 1);
+    EXPECT_EQ(textOf(form->ohm2->window()), L"4700");
+    EXPECT_EQ(textOf(form->Combobox2->window()), widen(use.tolerance));
+    EXPECT_TRUE(runUntil([&] { return labelText(*form->label13) == "4700 ohm"; }))
+        << labelText(*form->label13);
+    model->show("bsSkinTabSheet2");
+    model->host().use(use);
+    model->tickPolling();
+    expectMatchesModel();
+}
+
+TEST_F(ReadingTest, EachRowSaysWhetherItCanBeUsedAndWhyNot)
+{
+    // 1,5 ohm: the value field takes whole numbers only.
+    readThroughMenu(*form->Edit1, drawnPhoto(L"1,5.png", {Brown, Green, Gold, Gold}));
+    ASSERT_NE(form->readingWindow(), nullptr);
+    const form::ReadingView& view = reading().view();
+    ASSERT_FALSE(view.proposals.empty());
+    bool someCannot = false;
+    for (std::size_t row = 0; row < view.proposals.size(); ++row) {
+        SCOPED_TRACE(view.proposals[row].names);
+        if (row > 0)
+            press(VK_DOWN);
+        ASSERT_EQ(reading().chosen(), std::optional<std::size_t>(row));
+        const bool usable = view.proposals[row].use.has_value();
+        someCannot = someCannot || !usable;
+        EXPECT_EQ(IsWindowEnabled(readingControl(form::kUse)) != FALSE, usable);
+        EXPECT_EQ(lineText(), widen(view.proposals[row].whyNot));
+        EXPECT_EQ(usable, view.proposals[row].whyNot.empty());
+        EXPECT_EQ(heard(readingControl(form::kProposals)).description, widen(view.proposals[row].whyNot));
+        if (!usable) {
+            press(VK_RETURN); // Kullan is disabled: nothing
+            ASSERT_NE(form->readingWindow(), nullptr) << "a proposal no page shows was used";
+        }
+    }
+    EXPECT_TRUE(someCannot) << "1,5 ohm not among the proposals";
+    press(VK_ESCAPE);
+    ASSERT_TRUE(closes());
+    EXPECT_EQ(textOf(form->Edit1->window()), L"");
+}
+
+TEST_F(ReadingTest, NothingFoundSaysSoWithAHint)
+{
+    pictures::PhotoScene scene; // no resistor: the ground alone
+    const std::wstring path = temporaryFile(L"ground.png");
+    const std::vector<std::uint8_t> ground(static_cast<std::size_t>(scene.width) * scene.height * 4, 0xEB);
+    writePhoto(path, ground, scene.width, scene.height, GUID_ContainerFormatPng);
+    readThroughMenu(*form->Edit1, path);
+    ASSERT_NE(form->readingWindow(), nullptr);
+    const form::ReadingState state = form::readingState(reading().view(), std::nullopt);
+    EXPECT_EQ(lineText(), widen(state.line));
+    EXPECT_EQ(textOf(readingControl(form::kReadingHint)), widen(state.hint));
+    EXPECT_FALSE(state.hint.empty());
+    EXPECT_EQ(ListBox_GetCount(readingControl(form::kProposals)), 0);
+    EXPECT_FALSE(IsWindowEnabled(readingControl(form::kUse)));
+    press(VK_RETURN);
+    EXPECT_NE(form->readingWindow(), nullptr) << "Enter is the disabled Kullan: nothing";
+    press(VK_ESCAPE);
+    EXPECT_TRUE(closes());
+}
+
+TEST_F(ReadingTest, AFileThatIsNoPhotoSaysSo)
+{
+    const std::wstring path = temporaryFile(L"note.png");
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, "no photo", 8, &written, nullptr);
+    CloseHandle(file);
+    readThroughMenu(*form->Edit1, path);
+    ASSERT_NE(form->readingWindow(), nullptr);
+    EXPECT_EQ(lineText(), widen(form::kUnreadableLine));
+    EXPECT_FALSE(IsWindowEnabled(readingControl(form::kUse)));
+    press(VK_ESCAPE);
+    EXPECT_TRUE(closes());
+}
+
+TEST_F(ReadingTest, ADroppedFileIsRead)
+{
+    const std::wstring path = drawnPhoto(L"dropped.png", {Red, Red, Orange, Gold});
+    PostMessageW(form->window(), WM_DROPFILES, reinterpret_cast<WPARAM>(fileList(path)), 0);
+    ASSERT_TRUE(runUntil([&] { return form->readingWindow() != nullptr; }));
+    ASSERT_FALSE(reading().view().proposals.empty());
+    EXPECT_EQ(reading().view().proposals[0].names, "Kırmızı, Kırmızı, Turuncu, Altın");
+    press(VK_RETURN);
+    ASSERT_TRUE(closes());
+    EXPECT_EQ(textOf(form->Edit1->window()), L"22000");
+}
+
+TEST_F(ReadingTest, APastedPhotoIsRead)
+{
+    struct Case {
+        const char* name;
+        bool file; // a copied file, or a bitmap
+    };
+    for (const Case c : {Case{"bitmap", false}, Case{"copied file", true}}) {
+        SCOPED_TRACE(c.name);
+        pictures::PhotoScene scene;
+        scene.bands = {Brown, Black, Red, Gold};
+        if (c.file)
+            setClipboardData(CF_HDROP, fileList(drawnPhoto(L"copied.png", scene.bands)));
+        else
+            setClipboardData(CF_BITMAP, bitmapOf(scene));
+        // Yapıştır is offered, and reads the photo.
+        std::vector<OpenMenu> read;
+        SetFocus(form->Edit1->window());
+        driveMenus(
+            form->Edit1->window(), {{Kind::Read}, {Kind::Character, L'y'}},
+            [&] {
+                HeldKeys keys{VK_SHIFT};
+                SendMessageW(form->Edit1->window(), WM_SYSKEYDOWN, VK_F10, 1);
+            },
+            &read);
+        runPending();
+        ASSERT_EQ(read.size(), 1u);
+        const auto paste = std::ranges::find(read[0].rows, L"&Yapıştır", &MenuRow::name);
+        ASSERT_NE(paste, read[0].rows.end());
+        EXPECT_TRUE(paste->enabled);
+        ASSERT_NE(form->readingWindow(), nullptr) << "the pasted photo was not read";
+        ASSERT_FALSE(reading().view().proposals.empty());
+        EXPECT_EQ(reading().view().proposals[0].names, "Kahverengi, Siyah, Kırmızı, Altın");
+        press(VK_RETURN);
+        ASSERT_TRUE(closes());
+        EXPECT_EQ(textOf(form->Edit1->window()), L"1000");
+        SendMessageW(form->Edit1->window(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        runPending();
+    }
+    setClipboard(std::nullopt);
+}
+
+TEST_F(ReadingTest, AScreenReaderHearsEachRowAsItShows)
+{
+    readThroughMenu(*form->Edit1, drawnPhoto(L"heard.png", {Yellow, Violet, Red, Gold}));
+    ASSERT_NE(form->readingWindow(), nullptr);
+    const form::ReadingView& view = reading().view();
+    const Heard list = heard(readingControl(form::kProposals));
+    EXPECT_EQ(list.name, widen(form::findReading("ProposalsPrompt")->text));
+    ASSERT_GE(list.children, static_cast<long>(view.proposals.size()));
+    for (std::size_t i = 0; i < view.proposals.size(); ++i)
+        EXPECT_EQ(heard(readingControl(form::kProposals), static_cast<long>(i + 1)).name,
+                  widen(view.proposals[i].spoken));
+    EXPECT_EQ(heard(readingControl(form::kPhoto)).name,
+              widen(form::findReading(form::kPhoto)->accessibleName));
+    EXPECT_EQ(heard(readingControl(form::kUse)).name, L"Kullan");
+    EXPECT_EQ(heard(readingControl(form::kCancel)).name, L"İptal");
+    EXPECT_EQ(heard(reading().window()).name, widen(form::kReadingTitle));
+    // The client area is the description's at the window's resolution.
+    RECT client{};
+    GetClientRect(reading().window(), &client);
+    EXPECT_EQ(client.right, form->context().scale(form::kReadingWidth));
+    EXPECT_EQ(client.bottom, form->context().scale(form::kReadingHeight));
+    press(VK_ESCAPE);
+    EXPECT_TRUE(closes());
 }
 
 } // namespace
