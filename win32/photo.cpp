@@ -4,6 +4,7 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <climits>
 #include <thread>
 
 namespace win32 {
@@ -46,21 +47,12 @@ bool openClipboard(HWND owner)
     return false;
 }
 
-} // namespace
-
-std::optional<Photo> decodePhotoFile(const std::wstring& path)
+// The first frame of what the decoder reads, in RGBA.
+std::optional<Photo> decoded(IWICImagingFactory& factory, IWICBitmapDecoder& decoder)
 {
-    Com<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out()))))
-        return std::nullopt;
-    Com<IWICBitmapDecoder> decoder;
     Com<IWICBitmapFrameDecode> frame;
     Com<IWICFormatConverter> converter;
-    if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
-                                                  WICDecodeMetadataCacheOnDemand, decoder.out())) ||
-        FAILED(decoder->GetFrame(0, frame.out())) ||
-        FAILED(factory->CreateFormatConverter(converter.out())) ||
+    if (FAILED(decoder.GetFrame(0, frame.out())) || FAILED(factory.CreateFormatConverter(converter.out())) ||
         FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppRGBA, WICBitmapDitherTypeNone,
                                      nullptr, 0, WICBitmapPaletteTypeCustom)))
         return std::nullopt;
@@ -74,6 +66,44 @@ std::optional<Photo> decodePhotoFile(const std::wstring& path)
                                      photo.pixels.data())))
         return std::nullopt;
     return photo;
+}
+
+bool makeFactory(Com<IWICImagingFactory>& factory)
+{
+    return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out())));
+}
+
+// A PNG in memory, as browsers and image programs put one on the clipboard ("PNG"; Wine's name
+// for an X clipboard's image/png).
+std::optional<Photo> decodePng(const void* bytes, std::size_t size)
+{
+    Com<IWICImagingFactory> factory;
+    Com<IWICStream> stream;
+    Com<IWICBitmapDecoder> decoder;
+    if (size == 0 || size > UINT_MAX || !makeFactory(factory) ||
+        FAILED(factory->CreateStream(stream.out())) ||
+        FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)),
+                                            static_cast<DWORD>(size))) ||
+        FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                                decoder.out())))
+        return std::nullopt;
+    return decoded(*factory.get(), *decoder.get());
+}
+
+UINT pngFormat() { return RegisterClipboardFormatW(L"PNG"); }
+
+} // namespace
+
+std::optional<Photo> decodePhotoFile(const std::wstring& path)
+{
+    Com<IWICImagingFactory> factory;
+    Com<IWICBitmapDecoder> decoder;
+    if (!makeFactory(factory) ||
+        FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                  WICDecodeMetadataCacheOnDemand, decoder.out())))
+        return std::nullopt;
+    return decoded(*factory.get(), *decoder.get());
 }
 
 std::optional<Photo> photoOfBitmap(HBITMAP bitmap)
@@ -109,8 +139,8 @@ std::optional<Photo> photoOfBitmap(HBITMAP bitmap)
 
 bool clipboardHoldsPhoto()
 {
-    return IsClipboardFormatAvailable(CF_BITMAP) || IsClipboardFormatAvailable(CF_DIB) ||
-           IsClipboardFormatAvailable(CF_HDROP);
+    return IsClipboardFormatAvailable(pngFormat()) || IsClipboardFormatAvailable(CF_BITMAP) ||
+           IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(CF_HDROP);
 }
 
 std::optional<Photo> clipboardPhoto(HWND owner)
@@ -119,8 +149,16 @@ std::optional<Photo> clipboardPhoto(HWND owner)
         return std::nullopt;
     std::optional<Photo> photo;
     std::wstring file;
-    // Windows makes a bitmap of a device-independent one, and the other way round.
-    if (const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)))
+    // A PNG first: it keeps what a bitmap may lose. Windows makes a bitmap of a
+    // device-independent one, and the other way round.
+    if (const HANDLE png = GetClipboardData(pngFormat())) {
+        if (const void* bytes = GlobalLock(png)) {
+            photo = decodePng(bytes, GlobalSize(png));
+            GlobalUnlock(png);
+        }
+    }
+    if (photo) {
+    } else if (const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)))
         photo = photoOfBitmap(bitmap);
     else if (const auto files = static_cast<HDROP>(GetClipboardData(CF_HDROP)))
         file = firstDroppedFile(files);

@@ -302,10 +302,10 @@ void ReadingWindow::createControls()
             made = make(L"STATIC", entry.text, SS_LEFT | SS_NOPREFIX);
             break;
         case form::ReadingKind::List: {
+            // A thin border, so that the five rows at most fill it without a scroll bar.
             made = make(L"LISTBOX", "",
-                        WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY |
-                            LBS_NOINTEGRALHEIGHT,
-                        WS_EX_CLIENTEDGE);
+                        WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                            LBS_NOTIFY | LBS_NOINTEGRALHEIGHT);
             const form::ReadingEntry* prompt = nullptr;
             for (const form::ReadingEntry& other : form::readingControls())
                 if (other.labelFor == entry.name)
