@@ -317,8 +317,10 @@ void ReadingWindow::createControls()
             break;
         }
         case form::ReadingKind::Button:
-            made = make(L"BUTTON", entry.text,
-                        WS_TABSTOP | (entry.name == form::kUse ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
+            // Telling its focus (BS_NOTIFY), so that the default look follows the focus.
+            made =
+                make(L"BUTTON", entry.text,
+                     WS_TABSTOP | BS_NOTIFY | (entry.name == form::kUse ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
             break;
         }
         SetWindowFont(made, font, FALSE);
@@ -374,6 +376,17 @@ void ReadingWindow::close(bool use)
     DestroyWindow(window());
     if (m_closed)
         m_closed(chosen);
+}
+
+void ReadingWindow::showDefault()
+{
+    const int id = defaultButton();
+    for (const std::string_view name : {form::kUse, form::kCancel}) {
+        const HWND button = control(name);
+        const auto style = static_cast<WPARAM>(idOf(name) == id ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        if ((GetWindowStyle(button) & BS_TYPEMASK) != style)
+            SendMessageW(button, BM_SETSTYLE, style, TRUE);
+    }
 }
 
 int ReadingWindow::defaultButton() const
@@ -443,10 +456,11 @@ LRESULT ReadingWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-            close(true);
-            return 0;
         case IDCANCEL:
-            close(false);
+            if (HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS)
+                showDefault();
+            else
+                close(LOWORD(wParam) == IDOK);
             return 0;
         case kListId:
             if (HIWORD(wParam) == LBN_SELCHANGE) {

@@ -58,8 +58,9 @@ private:
     void choose(std::optional<std::size_t> row);
     void close(bool use);
     void drawRow(const DRAWITEMSTRUCT& item);
-    // The default button's id: the focused button, else "Kullan".
+    // The default button's id: the focused button, else "Kullan"; shown as the default.
     int defaultButton() const;
+    void showDefault();
 
     Context& m_context;
     HWND m_owner;

@@ -36,6 +36,17 @@ std::wstring temporaryFile(std::wstring_view name)
     return std::wstring(folder) + std::wstring(name);
 }
 
+// A file of the temporary folder holding this text, no photo at all.
+std::wstring textFile(std::wstring_view name, std::string_view text)
+{
+    const std::wstring path = temporaryFile(name);
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+    return path;
+}
+
 // RGBA rows written as a PNG or a JPEG by WIC's encoder.
 void writePhoto(const std::wstring& path, const std::vector<std::uint8_t>& rgba, int width, int height,
                 const GUID& container)
@@ -301,12 +312,7 @@ TEST(PhotoDecoding, APngReadsBackExactlyAndAJpegClose)
 
 TEST(PhotoDecoding, WhatIsNoPhotoIsNothing)
 {
-    const std::wstring text = temporaryFile(L"not-a-photo.png");
-    const HANDLE file = CreateFileW(text.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(file, "4700 ohm\n", 9, &written, nullptr);
-    CloseHandle(file);
-    EXPECT_FALSE(decodePhotoFile(text));
+    EXPECT_FALSE(decodePhotoFile(textFile(L"not-a-photo.png", "4700 ohm\n")));
     EXPECT_FALSE(decodePhotoFile(temporaryFile(L"no-such-photo.jpg")));
     EXPECT_FALSE(decodePhotoFile(L""));
 }
@@ -315,7 +321,8 @@ TEST(PhotoDialog, FiltersJpegAndPng) { EXPECT_EQ(photoPatterns(), L"*.jpg;*.jpeg
 
 TEST_F(ReadingTest, AProposalChosenByKeyboardSetsTheFourBandPage)
 {
-    const std::wstring path = drawnPhoto(L"4700.png", {Yellow, Violet, Red, Gold});
+    // A name with Turkish letters and a blank, typed as it is.
+    const std::wstring path = drawnPhoto(L"direnç ığüşöç 4700.png", {Yellow, Violet, Red, Gold});
     readThroughMenu(*form->Edit1, path);
     EXPECT_EQ(dialogTitle, widen(form::kPhotoDialogTitle));
     ASSERT_NE(form->readingWindow(), nullptr) << "the reading window did not open";
@@ -372,6 +379,12 @@ TEST_F(ReadingTest, CancelChangesNothing)
             EXPECT_EQ(GetFocus(), readingControl(form::kUse));
             press(VK_TAB);
             EXPECT_EQ(GetFocus(), readingControl(form::kCancel));
+            const auto type = [&](std::string_view name) {
+                return GetWindowStyle(readingControl(name)) & BS_TYPEMASK;
+            };
+            EXPECT_EQ(type(form::kCancel), static_cast<DWORD>(BS_DEFPUSHBUTTON))
+                << "the default look follows the focus";
+            EXPECT_EQ(type(form::kUse), static_cast<DWORD>(BS_PUSHBUTTON));
             press(VK_RETURN);
         } else {
             press(VK_ESCAPE);
@@ -463,12 +476,7 @@ TEST_F(ReadingTest, NothingFoundSaysSoWithAHint)
 
 TEST_F(ReadingTest, AFileThatIsNoPhotoSaysSo)
 {
-    const std::wstring path = temporaryFile(L"note.png");
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(file, "no photo", 8, &written, nullptr);
-    CloseHandle(file);
-    readThroughMenu(*form->Edit1, path);
+    readThroughMenu(*form->Edit1, textFile(L"note.png", "no photo"));
     ASSERT_NE(form->readingWindow(), nullptr);
     EXPECT_EQ(lineText(), widen(form::kUnreadableLine));
     EXPECT_FALSE(IsWindowEnabled(readingControl(form::kUse)));
