@@ -41,6 +41,21 @@ bool minimises(int command)
            command == SW_FORCEMINIMIZE;
 }
 
+// The hourglass while a photo is decoded and read (a large one takes a good part of a second).
+class WaitCursor {
+public:
+    WaitCursor()
+        : m_before(SetCursor(LoadCursorW(nullptr, IDC_WAIT)))
+    {
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor() { SetCursor(m_before); }
+
+private:
+    HCURSOR m_before;
+};
+
 } // namespace
 
 void TForm1::registerClasses(HINSTANCE instance)
@@ -64,7 +79,10 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
     m_context.instance = instance;
     m_context.errors = &m_host.errors();
     m_context.host = &m_host;
-    m_context.pastePhoto = [this] { readPhoto(clipboardPhoto(window())); };
+    m_context.pastePhoto = [this] {
+        const WaitCursor waiting;
+        readPhoto(clipboardPhoto(window()));
+    };
     m_host.onReadPhoto = [this] {
         if (const std::optional<std::wstring> path = askForPhoto(window()))
             readPhotoFile(*path);
@@ -118,13 +136,18 @@ void TForm1::showBox(std::string_view title, std::string_view text)
 
 std::optional<std::wstring> TForm1::accessibleName() const { return widen(form::kCaption); }
 
-void TForm1::readPhotoFile(const std::wstring& path) { readPhoto(decodePhotoFile(path)); }
+void TForm1::readPhotoFile(const std::wstring& path)
+{
+    const WaitCursor waiting;
+    readPhoto(decodePhotoFile(path));
+}
 
 void TForm1::readPhoto(std::optional<Photo> photo)
 {
     if (m_reading)
         return; // one at a time; the window is disabled meanwhile
     EndMenu();
+    const WaitCursor waiting;
     m_reading = std::make_unique<ReadingWindow>(window(), m_context, std::move(photo),
                                                 [this](std::optional<form::ProposalUse> chosen) {
                                                     PostMessageW(window(), kReadingClosed, 0, 0);
