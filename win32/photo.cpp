@@ -93,6 +93,23 @@ std::optional<Photo> decodePng(const void* bytes, std::size_t size)
 
 UINT pngFormat() { return RegisterClipboardFormatW(L"PNG"); }
 
+// The file's first bytes, where a JPEG keeps its Exif block (a segment of at most 64 KiB after
+// its start).
+std::vector<std::uint8_t> headOf(const std::wstring& path)
+{
+    std::vector<std::uint8_t> head(70'000);
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    DWORD read = 0;
+    if (!ReadFile(file, head.data(), static_cast<DWORD>(head.size()), &read, nullptr))
+        read = 0;
+    CloseHandle(file);
+    head.resize(read);
+    return head;
+}
+
 } // namespace
 
 std::optional<Photo> decodePhotoFile(const std::wstring& path)
@@ -103,7 +120,102 @@ std::optional<Photo> decodePhotoFile(const std::wstring& path)
         FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
                                                   WICDecodeMetadataCacheOnDemand, decoder.out())))
         return std::nullopt;
-    return decoded(*factory.get(), *decoder.get());
+    std::optional<Photo> photo = decoded(*factory.get(), *decoder.get());
+    if (photo)
+        photo = upright(std::move(*photo), exifOrientation(headOf(path)));
+    return photo;
+}
+
+int exifOrientation(std::span<const std::uint8_t> head)
+{
+    const auto at = [&](std::size_t i) -> unsigned { return i < head.size() ? head[i] : 0u; };
+    if (at(0) != 0xFF || at(1) != 0xD8)
+        return 1;
+    // The segments up to the one that starts the picture's data, each a marker and a length
+    // that counts itself.
+    std::size_t segment = 2;
+    while (segment + 4 <= head.size() && at(segment) == 0xFF && at(segment + 1) != 0xDA) {
+        const std::size_t length = at(segment + 2) << 8 | at(segment + 3);
+        const std::size_t data = segment + 4;
+        if (length < 2)
+            return 1;
+        if (at(segment + 1) == 0xE1 && length >= 8 && at(data) == 'E' && at(data + 1) == 'x' &&
+            at(data + 2) == 'i' && at(data + 3) == 'f' && at(data + 4) == 0 && at(data + 5) == 0) {
+            // A TIFF header, its byte order first, then the first directory's entries of 12 bytes.
+            const std::size_t tiff = data + 6;
+            const bool big = at(tiff) == 'M';
+            const auto word = [&](std::size_t i) {
+                return big ? at(i) << 8 | at(i + 1) : at(i + 1) << 8 | at(i);
+            };
+            const auto dword = [&](std::size_t i) -> std::size_t {
+                return big ? std::size_t{word(i)} << 16 | word(i + 2)
+                           : std::size_t{word(i + 2)} << 16 | word(i);
+            };
+            if ((at(tiff) != 'I' && at(tiff) != 'M') || word(tiff + 2) != 42)
+                return 1;
+            const std::size_t directory = tiff + dword(tiff + 4);
+            const unsigned entries = word(directory);
+            for (unsigned e = 0; e < entries && directory + 2 + 12 * (e + 1) <= head.size(); ++e) {
+                const std::size_t entry = directory + 2 + 12 * e;
+                // The orientation, a SHORT.
+                if (word(entry) == 0x0112 && word(entry + 2) == 3) {
+                    const unsigned value = word(entry + 8);
+                    return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
+                }
+            }
+            return 1;
+        }
+        segment = data - 2 + length;
+    }
+    return 1;
+}
+
+Photo upright(Photo photo, int orientation)
+{
+    if (orientation < 2 || orientation > 8)
+        return photo;
+    const int w = photo.width;
+    const int h = photo.height;
+    const bool across = orientation >= 5; // a quarter turn or a diagonal: the sides change places
+    Photo turned{across ? h : w, across ? w : h, std::vector<std::uint8_t>(photo.pixels.size())};
+    for (int y = 0; y < turned.height; ++y)
+        for (int x = 0; x < turned.width; ++x) {
+            // The stored pixel seen at (x, y).
+            int sx = x;
+            int sy = y;
+            switch (orientation) {
+            case 2:
+                sx = w - 1 - x;
+                break;
+            case 3:
+                sx = w - 1 - x;
+                sy = h - 1 - y;
+                break;
+            case 4:
+                sy = h - 1 - y;
+                break;
+            case 5:
+                sx = y;
+                sy = x;
+                break;
+            case 6:
+                sx = y;
+                sy = h - 1 - x;
+                break;
+            case 7:
+                sx = w - 1 - y;
+                sy = h - 1 - x;
+                break;
+            default: // 8
+                sx = w - 1 - y;
+                sy = x;
+                break;
+            }
+            const auto from = static_cast<std::ptrdiff_t>(vision::indexAt(sx, sy, w) * 4);
+            const auto to = static_cast<std::ptrdiff_t>(vision::indexAt(x, y, turned.width) * 4);
+            std::copy_n(photo.pixels.begin() + from, 4, turned.pixels.begin() + to);
+        }
+    return turned;
 }
 
 std::optional<Photo> photoOfBitmap(HBITMAP bitmap)

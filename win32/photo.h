@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,18 @@ struct Photo {
 // more than any camera of a phone takes; a larger one is refused as unreadable.
 inline constexpr std::uint64_t kMostPhotoPixels = 64'000'000;
 
-// The first frame of the file, decoded; nothing when WIC cannot read it (no such file, no
+// The first frame of the file, decoded and turned upright as its Exif orientation says (a
+// phone's photo is stored as its sensor lay); nothing when WIC cannot read it (no such file, no
 // image, a format without a decoder, too large). Needs COM initialised on this thread.
 std::optional<Photo> decodePhotoFile(const std::wstring& path);
+// The Exif orientation (1 to 8) of a JPEG file that starts with these bytes; 1, upright, where it
+// has none. WIC under Wine does not read it from the file's metadata, so it is read here.
+int exifOrientation(std::span<const std::uint8_t> head);
+// The photo as it is to be seen, stored in that orientation: 2 mirrored, 3 turned half round,
+// 4 mirrored top to bottom, 5 mirrored across its diagonal, 6 to be turned a quarter clockwise,
+// 7 across its other diagonal, 8 to be turned a quarter anticlockwise; any other value as it is.
+Photo upright(Photo photo, int orientation);
+
 // The bitmap's pixels, opaque; nothing for no bitmap.
 std::optional<Photo> photoOfBitmap(HBITMAP bitmap);
 

@@ -317,6 +317,127 @@ TEST(PhotoDecoding, WhatIsNoPhotoIsNothing)
     EXPECT_FALSE(decodePhotoFile(L""));
 }
 
+// An Exif block holding only an orientation, in either byte order, as a JPEG's APP1 segment.
+std::vector<std::uint8_t> exifSegment(int orientation, bool bigEndian)
+{
+    std::vector<std::uint8_t> segment{0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    const auto put = [&](unsigned value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            const int shift = 8 * (bigEndian ? bytes - 1 - i : i);
+            segment.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    };
+    segment.push_back(bigEndian ? 'M' : 'I');
+    segment.push_back(bigEndian ? 'M' : 'I');
+    put(42, 2);
+    put(8, 4); // the first directory, just after the header
+    put(1, 2); // one entry: the orientation, one SHORT
+    put(0x0112, 2);
+    put(3, 2);
+    put(1, 4);
+    put(static_cast<unsigned>(orientation), 2);
+    put(0, 2);
+    put(0, 4); // no next directory
+    segment[2] = static_cast<std::uint8_t>((segment.size() - 2) >> 8);
+    segment[3] = static_cast<std::uint8_t>(segment.size() - 2);
+    return segment;
+}
+
+// A JPEG's start: SOI, a JFIF APP0 segment, then the segments given, then the picture's data.
+std::vector<std::uint8_t> jpegHead(const std::vector<std::uint8_t>& segments)
+{
+    std::vector<std::uint8_t> head{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F',
+                                   0,    1,    1,    0,    0, 1,  0,   1,   0,   0};
+    head.insert(head.end(), segments.begin(), segments.end());
+    head.insert(head.end(), {0xFF, 0xDA, 0, 8});
+    return head;
+}
+
+TEST(PhotoDecoding, TheExifOrientationIsReadInEitherByteOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> head;
+        int orientation;
+    };
+    std::vector<std::uint8_t> truncated = jpegHead(exifSegment(6, true));
+    truncated.resize(truncated.size() - 12);
+    const Case cases[] = {
+        {"no JPEG", {'P', 'N', 'G'}, 1},
+        {"nothing", {}, 1},
+        {"no Exif", jpegHead({}), 1},
+        {"big-endian 6", jpegHead(exifSegment(6, true)), 6},
+        {"little-endian 8", jpegHead(exifSegment(8, false)), 8},
+        {"little-endian 3", jpegHead(exifSegment(3, false)), 3},
+        {"out of range", jpegHead(exifSegment(9, true)), 1},
+        {"cut short", truncated, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exifOrientation(c.head), c.orientation) << c.name;
+}
+
+TEST(PhotoDecoding, APhotoIsTurnedUprightAsItsOrientationSays)
+{
+    // 3 x 2 pixels, each its own number in its red byte.
+    Photo stored{3, 2, {}};
+    for (std::uint8_t i = 0; i < 6; ++i)
+        stored.pixels.insert(stored.pixels.end(), {i, 0, 0, 0xFF});
+    struct Case {
+        int orientation;
+        int width;
+        int height;
+        POINT topLeft;  // where the stored top left pixel is seen
+        POINT topRight; // and the stored top right one
+    };
+    const Case cases[] = {
+        {1, 3, 2, {0, 0}, {2, 0}}, {2, 3, 2, {2, 0}, {0, 0}}, {3, 3, 2, {2, 1}, {0, 1}},
+        {4, 3, 2, {0, 1}, {2, 1}}, {5, 2, 3, {0, 0}, {0, 2}}, {6, 2, 3, {1, 0}, {1, 2}},
+        {7, 2, 3, {1, 2}, {1, 0}}, {8, 2, 3, {0, 2}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const Photo seen = upright(stored, c.orientation);
+        ASSERT_EQ(seen.width, c.width);
+        ASSERT_EQ(seen.height, c.height);
+        ASSERT_EQ(seen.pixels.size(), stored.pixels.size());
+        const auto red = [&](POINT at) { return seen.pixels[vision::indexAt(at.x, at.y, seen.width) * 4]; };
+        EXPECT_EQ(red(c.topLeft), 0);
+        EXPECT_EQ(red(c.topRight), 2);
+    }
+}
+
+TEST(PhotoDecoding, APhonesPhotoTurnedAQuarterIsReadUpright)
+{
+    pictures::PhotoScene scene;
+    scene.bands = {Yellow, Violet, Red, Gold};
+    const std::wstring plain = temporaryFile(L"sensor.jpg");
+    writePhoto(plain, pictures::drawPhoto(scene), scene.width, scene.height, GUID_ContainerFormatJpeg);
+    // The same JPEG with an Exif orientation of 6 after its start.
+    std::vector<std::uint8_t> bytes;
+    {
+        const HANDLE file = CreateFileW(plain.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        bytes.resize(GetFileSize(file, nullptr));
+        DWORD read = 0;
+        ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        CloseHandle(file);
+    }
+    const std::vector<std::uint8_t> exif = exifSegment(6, true);
+    bytes.insert(bytes.begin() + 2, exif.begin(), exif.end());
+    const std::wstring turned = temporaryFile(L"turned.jpg");
+    const HANDLE file = CreateFileW(turned.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+
+    const std::optional<Photo> photo = decodePhotoFile(turned);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->width, scene.height);
+    EXPECT_EQ(photo->height, scene.width);
+    const vision::Reading read = vision::readResistor(photo->image());
+    ASSERT_FALSE(read.proposals.empty());
+    EXPECT_EQ(coloursOf(read.proposals[0]), (std::vector<std::string>{"Sarı", "Mor", "Kırmızı", "Altın"}));
+}
+
 TEST(PhotoDialog, FiltersJpegAndPng) { EXPECT_EQ(photoPatterns(), L"*.jpg;*.jpeg;*.png"); }
 
 TEST_F(ReadingTest, AProposalChosenByKeyboardSetsTheFourBandPage)
