@@ -89,6 +89,9 @@ private:
             EndPaint(window(), &paint);
             return 0;
         }
+        case WM_PRINTCLIENT: // drawn into another's picture
+            draw(reinterpret_cast<HDC>(wParam));
+            return 0;
         default:
             return defaultHandle(message, wParam, lParam);
         }

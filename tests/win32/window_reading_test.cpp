@@ -19,6 +19,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
@@ -656,6 +657,90 @@ TEST_F(ReadingTest, APastedPhotoIsRead)
         runPending();
     }
     setClipboard(std::nullopt);
+}
+
+// The photo's control as it draws itself, into a bitmap of its size.
+struct Drawn {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return CLR_INVALID;
+        return pixels[vision::indexAt(x, y, width)];
+    }
+    // Whether a pixel of that colour stands within two pixels of (x, y).
+    bool shows(double x, double y, COLORREF colour) const
+    {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (at(static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy) ==
+                    colour)
+                    return true;
+        return false;
+    }
+};
+Drawn drawnControl(HWND control)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    Drawn drawn{client.right, client.bottom, {}};
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, drawn.width, drawn.height);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x)
+            drawn.pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return drawn;
+}
+
+TEST_F(ReadingTest, ThePhotoShowsTheBodyOutlinedAndTheBandsMarked)
+{
+    pictures::PhotoScene scene;
+    scene.bands = {Yellow, Violet, Red, Gold};
+    readThroughMenu(*form->Edit1, drawnPhoto(L"marked.png", scene.bands));
+    ASSERT_NE(form->readingWindow(), nullptr);
+    const Drawn drawn = drawnControl(readingControl(form::kPhoto));
+    const form::PhotoMarks marks = form::photoMarks(reading().reading(), 0, scene.width, scene.height,
+                                                    form::findReading(form::kPhoto)->rect);
+    ASSERT_TRUE(marks.body);
+    ASSERT_EQ(marks.bands.size(), 4u);
+    const double toDevice = form->context().scale.dpi / 96.0;
+    const COLORREF mark = colourRef(form::skin::kPhotoMark);
+    const COLORREF shade = colourRef(form::skin::kPhotoMarkShade);
+    // The middle of each side of the body's outline and of each band's mark: a line of the
+    // mark's colour on its shade.
+    std::vector<form::Quad> quads = marks.bands;
+    quads.push_back(*marks.body);
+    for (const form::Quad& quad : quads)
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            const vision::Point& a = quad[i];
+            const vision::Point& b = quad[(i + 1) % quad.size()];
+            const double x = (a.x + b.x) / 2 * toDevice;
+            const double y = (a.y + b.y) / 2 * toDevice;
+            EXPECT_TRUE(drawn.shows(x, y, mark)) << "no mark at " << x << ", " << y;
+            EXPECT_TRUE(drawn.shows(x, y, shade)) << "no shade at " << x << ", " << y;
+        }
+    // The photo fitted whole: its ground at its corners, the place's ground beside it.
+    const double left = marks.photoTopLeft.x * toDevice;
+    const double top = marks.photoTopLeft.y * toDevice;
+    const COLORREF corner = drawn.at(static_cast<int>(left) + 3, static_cast<int>(top) + 3);
+    EXPECT_NEAR(GetRValue(corner), scene.ground[0], 12);
+    EXPECT_NEAR(GetGValue(corner), scene.ground[1], 12);
+    EXPECT_NEAR(GetBValue(corner), scene.ground[2], 12);
+    if (top >= 2) {
+        EXPECT_EQ(drawn.at(drawn.width / 2, 0), colourRef(form::skin::kPage))
+            << "the place's ground above the photo";
+    }
+    press(VK_ESCAPE);
+    EXPECT_TRUE(closes());
 }
 
 TEST_F(ReadingTest, AScreenReaderHearsEachRowAsItShows)
