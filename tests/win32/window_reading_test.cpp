@@ -482,6 +482,9 @@ TEST_F(ReadingTest, AProposalChosenByKeyboardSetsTheFourBandPage)
     model->host().use(use);
     model->tickPolling();
     expectMatchesModel();
+    // One step, as a band chosen from its menu: undone whole.
+    SendMessageW(form->Edit1->window(), WM_UNDO, 0, 0);
+    EXPECT_EQ(textOf(form->Edit1->window()), L"");
 }
 
 TEST_F(ReadingTest, CancelChangesNothing)
@@ -565,6 +568,7 @@ TEST_F(ReadingTest, EachRowSaysWhetherItCanBeUsedAndWhyNot)
         EXPECT_EQ(lineText(), widen(view.proposals[row].whyNot));
         EXPECT_EQ(usable, view.proposals[row].whyNot.empty());
         EXPECT_EQ(heard(readingControl(form::kProposals)).description, widen(view.proposals[row].whyNot));
+        EXPECT_EQ(heard(readingControl(form::kReadingLine)).name, widen(view.proposals[row].whyNot));
         if (!usable) {
             press(VK_RETURN); // Kullan is disabled: nothing
             ASSERT_NE(form->readingWindow(), nullptr) << "a proposal no page shows was used";
@@ -756,6 +760,9 @@ TEST_F(ReadingTest, AScreenReaderHearsEachRowAsItShows)
                   widen(view.proposals[i].spoken));
     EXPECT_EQ(heard(readingControl(form::kPhoto)).name,
               widen(form::findReading(form::kPhoto)->accessibleName));
+    EXPECT_EQ(heard(readingControl(form::kPhoto)).description,
+              widen(form::findReading(form::kPhoto)->description))
+        << "a body was found";
     EXPECT_EQ(heard(readingControl(form::kUse)).name, L"Kullan");
     EXPECT_EQ(heard(readingControl(form::kCancel)).name, L"İptal");
     EXPECT_EQ(heard(reading().window()).name, widen(form::kReadingTitle));
