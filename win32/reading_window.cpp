@@ -14,6 +14,9 @@ namespace {
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 constexpr int kListId = 100;
+// The focus has moved among the controls: the default look follows it once the dialog's own
+// keys have done their work, which moves the look of the buttons as well.
+constexpr UINT kShowDefault = WM_APP + 1;
 
 int idOf(std::string_view name)
 {
@@ -353,15 +356,19 @@ void ReadingWindow::choose(std::optional<std::size_t> row)
         ListBox_SetCurSel(list, static_cast<int>(*row));
     EnableWindow(control(form::kUse), state.canUse);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, list, OBJID_CLIENT, CHILDID_SELF);
-    if (row) {
-        // The row chosen is the one a screen reader reads out.
-        const auto item = static_cast<LONG>(*row + 1);
-        NotifyWinEvent(EVENT_OBJECT_SELECTION, list, OBJID_CLIENT, item);
-        if (GetFocus() == list)
-            NotifyWinEvent(EVENT_OBJECT_FOCUS, list, OBJID_CLIENT, item);
-    }
+    if (row)
+        NotifyWinEvent(EVENT_OBJECT_SELECTION, list, OBJID_CLIENT, static_cast<LONG>(*row + 1));
+    tellChosenRow();
     if (m_photoView)
         m_photoView->changed();
+}
+
+void ReadingWindow::tellChosenRow()
+{
+    // The row chosen is the one a screen reader reads out, while the list has the focus.
+    const HWND list = control(form::kProposals);
+    if (m_chosen && GetFocus() == list)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, list, OBJID_CLIENT, static_cast<LONG>(*m_chosen + 1));
 }
 
 void ReadingWindow::close(bool use)
@@ -461,12 +468,15 @@ LRESULT ReadingWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         case IDOK:
         case IDCANCEL:
             if (HIWORD(wParam) == BN_SETFOCUS || HIWORD(wParam) == BN_KILLFOCUS)
-                showDefault();
+                PostMessageW(window(), kShowDefault, 0, 0);
             else
                 close(LOWORD(wParam) == IDOK);
             return 0;
         case kListId:
-            if (HIWORD(wParam) == LBN_SELCHANGE) {
+            if (HIWORD(wParam) == LBN_SETFOCUS) {
+                PostMessageW(window(), kShowDefault, 0, 0);
+                tellChosenRow();
+            } else if (HIWORD(wParam) == LBN_SELCHANGE) {
                 const int row = ListBox_GetCurSel(control(form::kProposals));
                 choose(row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row)));
             } else if (HIWORD(wParam) == LBN_DBLCLK) {
@@ -477,6 +487,9 @@ LRESULT ReadingWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             break;
         }
         break;
+    case kShowDefault:
+        showDefault();
+        return 0;
     case DM_GETDEFID:
         return MAKELRESULT(defaultButton(), DC_HASDEFID);
     case WM_MEASUREITEM: {

@@ -43,6 +43,7 @@ public:
     const form::ReadingView& view() const { return m_view; }
     std::optional<std::size_t> chosen() const { return m_chosen; }
 
+    long accessibleRole() const override { return ROLE_SYSTEM_DIALOG; }
     std::optional<std::wstring> accessibleName() const override;
     bool describesWindowObject() const override { return true; }
     form::ErrorReporter* errorReporter() override { return m_context.errors; }
@@ -56,6 +57,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void createControls();
     void choose(std::optional<std::size_t> row);
+    void tellChosenRow();
     void close(bool use);
     void drawRow(const DRAWITEMSTRUCT& item);
     // The default button's id: the focused button, else "Kullan"; shown as the default.

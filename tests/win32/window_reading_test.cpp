@@ -252,6 +252,8 @@ struct Heard {
     std::wstring name;
     std::wstring description;
     long children = 0;
+    long role = 0;
+    long state = 0;
 };
 Heard heard(HWND window, long child = CHILDID_SELF)
 {
@@ -273,6 +275,13 @@ Heard heard(HWND window, long child = CHILDID_SELF)
         out.description = text;
     SysFreeString(text);
     accessible->get_accChildCount(&out.children);
+    VARIANT answer;
+    VariantInit(&answer);
+    if (SUCCEEDED(accessible->get_accRole(which, &answer)) && answer.vt == VT_I4)
+        out.role = answer.lVal;
+    VariantInit(&answer);
+    if (SUCCEEDED(accessible->get_accState(which, &answer)) && answer.vt == VT_I4)
+        out.state = answer.lVal;
     accessible->Release();
     return out;
 }
@@ -766,6 +775,24 @@ TEST_F(ReadingTest, AScreenReaderHearsEachRowAsItShows)
     EXPECT_EQ(heard(readingControl(form::kUse)).name, L"Kullan");
     EXPECT_EQ(heard(readingControl(form::kCancel)).name, L"İptal");
     EXPECT_EQ(heard(reading().window()).name, widen(form::kReadingTitle));
+    EXPECT_EQ(heard(reading().window()).role, ROLE_SYSTEM_DIALOG);
+    EXPECT_EQ(heard(readingControl(form::kProposals), 1).role, ROLE_SYSTEM_LISTITEM);
+    EXPECT_TRUE(heard(readingControl(form::kProposals), 1).state & STATE_SYSTEM_SELECTED);
+    EXPECT_TRUE(heard(readingControl(form::kProposals), 1).state & STATE_SYSTEM_FOCUSED);
+    if (view.proposals.size() > 1) {
+        EXPECT_FALSE(heard(readingControl(form::kProposals), 2).state & STATE_SYSTEM_SELECTED);
+    }
+    // Round by Tab: the default look goes to İptal and comes back with the list.
+    const auto isDefault = [&](std::string_view name) {
+        return (GetWindowStyle(readingControl(name)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    };
+    press(VK_TAB);
+    press(VK_TAB);
+    EXPECT_TRUE(isDefault(form::kCancel));
+    press(VK_TAB);
+    EXPECT_EQ(GetFocus(), readingControl(form::kProposals));
+    EXPECT_TRUE(isDefault(form::kUse));
+    EXPECT_FALSE(isDefault(form::kCancel));
     // The client area is the description's at the window's resolution.
     RECT client{};
     GetClientRect(reading().window(), &client);
