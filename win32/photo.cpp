@@ -177,40 +177,22 @@ Photo upright(Photo photo, int orientation)
     const int w = photo.width;
     const int h = photo.height;
     const bool across = orientation >= 5; // a quarter turn or a diagonal: the sides change places
+    // Where the pixel seen at (x, y) is stored: across the diagonal (x and y change places),
+    // then mirrored across, down, or both; by orientation, from 2.
+    struct Turn {
+        bool mirroredAcross;
+        bool mirroredDown;
+    };
+    static constexpr Turn kTurns[] = {{true, false}, {true, true}, {false, true}, {false, false},
+                                      {false, true}, {true, true}, {true, false}};
+    const Turn turn = kTurns[orientation - 2];
     Photo turned{across ? h : w, across ? w : h, std::vector<std::uint8_t>(photo.pixels.size())};
     for (int y = 0; y < turned.height; ++y)
         for (int x = 0; x < turned.width; ++x) {
-            // The stored pixel seen at (x, y).
-            int sx = x;
-            int sy = y;
-            switch (orientation) {
-            case 2:
-                sx = w - 1 - x;
-                break;
-            case 3:
-                sx = w - 1 - x;
-                sy = h - 1 - y;
-                break;
-            case 4:
-                sy = h - 1 - y;
-                break;
-            case 5:
-                sx = y;
-                sy = x;
-                break;
-            case 6:
-                sx = y;
-                sy = h - 1 - x;
-                break;
-            case 7:
-                sx = w - 1 - y;
-                sy = h - 1 - x;
-                break;
-            default: // 8
-                sx = w - 1 - y;
-                sy = x;
-                break;
-            }
+            const int u = across ? y : x;
+            const int v = across ? x : y;
+            const int sx = turn.mirroredAcross ? w - 1 - u : u;
+            const int sy = turn.mirroredDown ? h - 1 - v : v;
             const auto from = static_cast<std::ptrdiff_t>(vision::indexAt(sx, sy, w) * 4);
             const auto to = static_cast<std::ptrdiff_t>(vision::indexAt(x, y, turned.width) * 4);
             std::copy_n(photo.pixels.begin() + from, 4, turned.pixels.begin() + to);
