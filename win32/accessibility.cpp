@@ -12,6 +12,14 @@ namespace {
 
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
+// Made by hand: VariantInit would load oleaut32 at start.
+const VARIANT kSelf = [] {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}();
+
 HRESULT giveText(std::wstring_view text, BSTR* out)
 {
     if (text.empty()) {
@@ -89,16 +97,28 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override
     {
+        if (const long own = items(); own > 0 && count) {
+            *count = own;
+            return S_OK;
+        }
         return m_standard->get_accChildCount(count);
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override
     {
+        // An item is a simple element: its parent answers for it.
+        if (isItem(child) && out) {
+            *out = nullptr;
+            return S_FALSE;
+        }
         return m_standard->get_accChild(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
         if (!name)
             return E_POINTER;
+        if (isItem(child))
+            return answerItem(
+                [&](WindowObject& object) { return giveText(object.accessibleItemName(child.lVal), name); });
         return answer(
             child,
             [&](WindowObject& object) -> std::optional<HRESULT> {
@@ -128,6 +148,10 @@ public:
     {
         if (!description)
             return E_POINTER;
+        if (isItem(child))
+            return answerItem([&](WindowObject& object) {
+                return giveText(object.accessibleItemDescription(child.lVal), description);
+            });
         return answer(
             child,
             [&](WindowObject& object) -> std::optional<HRESULT> {
@@ -139,6 +163,11 @@ public:
     {
         if (!role)
             return E_POINTER;
+        if (isItem(child)) {
+            role->vt = VT_I4;
+            role->lVal = ROLE_SYSTEM_LISTITEM;
+            return S_OK;
+        }
         return answer(
             child,
             [&](WindowObject& object) -> std::optional<HRESULT> {
@@ -153,6 +182,13 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
+        if (isItem(child) && state)
+            return answerItem([&](WindowObject& object) {
+                state->vt = VT_I4;
+                state->lVal =
+                    STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE | object.accessibleItemState(child.lVal);
+                return S_OK;
+            });
         const HRESULT result = m_standard->get_accState(child, state);
         if (SUCCEEDED(result) && state && state->vt == VT_I4 && isSelf(child))
             if (WindowObject* object = WindowObject::of(m_window))
@@ -178,6 +214,15 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override
     {
+        // The focused item, while the window has the focus.
+        if (const long own = items(); own > 0 && focus && GetFocus() == m_window)
+            if (WindowObject* object = WindowObject::of(m_window))
+                for (long item = 1; item <= own; ++item)
+                    if (object->accessibleItemState(item) & STATE_SYSTEM_FOCUSED) {
+                        focus->vt = VT_I4;
+                        focus->lVal = item;
+                        return S_OK;
+                    }
         return m_standard->get_accFocus(focus);
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override
@@ -244,6 +289,26 @@ public:
     }
 
 private:
+    long items() const
+    {
+        const WindowObject* object = WindowObject::of(m_window);
+        return object ? object->accessibleItems() : 0;
+    }
+    bool isItem(const VARIANT& child) const
+    {
+        return child.vt == VT_I4 && child.lVal >= 1 && child.lVal <= items();
+    }
+    // A call about one of the object's items, in the same guard as answer's.
+    template <typename Own>
+    HRESULT answerItem(Own&& own) noexcept
+    {
+        WindowObject* object = WindowObject::of(m_window);
+        if (!object)
+            return RPC_E_DISCONNECTED;
+        return answer(
+            kSelf, [&](WindowObject& o) -> std::optional<HRESULT> { return own(o); }, [] { return E_FAIL; });
+    }
+
     // A call about the control itself goes to our object first, which answers or leaves it
     // to Windows' own; a call about a part of the control goes to Windows' own at once.
     // Nothing crosses the boundary to the reader: an error that escapes our object is the

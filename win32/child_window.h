@@ -16,6 +16,7 @@
 
 #include <oleacc.h>
 
+#include <functional>
 #include <optional>
 
 namespace win32 {
@@ -32,6 +33,8 @@ struct Context {
     Swatches swatches;
     TextMeasure measure;
     form::ChangeMonitor monitor;
+    // Reads the clipboard's photo, pasted into a value field (win32/photo.h).
+    std::function<void()> pastePhoto;
 
     HFONT font(const form::Font& font) { return fonts.font(font, scale.dpi); }
 };

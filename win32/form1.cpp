@@ -2,6 +2,7 @@
 
 #include "form/value_rules.h"
 #include "form/window.h"
+#include "win32/photo_dialog.h"
 #include "win32/text.h"
 
 #include <commctrl.h>
@@ -17,8 +18,12 @@ namespace {
 // popup, so that the application window that owns it is its root owner, the one window
 // Alt+Tab lists for the program.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+// A photo dropped on it is read (WM_DROPFILES), as DragAcceptFiles would have it, without
+// loading the shell at start.
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_ACCEPTFILES;
 constexpr UINT kShowErrorMessage = WM_APP + 1;
+// The reading window has closed: it goes once its own message has been handled.
+constexpr UINT kReadingClosed = WM_APP + 2;
 
 // The whole window's rectangle for the client area of the description at dpi.
 SIZE frameSize(UINT dpi)
@@ -35,6 +40,21 @@ bool minimises(int command)
     return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
            command == SW_FORCEMINIMIZE;
 }
+
+// The hourglass while a photo is decoded and read (a large one takes a good part of a second).
+class WaitCursor {
+public:
+    WaitCursor()
+        : m_before(SetCursor(LoadCursorW(nullptr, IDC_WAIT)))
+    {
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor() { SetCursor(m_before); }
+
+private:
+    HCURSOR m_before;
+};
 
 } // namespace
 
@@ -59,6 +79,14 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
     m_context.instance = instance;
     m_context.errors = &m_host.errors();
     m_context.host = &m_host;
+    m_context.pastePhoto = [this] {
+        const WaitCursor waiting;
+        readPhoto(clipboardPhoto(window()));
+    };
+    m_host.onReadPhoto = [this] {
+        if (const std::optional<std::wstring> path = askForPhoto(window()))
+            readPhotoFile(*path);
+    };
 
     createWindow(kExStyle, kFormClass, widen(form::kCaption).c_str(), kStyle,
                  {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, m_application.window(),
@@ -77,6 +105,7 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
 
 TForm1::~TForm1()
 {
+    m_reading.reset();
     // The windows go first, while the controls and the handlers they call are still there.
     if (window())
         DestroyWindow(window());
@@ -106,6 +135,26 @@ void TForm1::showBox(std::string_view title, std::string_view text)
 }
 
 std::optional<std::wstring> TForm1::accessibleName() const { return widen(form::kCaption); }
+
+void TForm1::readPhotoFile(const std::wstring& path)
+{
+    const WaitCursor waiting;
+    readPhoto(decodePhotoFile(path));
+}
+
+void TForm1::readPhoto(std::optional<Photo> photo)
+{
+    if (m_reading)
+        return; // one at a time; the window is disabled meanwhile
+    EndMenu();
+    const WaitCursor waiting;
+    m_reading = std::make_unique<ReadingWindow>(window(), m_context, std::move(photo),
+                                                [this](std::optional<form::ProposalUse> chosen) {
+                                                    PostMessageW(window(), kReadingClosed, 0, 0);
+                                                    if (chosen)
+                                                        m_host.use(*chosen);
+                                                });
+}
 
 void TForm1::pageSelected()
 {
@@ -161,8 +210,10 @@ void TForm1::moveFocus(int step)
     SendMessageW(window(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
-bool TForm1::preTranslate(const MSG& message)
+bool TForm1::preTranslate(MSG& message)
 {
+    if (m_reading && m_reading->preTranslate(message))
+        return true;
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
         return false;
     if (message.hwnd != window() && !IsChild(window(), message.hwnd))
@@ -281,6 +332,18 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_DPICHANGED:
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DROPFILES: {
+        const auto drop = reinterpret_cast<HDROP>(wParam);
+        const std::wstring file = firstDroppedFile(drop);
+        DragFinish(drop);
+        if (!file.empty())
+            readPhotoFile(file);
+        return 0;
+    }
+    case kReadingClosed:
+        if (m_reading && !IsWindow(m_reading->window()))
+            m_reading.reset();
         return 0;
     case kShowErrorMessage:
         m_errorBox->showPending();

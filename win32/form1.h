@@ -15,6 +15,8 @@
 #include "win32/error_box.h"
 #include "win32/link.h"
 #include "win32/message_timer.h"
+#include "win32/photo.h"
+#include "win32/reading_window.h"
 #include "win32/selector.h"
 #include "win32/services.h"
 #include "win32/value_field.h"
@@ -52,7 +54,7 @@ public:
     // The window-wide keys, before their message goes to its window: Tab and Shift+Tab move
     // the focus in the order of the description, Ctrl+Tab and Ctrl+Shift+Tab turn the page
     // from any control. True when the message was taken.
-    bool preTranslate(const MSG& message);
+    bool preTranslate(MSG& message);
 
     // The control of the description of that name; nullptr when there is none (a model field
     // is no control window).
@@ -64,6 +66,14 @@ public:
     form::ErrorReporter& errors() { return m_host.errors(); }
     // The window that the taskbar shows for the program (win32/application_window.h).
     HWND applicationWindow() const { return m_application.window(); }
+
+    // A photo to read the bands off: the reading window opens over this one with what it
+    // found (win32/reading_window.h); a file no decoder reads opens it with that line. The
+    // menus' "Fotoğraftan Oku…" asks for a file first, a drop and a paste bring their own.
+    void readPhotoFile(const std::wstring& path);
+    void readPhoto(std::optional<Photo> photo);
+    // The reading window while it is open; nullptr otherwise.
+    ReadingWindow* readingWindow() const { return m_reading.get(); }
 
     // After the window has been destroyed (closed).
     std::function<void()> onDestroyed;
@@ -104,7 +114,8 @@ private:
     std::map<std::string_view, std::unique_ptr<form::ModelField>, std::less<>> m_modelFields;
     std::map<std::string_view, std::unique_ptr<MessageTimer>, std::less<>> m_timers;
     std::optional<ErrorBox> m_errorBox; // made with the window
-    HWND m_lastFocus = nullptr;         // the control that had the focus when the window was left
+    std::unique_ptr<ReadingWindow> m_reading;
+    HWND m_lastFocus = nullptr; // the control that had the focus when the window was left
 };
 
 template <typename Kind>

@@ -3,6 +3,7 @@
 #include "band/characters.h"
 #include "form/value_rules.h"
 #include "win32/menu.h"
+#include "win32/photo.h"
 #include "win32/text.h"
 #include "win32/value_menu.h"
 
@@ -286,8 +287,12 @@ void ValueField::paste()
         return;
     // An empty clipboard changes nothing, not even the selection.
     const std::wstring pasted = clipboardText(window());
-    if (pasted.empty())
+    if (pasted.empty()) {
+        // A photo instead of text: its bands are read.
+        if (!IsClipboardFormatAvailable(CF_UNICODETEXT) && clipboardHoldsPhoto() && context().pastePhoto)
+            context().pastePhoto();
         return;
+    }
     const auto [start, end] = selection();
     replace(static_cast<int>(start), static_cast<int>(end), pasted);
 }

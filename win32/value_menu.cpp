@@ -1,5 +1,7 @@
 #include "win32/value_menu.h"
 
+#include "win32/photo.h"
+
 #include <windowsx.h>
 
 namespace win32 {
@@ -16,6 +18,7 @@ form::EditState editState(HWND edit)
     state.selected = start != end;
     state.allSelected = start == 0 && end == length;
     state.clipboardText = IsClipboardFormatAvailable(CF_UNICODETEXT);
+    state.clipboardPhoto = !state.clipboardText && clipboardHoldsPhoto();
     return state;
 }
 

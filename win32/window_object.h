@@ -39,6 +39,13 @@ public:
     virtual long accessibleState() const { return 0; } // added to the standard object's state
     virtual std::wstring defaultAction() const { return {}; }
     virtual void doDefaultAction() {}
+    // Parts of the window that are no windows of their own (a list's rows), the children 1 to
+    // accessibleItems() of its object, each a list item with its name, description and state
+    // (its place is Windows' own); 0: the children are Windows' own.
+    virtual long accessibleItems() const { return 0; }
+    virtual std::wstring accessibleItemName(long /*item*/) const { return {}; }
+    virtual std::wstring accessibleItemDescription(long /*item*/) const { return {}; }
+    virtual long accessibleItemState(long /*item*/) const { return 0; }
     // The window object (OBJID_WINDOW) answers with these too, not only the client object.
     virtual bool describesWindowObject() const { return false; }
 

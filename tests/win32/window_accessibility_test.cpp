@@ -254,7 +254,8 @@ TEST_F(WindowTest, AnIndicatorsActionOpensItsBandsMenu)
     accessible->Release();
     ASSERT_EQ(read.size(), 1u);
     const std::vector<form::BandItem> items = form->host().bandMenu("Panel3");
-    ASSERT_EQ(read.front().rows.size(), 8u) << "the four-band multipliers";
+    ASSERT_EQ(read.front().rows.size(), 8u + 2)
+        << "the four-band multipliers, a separator and the photo's item";
     EXPECT_EQ(read.front().rows.front().name(), L"&Siyah");
     EXPECT_TRUE(read.front().rows.front().checked);
     RECT band{};

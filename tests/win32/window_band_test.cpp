@@ -9,6 +9,7 @@
 #include "band/colour_table.h"
 #include "band/tolerance.h"
 #include "form/band_menu.h"
+#include "form/reading_window.h"
 #include "form/value_menu.h"
 #include "win32/text.h"
 
@@ -100,6 +101,18 @@ void expectItemsOf(const std::vector<MenuRow>& rows, const std::vector<form::Ban
     }
 }
 
+// A band's menu ends with a separator and "Fotoğraftan Oku…": its rows before them.
+std::vector<MenuRow> colourRows(const std::vector<MenuRow>& rows)
+{
+    EXPECT_GE(rows.size(), 2u);
+    if (rows.size() < 2)
+        return rows;
+    EXPECT_TRUE(rows[rows.size() - 2].separator);
+    EXPECT_EQ(rows.back().name(), widen(form::kReadPhotoText));
+    EXPECT_TRUE(rows.back().enabled);
+    return {rows.begin(), rows.end() - 2};
+}
+
 // What a band's popup shows, for a value typed on its page.
 struct PopupCase {
     const char* name;
@@ -140,7 +153,7 @@ TEST_P(BandPopupTest, ShowsTheBandsColoursAsThePageStands)
     std::vector<OpenMenu> read;
     clickBand(row.indicator, {{Kind::Read}, {Kind::End}, {Kind::Read}}, &read);
     ASSERT_EQ(read.size(), 1u) << "opened once";
-    const std::vector<MenuRow>& rows = read.front().rows;
+    const std::vector<MenuRow> rows = colourRows(read.front().rows);
     expectItemsOf(rows, form->host().bandMenu(row.indicator));
     EXPECT_EQ(rows.size(), row.items);
     std::vector<std::wstring> checked;
@@ -232,9 +245,11 @@ TEST_P(ValueMenuBandsTest, HoldsASubmenuABand)
     const std::vector<MenuRow>& rows = read.front().rows;
     const std::span<const form::SettableBand> bands = form::settableBands(field.description().name);
     ASSERT_EQ(bands.size(), page == 0 ? 4u : 5u);
-    ASSERT_EQ(rows.size(), form::valueMenu().size() + 2 + 1 + bands.size())
-        << "two separators among the edit items";
-    const std::size_t first = rows.size() - bands.size();
+    ASSERT_EQ(rows.size(), form::valueMenu().size() + 2 + 1 + bands.size() + 2)
+        << "two separators among the edit items, one before the bands, one before the photo's item";
+    EXPECT_TRUE(rows[rows.size() - 2].separator);
+    EXPECT_EQ(rows.back().name(), widen(form::kReadPhotoText));
+    const std::size_t first = rows.size() - 2 - bands.size();
     EXPECT_TRUE(rows[first - 1].separator);
     std::set<wchar_t> keys;
     for (const MenuRow& row : rows) {

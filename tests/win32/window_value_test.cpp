@@ -470,11 +470,13 @@ TEST_P(MenuOpeningTest, OpensTheTurkishMenuOnce)
         if (!row.separator)
             enabled.push_back(row.enabled);
     }
-    // The edit items with their keys' Turkish names, as on Linux, then the bands of the page.
+    // The edit items with their keys' Turkish names, as on Linux, then the bands of the page,
+    // then the photo's item.
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"&Geri Al", L"-", L"&Kes\tShift+Sil", L"K&opyala\tCtrl+Ekle",
                                                 L"&Yapıştır\tShift+Ekle", L"&Sil", L"-", L"&Tümünü Seç", L"-",
-                                                L"&1.Renk", L"&2.Renk", L"&3.Renk", L"&4.Renk"}));
-    EXPECT_EQ(enabled, std::vector<bool>(10, true));
+                                                L"&1.Renk", L"&2.Renk", L"&3.Renk", L"&4.Renk", L"-",
+                                                L"&Fotoğraftan Oku…"}));
+    EXPECT_EQ(enabled, std::vector<bool>(11, true));
     EXPECT_EQ(textOf(field.window()), L"47") << "opening the menu changes nothing";
 }
 
