@@ -98,6 +98,9 @@ inline constexpr std::string_view kCameraLine = "Direnci çerçevenin içinde, e
 inline constexpr std::string_view kNoCameraLine = "Kamera açılamadı.";
 // A file that no image reader of the platform can decode.
 inline constexpr std::string_view kUnreadableLine = "Bu dosya bir fotoğraf olarak okunamadı.";
+// The photo reader could not be fetched, where a front end fetches it the first time the window
+// opens (the browser's, on a first visit that loses the network).
+inline constexpr std::string_view kNoReaderLine = "Fotoğraf okuyucu yüklenemedi.";
 
 // Where a camera's picture is read: a frame across its middle, as wide as most of the picture
 // and a third of its height, which the window draws over the picture for the user to hold the
