@@ -259,9 +259,14 @@ void TForm1::readPhoto()
     run([&] { m_host.onReadPhoto(); });
 }
 
-void TForm1::readPicture(const std::uint8_t* pixels, int width, int height, bool camera)
+void TForm1::readPicture(int width, int height, bool camera)
 {
-    run([&] { m_reading.read(pixels, width, height, camera); });
+    run([&] { m_reading.read(width, height, camera); });
+}
+
+void TForm1::readerFailed()
+{
+    run([&] { m_reading.readerFailed(); });
 }
 
 void TForm1::readingFailed(bool camera)

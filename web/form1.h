@@ -64,7 +64,8 @@ public:
     void errorBoxClosed() { m_host.errors().boxClosed(); }
     // The reading window's (web/reading_window.h).
     void readPhoto();
-    void readPicture(const std::uint8_t* pixels, int width, int height, bool camera);
+    void readPicture(int width, int height, bool camera);
+    void readerFailed();
     void readingFailed(bool camera);
     void readingChosen(int index);
     void readingUse();

@@ -120,15 +120,16 @@ EMSCRIPTEN_KEEPALIVE void onMenuChosen(int anchor, unsigned item, FIELD_TEXT)
 }
 
 // The reading window's events (web/reading_window.h): the page's own button that opens it; a
-// picture drawn, width x height RGBA pixels in memory the page lends for the call, a photo of
-// the device's or a camera's frame; the camera refused or the file undecodable; a row of the
-// proposals chosen; "Kullan"; "İptal" or Escape.
+// picture drawn, width x height pixels the page holds, a photo of the device's or a camera's
+// frame; the camera refused or the file undecodable; the photo reader's program not fetched; a
+// row of the proposals chosen; "Kullan"; "İptal" or Escape.
 EMSCRIPTEN_KEEPALIVE void onReadPhoto() { window->readPhoto(); }
-EMSCRIPTEN_KEEPALIVE void onReadPicture(const std::uint8_t* pixels, int width, int height, bool camera)
+EMSCRIPTEN_KEEPALIVE void onReadPicture(int width, int height, bool camera)
 {
-    window->readPicture(pixels, width, height, camera);
+    window->readPicture(width, height, camera);
 }
 EMSCRIPTEN_KEEPALIVE void onReadingFailed(bool camera) { window->readingFailed(camera); }
+EMSCRIPTEN_KEEPALIVE void onReaderFailed() { window->readerFailed(); }
 EMSCRIPTEN_KEEPALIVE void onReadingChosen(int index) { window->readingChosen(index); }
 EMSCRIPTEN_KEEPALIVE void onReadingUse() { window->readingUse(); }
 EMSCRIPTEN_KEEPALIVE void onReadingClosed() { window->readingClosed(); }

@@ -49,6 +49,12 @@ EM_JS(void, pageOpenReading, (const char* json, std::size_t bytes), {
 EM_JS(void, pageReading, (const char* json, std::size_t bytes), {
     page.reading(JSON.parse(UTF8ToString(json, bytes)));
 });
+EM_JS(std::size_t, pageReadPicture, (int x, int y, int width, int height, bool guided), {
+    return page.readPicture(x, y, width, height, !!guided);
+});
+EM_JS(void, pageReadingNumbers, (double* numbers), {
+    HEAPF64.set(page.readingNumbers(), numbers >> 3);
+});
 EM_JS(void, pageCloseReading, (), {
     page.closeReading();
 });
@@ -129,6 +135,13 @@ void reading(const Json& shown)
 {
     const std::string json = shown.text();
     pageReading(json.data(), json.size());
+}
+
+std::vector<double> readPicture(int x, int y, int width, int height, bool guided)
+{
+    std::vector<double> numbers(pageReadPicture(x, y, width, height, guided));
+    pageReadingNumbers(numbers.data());
+    return numbers;
 }
 
 void closeReading() { pageCloseReading(); }

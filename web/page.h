@@ -9,6 +9,7 @@
 #include "web/json.h"
 
 #include <string_view>
+#include <vector>
 
 namespace web::page {
 
@@ -42,6 +43,11 @@ void closeMenu();
 // and the marks over it), and closed. The page brings its pictures, and tells them through the
 // event onReadPicture.
 void openReading(const Json& description);
+// The reading of the picture the page holds, of its width x height pixels at (x, y), by the
+// photo reader's program (web/reader.cpp, guided: within a camera's guide frame, that whole
+// part), as that program's row of numbers (web/reading_numbers.h). The page tells a picture only
+// once it has fetched the program.
+std::vector<double> readPicture(int x, int y, int width, int height, bool guided);
 void reading(const Json& shown);
 void closeReading();
 // The page's own button for the reading window, beside the window, and its text.

@@ -5,12 +5,14 @@
 #include "web/element.h"
 #include "web/json.h"
 #include "web/page.h"
+#include "web/reading_numbers.h"
 #include "web/skin.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace web {
 namespace {
@@ -105,23 +107,25 @@ void ReadingWindow::open()
     show(form::kStartLine);
 }
 
-void ReadingWindow::read(const std::uint8_t* pixels, int width, int height, bool camera)
+void ReadingWindow::read(int width, int height, bool camera)
 {
     if (!m_open)
         return;
-    const vision::Image image{pixels, width, height, 4 * static_cast<std::ptrdiff_t>(width)};
-    if (!vision::isReadable(image))
+    if (width <= 0 || height <= 0)
         return failed(false);
+    // A camera's guide frame alone is read, and the places found in it moved back on the
+    // whole frame.
+    const vision::Rect guide = camera ? form::guideFrame(width, height) : vision::Rect{0, 0, width, height};
+    std::optional<vision::Reading> read =
+        readingFromNumbers(page::readPicture(guide.x, guide.y, guide.width, guide.height, camera));
+    if (!read)
+        return failed(false);
+    m_reading = std::move(*read);
     m_width = width;
     m_height = height;
     m_guide.reset();
     if (camera) {
-        // The guide frame's pixels alone, and the places found in them back on the whole frame.
-        const vision::Rect guide = form::guideFrame(width, height);
         m_guide = guide;
-        const vision::Image within{pixels + (static_cast<std::ptrdiff_t>(guide.y) * width + guide.x) * 4,
-                                   guide.width, guide.height, image.stride};
-        m_reading = vision::readResistor(within, vision::Rect{0, 0, guide.width, guide.height});
         const auto moved = [&](vision::Point& p) {
             p.x += guide.x;
             p.y += guide.y;
@@ -135,8 +139,6 @@ void ReadingWindow::read(const std::uint8_t* pixels, int width, int height, bool
                 moved(band.place.from);
                 moved(band.place.to);
             }
-    } else {
-        m_reading = vision::readResistor(image);
     }
     m_view = form::readingView(m_reading);
     // A camera's reading keeps the row chosen while it follows the resistor.
@@ -149,7 +151,11 @@ void ReadingWindow::read(const std::uint8_t* pixels, int width, int height, bool
     show(camera && m_view.proposals.empty() ? form::kCameraLine : std::string_view());
 }
 
-void ReadingWindow::failed(bool camera)
+void ReadingWindow::failed(bool camera) { failedWith(camera ? form::kNoCameraLine : form::kUnreadableLine); }
+
+void ReadingWindow::readerFailed() { failedWith(form::kNoReaderLine); }
+
+void ReadingWindow::failedWith(std::string_view line)
 {
     if (!m_open)
         return;
@@ -158,7 +164,7 @@ void ReadingWindow::failed(bool camera)
     m_chosen.reset();
     m_width = m_height = 0;
     m_guide.reset();
-    show(camera ? form::kNoCameraLine : form::kUnreadableLine);
+    show(line);
 }
 
 void ReadingWindow::choose(int index)

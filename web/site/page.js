@@ -422,6 +422,8 @@ const captionStrip = windowElement.querySelector('.title-bar');
 const windowBox = { element: windowElement.querySelector('.client') };
 const readPhoto = document.getElementById('read-photo');
 readPhoto.addEventListener('click', () => form.readPhoto());
+// The photo reader's program fetched as the button is pointed at or reached, ahead of its press.
+for (const about of ['pointerenter', 'focus']) readPhoto.addEventListener(about, reading.load, { once: true });
 // A photo pasted into a value field or dropped on the window is read as one chosen in the
 // reading window; true where data held one.
 function readPhotoOf(data) {
@@ -478,6 +480,8 @@ const page = {
   },
   openReading: (description) => reading.open(description),
   reading: (shown) => reading.reading(shown),
+  readPicture: (x, y, width, height, guided) => reading.readPicture(x, y, width, height, guided),
+  readingNumbers: () => reading.numbers(),
   closeReading: () => reading.close(),
   // Under the window, outside it: opens the reading window as the menus' item does.
   readPhotoButton(text) {
@@ -562,8 +566,9 @@ const form = {
   menuChosen: (anchor, item, text) => tell(Module._onMenuChosen, anchor, item, ...text),
   errorBoxClosed: () => tell(Module._onErrorBoxClosed),
   readPhoto: () => tell(Module._onReadPhoto),
-  readPicture: (pixels, width, height, camera) => tell(Module._onReadPicture, pixels, width, height, camera),
+  readPicture: (width, height, camera) => tell(Module._onReadPicture, width, height, camera),
   readingFailed: (camera) => tell(Module._onReadingFailed, camera),
+  readerFailed: () => tell(Module._onReaderFailed),
   readingChosen: (index) => tell(Module._onReadingChosen, index),
   readingUse: () => tell(Module._onReadingUse),
   readingClosed: () => tell(Module._onReadingClosed),

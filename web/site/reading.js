@@ -3,14 +3,46 @@
 // WAI-ARIA listbox (Up, Down, Home and End choose a row, Enter uses it), its line, a live
 // region, and its buttons; Tab stays within it, and Escape is "İptal". The pictures come from
 // the camera, read live within its guide frame a few times a second, or from a photo of the
-// device; each is drawn on a canvas, no larger than the reader works on, and its pixels handed
-// to the program. Nothing of them is sent anywhere or kept: the camera stops, and every
-// picture goes, as the window closes.
+// device; each is drawn on a canvas, no larger than the reader works on, and read by the photo
+// reader's own program (reader.wasm, web/reader.cpp), which the page fetches the first time the
+// window opens, or its button is pointed at or focused: the camera and a photo wait for it, and
+// the window's line says when it could not be fetched. Nothing of the pictures is sent
+// anywhere or kept: the camera stops, and every picture goes, as the window closes.
 'use strict';
 
 const reading = (() => {
   let open = null; // { dialog, parts, description, list, rows, shown, camera, returnTo }
   let returnTo = null; // where the focus goes back to once it closes
+
+  // The photo reader's program: its exports once compiled, kept for the page's life; the
+  // promise of them while it is on its way; a fetch that failed is made again when next asked.
+  let reader = null;
+  let loading = null;
+  const readerImports = {
+    env: { emscripten_notify_memory_growth() {} }, // its memory is read afresh at every call
+    wasi_snapshot_preview1: { proc_exit(code) { throw new Error(`reader.wasm exited with ${code}`); } },
+  };
+  function loadReader() {
+    if (reader) return Promise.resolve(reader);
+    loading ??= WebAssembly.instantiateStreaming(fetch('reader.wasm'), readerImports).then(({ instance }) => {
+      instance.exports._initialize();
+      reader = instance.exports;
+      return reader;
+    }, (error) => {
+      loading = null;
+      throw error;
+    });
+    return loading;
+  }
+  // The reader, once it is there; the window told where it could not be fetched.
+  function whenReader(opened) {
+    return loadReader().catch(() => {
+      if (open === opened) form.readerFailed();
+      return null;
+    });
+  }
+  // The numbers of the last reading, until the page's program takes them.
+  let numbers = null;
 
   function element(tag, className) {
     const made = document.createElement(tag);
@@ -58,21 +90,14 @@ const reading = (() => {
     }
   }
 
-  // Hands the picture of source (width x height) to the program, scaled down to the reader's
-  // working size, and keeps it in the work canvas for the photo's place.
+  // Tells the program of the picture of source (width x height), scaled down to the reader's
+  // working size in the work canvas, which the photo's place shows and the reader reads.
   function read(source, width, height, camera) {
     const fit = Math.min(1, open.description.workingSize / Math.max(width, height));
     const [w, h] = [Math.max(1, Math.round(width * fit)), Math.max(1, Math.round(height * fit))];
     if (work.width !== w || work.height !== h) [work.width, work.height] = [w, h];
     workContext.drawImage(source, 0, 0, w, h);
-    const { data } = workContext.getImageData(0, 0, w, h);
-    const at = Module._malloc(data.length);
-    try {
-      Module.HEAPU8.set(data, at);
-      form.readPicture(at, w, h, camera);
-    } finally {
-      Module._free(at);
-    }
+    form.readPicture(w, h, camera);
   }
 
   // The camera, the rear one where there are two, read within its guide frame every
@@ -94,9 +119,11 @@ const reading = (() => {
     video.srcObject = stream;
     const camera = { stream, video, lastRead: -Infinity };
     open.camera = camera;
+    whenReader(opened);
+    // Its frames shown at once, and read once the reader is there.
     const frame = (now) => {
       if (open?.camera !== camera) return;
-      if (now - camera.lastRead >= open.description.liveReadMs && video.videoWidth > 0) {
+      if (reader && now - camera.lastRead >= open.description.liveReadMs && video.videoWidth > 0) {
         camera.lastRead = now;
         read(video, video.videoWidth, video.videoHeight, true);
       }
@@ -123,10 +150,11 @@ const reading = (() => {
     if (!file) return;
     stopCamera();
     const opened = open;
-    createImageBitmap(file, { imageOrientation: 'from-image' }).then((bitmap) => {
-      if (open === opened) read(bitmap, bitmap.width, bitmap.height, false);
+    createImageBitmap(file, { imageOrientation: 'from-image' }).then(async (bitmap) => {
+      const ready = (await whenReader(opened)) && open === opened;
+      if (ready) read(bitmap, bitmap.width, bitmap.height, false);
       bitmap.close();
-      if (open === opened && open.rows.length > 0) open.list.focus();
+      if (ready && open.rows.length > 0) open.list.focus();
     }, () => {
       if (open === opened) form.readingFailed(false);
     });
@@ -195,6 +223,25 @@ const reading = (() => {
   };
 
   return {
+    // Fetches the photo reader's program ahead of the window, where the user is about to open it.
+    load() {
+      loadReader().catch(() => {});
+    },
+    // The reading of the part of the picture read at (x, y), width x height, by the photo
+    // reader's program: the count of its numbers, which numbers() then gives.
+    readPicture(x, y, width, height, guided) {
+      const { data } = workContext.getImageData(x, y, width, height);
+      const at = reader.readerPixels(data.length) >>> 0;
+      new Uint8Array(reader.memory.buffer, at, data.length).set(data);
+      const count = reader.readerRead(width, height, guided) >>> 0;
+      numbers = new Float64Array(reader.memory.buffer, reader.readerNumbers() >>> 0, count).slice();
+      return count;
+    },
+    numbers() {
+      const taken = numbers;
+      numbers = null;
+      return taken;
+    },
     // A photo pasted or dropped, read in the window just opened.
     photo(file) {
       if (open) choosePhoto(file);
@@ -262,6 +309,7 @@ const reading = (() => {
       returnTo = null;
       document.body.append(dialog);
       open = { dialog, parts, description, list, rows: [], shown: null, camera: null, focusBack };
+      whenReader(open);
       reading.arrange();
       dialog.showModal();
       parts.Camera.focus();
