@@ -106,8 +106,13 @@ async function watchCamera(window) {
 const cameras = (window) =>
   window.page.evaluate(() => window.cameras.map(({ constraints, stream }) => ({ constraints, live: stream.getTracks().some((track) => track.readyState === 'live') })));
 const rearCamera = { constraints: { video: { facingMode: 'environment' }, audio: false }, live: false };
-// What the page itself asks of the server: nothing, once the window is open.
-const asked = (window) => window.page.record.requests.length;
+// What the page itself asks of the server: nothing, once the window is open, but the photo
+// reader's program the window fetches as it opens.
+const reader = (url) => new URL(url).pathname.endsWith('/reader.wasm');
+const asked = (window) => window.page.record.requests.filter((url) => !reader(url)).length;
+// How often the document itself fetched the photo reader's program (not its service worker,
+// which caches every file of the site).
+const readerFetches = (window) => window.page.evaluate(() => performance.getEntriesByType('resource').filter((entry) => new URL(entry.name).pathname.endsWith('/reader.wasm')).length);
 
 describe('reading window', () => {
   test('the camera: a drawn resistor across the guide frame read live, its proposal used', async () => {
@@ -250,6 +255,50 @@ describe('reading window', () => {
       await window.ax.click(rows[fraction]);
       await settles(async () => (await button(window, 'Kullan')).properties.disabled, true, 'Kullan disabled');
       await settles(() => line(window), 'Değer alanı yalnızca tam sayı alır: 1,5 ohm sayfada gösterilemez.', 'the line says why');
+    });
+  });
+
+  test('the photo reader fetched once the window first opens, never at the start, and kept', async () => {
+    await session.withPage(async (p) => {
+      const window = await Window.of(p);
+      await window.clickValueField();
+      await window.type('47');
+      await settles(() => window.readBack(), '47 ohm', 'the page answering');
+      assert.equal(await readerFetches(window), 0, 'no photo reader fetched by the page at its start');
+      await openReading(window, 'valueMenu');
+      await choose(window, 'five_bands.png');
+      assert.match((await proposals(window))[0].name, /^Kahverengi, Siyah, Siyah, Kahverengi, Kahverengi: 1000 ohm/);
+      assert.equal(await readerFetches(window), 1, 'the photo reader fetched as the window opened');
+      await window.press('Escape');
+      await settles(() => dialogs(window), 0, 'the window closed');
+      await openReading(window, 'bandMenu');
+      await choose(window, 'fraction.png');
+      assert.ok((await proposals(window)).some((row) => row.name.startsWith('Kahverengi, Yeşil, Altın, Altın: 1,5 ohm')));
+      assert.equal(await readerFetches(window), 1, 'the photo reader kept while the document stands');
+    });
+  });
+
+  test('the photo reader not fetched: the window says so, and a photo chosen then fetches it again', async () => {
+    await session.withPage(async (p) => {
+      const window = await Window.of(p);
+      // Past the service worker, every request for the photo reader refused until it is let through.
+      let refused = 0;
+      let refuse = true;
+      await p.setBypassServiceWorker(true);
+      await p.setRequestInterception(true);
+      p.on('request', (request) => {
+        if (!reader(request.url()) || !refuse) return request.continue();
+        ++refused;
+        return request.abort('failed');
+      });
+      p.record.excuse((text) => text.includes('reader.wasm') || text.includes('net::ERR_FAILED'));
+      await openReading(window, 'valueMenu');
+      await settles(() => line(window), 'Fotoğraf okuyucu yüklenemedi.', 'the line');
+      assert.ok(refused > 0, 'the photo reader asked for');
+      assert.equal((await button(window, 'Kullan')).properties.disabled, true);
+      refuse = false;
+      await choose(window, 'five_bands.png');
+      assert.match((await proposals(window))[0].name, /^Kahverengi, Siyah, Siyah, Kahverengi, Kahverengi: 1000 ohm/);
     });
   });
 
