@@ -1,12 +1,13 @@
 // After the first visit the page works without a network: its service worker keeps the site's
 // files. Each case serves the site, lets the worker take the page over, stops the server, and
 // uses the page again: reloaded, and opened anew in another tab. A new build waits behind the
-// worker serving the page until the user presses the page's line for it.
+// worker serving the page until the user presses the page's line for it. The photo reader's
+// program, which the page fetches only as its reading window opens, comes from the cache too.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { Ax, pageReady, settles, siteDir, start, until, Window } from './harness.mjs';
 
 // The page under a worker that holds the whole site.
@@ -24,6 +25,18 @@ async function answers(page, tab, typed, readBack) {
   await window.clickValueField();
   await window.type(typed);
   await settles(() => window.readBack(), readBack, `the read-back of ${typed} on ${tab}`);
+}
+
+// The reading window opened by the page's button, and a photo of the device read in it.
+async function readsPhoto(page) {
+  const window = await Window.of(page);
+  await window.ax.click(await window.ax.one({ role: 'button', name: 'Fotoğraftan Oku…' }));
+  const dialog = await window.ax.wait({ role: 'dialog', name: 'Fotoğraftan Oku' });
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), window.ax.click(await window.ax.one({ role: 'button', name: 'Fotoğraf Seç' }, dialog))]);
+  await chooser.accept([join(resolve(process.env.ZERELVO_WEB_PICTURES || 'pictures'), 'five_bands.png')]);
+  // The dialog asked for again at each look: the tree's nodes change as the rows come.
+  const first = await until(async () => (await window.ax.all({ role: 'option' }, await window.ax.wait({ role: 'dialog', name: 'Fotoğraftan Oku' })))[0]?.name, 'a proposal read offline');
+  assert.match(first, /^Kahverengi, Siyah, Siyah, Kahverengi, Kahverengi: 1000 ohm/);
 }
 
 for (const [name, again] of [
@@ -54,6 +67,7 @@ for (const [name, again] of [
         await controlled(offline);
         await answers(offline, '4 Renk', '4700', '4700 ohm');
         await answers(offline, '5 Renk', '880', '880 ohm');
+        await readsPhoto(offline);
         // The pictures and the fonts came from the cache too: every picture drawn, the fonts
         // loaded.
         await until(() => offline.evaluate(() => [...document.querySelectorAll('canvas')].every((canvas) => canvas.width > 0) || undefined), 'the pictures drawn offline');
