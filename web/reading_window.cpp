@@ -9,8 +9,7 @@
 #include "web/skin.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -38,12 +37,23 @@ const char* kindName(form::ReadingKind kind)
     return "Label";
 }
 
-// Place pixels to a hundredth, as the page draws them.
+// Place pixels to a hundredth, as the page draws them: "12.35", "-0.50". Written from whole
+// hundredths, so that the page carries no C library's printf for it; a place beyond the
+// largest picture's many times over (or none: not finite) is no place to draw at, and is 0.
 std::string number(double value)
 {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.2f", value);
-    return text.data();
+    constexpr double kFarthest = 1e9;
+    if (!(std::fabs(value) <= kFarthest))
+        value = 0;
+    const long long hundredths = std::llround(value * 100);
+    const unsigned long long magnitude =
+        static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += '.';
+    text += static_cast<char>('0' + magnitude / 10 % 10);
+    text += static_cast<char>('0' + magnitude % 10);
+    return text;
 }
 
 // A quadrilateral's corners, x and y in turn.

@@ -1,5 +1,7 @@
 // The page's figures side by side, in one run (not a test: nothing here passes or fails):
-// - the code's size: zerelvo.wasm and the page's scripts, gzip -9;
+// - the code's size: zerelvo.wasm and the page's scripts, gzip -9; and apart, the photo
+//   reader's reader.wasm, which the page fetches only as its reading window first opens (its
+//   service worker caches it with the rest after the first visit's start);
 // - the time from navigation to the first answer: the page ready, "47" typed, "47 ohm" read
 //   back; on a first visit (fresh profile, no service worker) and a repeat one (from the
 //   worker's cache); the median of several runs;
@@ -44,6 +46,8 @@ const gzip = (file) => {
 // The page's scripts are every .js of the site but the service worker's own.
 const pageScripts = readdirSync(siteDir).filter((file) => file.endsWith('.js') && file !== 'zerelvo.js' && file !== 'sw.js').sort();
 const code = Object.fromEntries(['zerelvo.wasm', 'zerelvo.js', ...pageScripts].map((file) => [file, gzip(file)]));
+// A build from before the reader had a program of its own has none.
+const reader = readdirSync(siteDir).includes('reader.wasm') ? gzip('reader.wasm') : null;
 
 // In the page from its first script on: when it is ready, and when the four-band read-back
 // first shows "47 ohm", in ms since the navigation began.
@@ -216,6 +220,7 @@ try {
   const rows = [
     ['code, gzip -9', `${kb(wasm + code['zerelvo.js'].gzip)} (.wasm ${kb(wasm)} + zerelvo.js ${kb(code['zerelvo.js'].gzip)}); with ${pageScripts.join(', ')} ${kb(wasm + scripts)}`],
     ['code, as served', `${kb(code['zerelvo.wasm'].raw + code['zerelvo.js'].raw)} (.wasm ${kb(code['zerelvo.wasm'].raw)} + zerelvo.js ${kb(code['zerelvo.js'].raw)})`],
+    ['photo reader, fetched when first used', reader ? `reader.wasm ${kb(reader.gzip)} gzip -9, ${kb(reader.raw)} as served` : 'none: in zerelvo.wasm'],
     [`the window ready, first visit (median of ${runs})`, `${ms(pick(first, 'ready'))} (${ms(Math.min(...first.map((m) => m.ready)))}–${ms(Math.max(...first.map((m) => m.ready)))})`],
     [`"47 ohm" as driven, first visit`, `${ms(pick(first, 'answer'))} (${ms(Math.min(...first.map((m) => m.answer)))}–${ms(Math.max(...first.map((m) => m.answer)))})`],
     [`  "47" typed to "47 ohm"`, `${ms(median(first.map((m) => m.answer - m.key)))}`],

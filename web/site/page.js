@@ -423,7 +423,7 @@ const windowBox = { element: windowElement.querySelector('.client') };
 const readPhoto = document.getElementById('read-photo');
 readPhoto.addEventListener('click', () => form.readPhoto());
 // The photo reader's program fetched as the button is pointed at or reached, ahead of its press.
-for (const about of ['pointerenter', 'focus']) readPhoto.addEventListener(about, reading.load, { once: true });
+for (const about of ['pointerenter', 'focus']) readPhoto.addEventListener(about, () => reading.load(), { once: true });
 // A photo pasted into a value field or dropped on the window is read as one chosen in the
 // reading window; true where data held one.
 function readPhotoOf(data) {

@@ -223,9 +223,15 @@ const reading = (() => {
   };
 
   return {
-    // Fetches the photo reader's program ahead of the window, where the user is about to open it.
+    // Fetches the photo reader's program ahead of the window, where the user is about to open
+    // it: the promise of its exports, or of null where it could not be fetched.
     load() {
-      loadReader().catch(() => {});
+      return loadReader().catch(() => null);
+    },
+    // A picture of the page's own, source of width x height, read in the window open as the
+    // camera's frames or a photo are, once the photo reader is there.
+    read(source, width, height, camera) {
+      if (open && reader) read(source, width, height, camera);
     },
     // The reading of the part of the picture read at (x, y), width x height, by the photo
     // reader's program: the count of its numbers, which numbers() then gives.
