@@ -16,7 +16,7 @@ namespace {
 // bar shows no icon: the program's icon is the application window's (its taskbar button). A
 // popup, so that the application window that owns it is its root owner, the one window
 // Alt+Tab lists for the program.
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 constexpr UINT kShowErrorMessage = WM_APP + 1;
 
@@ -25,7 +25,7 @@ SIZE frameSize(UINT dpi)
 {
     const Scale scale{dpi};
     RECT frame{0, 0, scale(form::kClientWidth), scale(form::kClientHeight)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi);
+    AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, kExStyle, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -60,7 +60,7 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
     m_context.errors = &m_host.errors();
     m_context.host = &m_host;
 
-    createWindow(kExStyle, kFormClass, widen(form::kCaption).c_str(), kStyle,
+    createWindow(kExStyle, kFormClass, widen(form::kCaption).c_str(), kFormStyle,
                  {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, m_application.window(),
                  instance);
     if (!window())
