@@ -3,12 +3,16 @@
 #include "app/drawn_controls.h"
 #include "app/form1.h"
 #include "app/link.h"
+#include "app/menu.h"
 #include "app/text.h"
 #include "app/value_field.h"
 #include "form/band_menu.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QGroupBox>
+#include <QPointer>
+#include <QStyle>
 
 namespace app {
 namespace {
@@ -65,7 +69,7 @@ public:
 };
 
 // A value field: editable text whose every write by a reader's editing call takes the field's
-// paste road (cut at a NUL, to what fits, never part of a character), as a paste does; the
+// way of a paste (cut at a NUL, to what fits, never part of a character), as a paste does; the
 // toolkit's own interface would set the text past the field's rules. Named by its prompt.
 class ValueFieldInterface final : public QAccessibleWidget,
                                   public QAccessibleTextInterface,
@@ -156,7 +160,7 @@ public:
         return {};
     }
 
-    // Writing: the paste road.
+    // Writing: the way of a paste.
     void deleteText(int startOffset, int endOffset) override
     {
         field()->replaceText(startOffset, endOffset, {});
@@ -235,8 +239,126 @@ public:
     }
 };
 
+// A menu text as it reads: the "&" that marks the access key left out, "&&" one "&".
+QString withoutAccessMark(const QString& text)
+{
+    QString read;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        read += text[i];
+    }
+    return read;
+}
+
+// A menu text's access key as the toolkit tells a menu item's: Alt and the letter after the
+// "&", as it is written; empty for a text with none.
+QString accessKeyOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + text[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+// An item of the program's menus whose hint names no key (a band's colour, "4700 ohm E24"):
+// read as the toolkit reads a menu item, named by its text alone, its access key its
+// accelerator, and described by its hint, which the toolkit's own interface has no place for.
+class HintedItemInterface final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    HintedItemInterface(Menu* menu, QAction* action)
+        : m_menu(menu)
+        , m_action(action)
+    {
+    }
+
+    bool isValid() const override { return m_menu && m_action; }
+    QObject* object() const override { return m_action; }
+    QWindow* window() const override { return m_menu ? m_menu->windowHandle() : nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_menu); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const form::MenuEntry* item = entry();
+        if (!item)
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return withoutAccessMark(m_action->text());
+        case QAccessible::Description:
+            return qtText(item->hint);
+        case QAccessible::Accelerator: // as the toolkit tells every menu item's: "Alt+k"
+            return accessKeyOf(m_action->text());
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return isValid() ? m_menu->actionGeometry(m_action).translated(m_menu->mapToGlobal(QPoint(0, 0)))
+                         : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.invisible = !m_menu->isVisible() || !m_action->isVisible();
+        state.focused = m_menu->activeAction() == m_action;
+        state.hotTracked = m_menu->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, m_menu) != 0;
+        state.disabled = !m_action->isEnabled();
+        state.checkable = m_action->isCheckable();
+        state.checked = m_action->isChecked();
+        return state;
+    }
+
+    // Pressed, it is chosen, as a click on it does.
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && isValid() && m_action->isEnabled())
+            m_action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    const form::MenuEntry* entry() const { return isValid() ? m_menu->entryOf(m_action) : nullptr; }
+
+    QPointer<Menu> m_menu;
+    QPointer<QAction> m_action;
+};
+
+// The action's item, when it is one of the program's menus' with a hint that names no key.
+Menu* hintedItemsMenu(QAction* action)
+{
+    auto* menu = dynamic_cast<Menu*>(action->parent());
+    const form::MenuEntry* item = menu ? menu->entryOf(action) : nullptr;
+    return item && !item->hint.empty() && item->key == form::MenuKey::None ? menu : nullptr;
+}
+
 QAccessibleInterface* windowInterface(const QString&, QObject* object)
 {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        Menu* menu = hintedItemsMenu(action);
+        return menu ? new HintedItemInterface(menu, action) : nullptr;
+    }
     // The classes have no meta-object of their own; Qt asks under the names of their bases.
     if (auto* link = dynamic_cast<Link*>(object))
         return new LinkInterface(link);

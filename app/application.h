@@ -12,7 +12,7 @@ class QString;
 namespace app {
 
 // The application object. Every event the program's code handles passes through notify(): an
-// error that escapes it, whatever road it came by (a paste, a drop, a key, a repaint), goes to
+// error that escapes it, however it came (a paste, a drop, a key, a repaint), goes to
 // the window's error reporter as one that escapes a handler does (form/errors.h), and the
 // program goes on.
 class Application final : public QApplication {

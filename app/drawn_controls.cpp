@@ -22,6 +22,11 @@ Label::Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room)
     setTextFormat(Qt::PlainText);
     // The toolkit tells assistive technology of the new name as it takes the text.
     m_control.onChanged = [this] { showText(qtText(m_control.caption())); };
+    m_control.note().onChanged = [this] {
+        const form::ReadBackNote& note = m_control.note();
+        setToolTip(qtText(note.toolTip()));
+        setAccessibleDescription(qtText(note.description()));
+    };
 }
 
 void Label::showText(const QString& text)

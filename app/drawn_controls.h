@@ -28,7 +28,8 @@ using form::ChangeMonitor;
 // page not yet shown is fitted when the page first is, or its size asked for, so that the
 // start neither lays out its text nor loads its face for it (the notice's small face alone is
 // some two million instructions). A label without room, one that grows with what the program
-// writes into it, keeps its font.
+// writes into it, keeps its font. A read-back shows its note (form/read_back_note.h) as its tooltip and its
+// accessible description, whose change the toolkit tells assistive technology.
 class Label final : public QLabel {
 public:
     Label(QWidget* parent, ChangeMonitor& monitor, bool autoSize, int room);

@@ -105,18 +105,31 @@ void Menu::startOnCheckedItem()
         setActiveAction(m_actions.at(static_cast<std::size_t>(start - m_items.data())));
 }
 
+const form::MenuEntry* Menu::entryOf(const QAction* action) const
+{
+    const auto at = std::find(m_actions.begin(), m_actions.end(), action);
+    return at == m_actions.end() ? nullptr : &m_items[static_cast<std::size_t>(at - m_actions.begin())];
+}
+
 void Menu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
 {
     QMenu::initStyleOption(option, action);
-    const auto at = std::find(m_actions.begin(), m_actions.end(), action);
-    if (at == m_actions.end())
-        return;
-    const std::string& hint = m_items[static_cast<std::size_t>(at - m_actions.begin())].hint;
-    if (hint.empty())
+    const form::MenuEntry* item = entryOf(action);
+    if (!item || item->hint.empty())
         return;
     // In the column of keys, in place of the name the toolkit gives the shortcut.
     const qsizetype tab = option->text.indexOf(u'\t');
-    option->text = (tab < 0 ? option->text : option->text.left(tab)) + u'\t' + qtText(hint);
+    option->text = (tab < 0 ? option->text : option->text.left(tab)) + u'\t' + qtText(item->hint);
+    if (item->key != form::MenuKey::None)
+        return; // the toolkit measures the column by the shortcut
+    // The toolkit measures the column only by the items' shortcuts: a hint that is none has the
+    // column reserved as wide as the widest such hint, which the style adds to an item's width
+    // as it sizes it and keeps free for the hint as it draws it.
+    int widest = 0;
+    for (const form::MenuEntry& entry : m_items)
+        if (entry.key == form::MenuKey::None && !entry.hint.empty())
+            widest = qMax(widest, option->fontMetrics.horizontalAdvance(qtText(entry.hint)));
+    option->reservedShortcutWidth = qMax(option->reservedShortcutWidth, widest);
 }
 
 void Menu::keyPressEvent(QKeyEvent* event)

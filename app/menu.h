@@ -3,8 +3,10 @@
 // key, its hint in the second column, its swatch, its check and its submenu; choosing one hands
 // the item back. Qt draws what follows a tab in an item's text in the column of keys; the hint
 // is put there as the item is drawn, never into the action's text, so that a screen reader
-// hears the item's name alone, and an item's key stays its action's shortcut, which a reader
-// gets as its accelerator and Qt measures the column by. A submenu opened from the keyboard
+// hears the item's name alone. An item's key stays its action's shortcut, which a reader gets
+// as its accelerator and Qt measures the column by; a hint that names no key ("4700 ohm E24")
+// has the column made as wide as the widest such hint, and a reader gets it as the item's
+// description (app/accessibility.h). A submenu opened from the keyboard
 // starts on its checked item, as a band's menu opened by a reader does. Once the last menu has
 // closed, a reader hears the focus come back to where it was (the value field): the toolkit
 // tells nothing of it after a submenu or a band's menu.
@@ -25,6 +27,8 @@ public:
 
     // Makes the item the menu starts on (form::startEntry) the current one, when it has one.
     void startOnCheckedItem();
+    // The item an action of this menu shows; nullptr for any other action.
+    const form::MenuEntry* entryOf(const QAction* action) const;
 
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;

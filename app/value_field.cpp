@@ -22,9 +22,9 @@ namespace {
 
 using Edit = form::UndoStep::Edit;
 
-// The guard behind every road into a value field (typing, pasting, dropping): a change that
+// The guard behind every way into a value field (typing, pasting, dropping): a change that
 // would leave more than kValueMaxCharacters characters, part of one (a lone surrogate) or a
-// NUL is refused whole. The field's own roads cut a paste to fit, and refuse a typed character
+// NUL is refused whole. The field's own ways cut a paste to fit, and refuse a typed character
 // that does not, beforehand.
 bool mayHold(const QString& text)
 {
@@ -338,7 +338,7 @@ void ValueField::dragLeaveEvent(QDragLeaveEvent* event)
 void ValueField::dropEvent(QDropEvent* event)
 {
     std::optional<Dragged> entered = std::exchange(m_dragged, std::nullopt);
-    // Text moved within the field keeps its count: the toolkit's own road.
+    // Text moved within the field keeps its count: the toolkit's own way.
     if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
         edit(Edit::Whole, [&] { QLineEdit::dropEvent(event); });
         return;
@@ -376,7 +376,7 @@ void ValueField::mouseMoveEvent(QMouseEvent* event)
 
 void ValueField::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The middle button pastes the X11 selection: the same road as Shift+Insert.
+    // The middle button pastes the X11 selection: the same way as Shift+Insert.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         deselect();
         pasteFrom(QClipboard::Selection);

@@ -1,6 +1,6 @@
 #pragma once
 // A value field. It holds at most form::kValueMaxCharacters characters, and never part of
-// one, whichever road the text comes by (form/value_rules.h):
+// one, however the text comes in (form/value_rules.h):
 // - each character a key press types, or an input method or a dead key composes, is offered
 //   to onKeyPress first, which may swallow it (the window's key filter lets digits and
 //   backspace through); a swallowed character types nothing and the key goes nowhere else; a
@@ -42,10 +42,10 @@ public:
     std::function<form::Menu(const form::EditState&)> menuItems;
     std::function<void(const form::MenuEntry&)> onChoose;
 
-    // The paste road: the clipboard's text, cut to what fits, an edit of its own.
+    // The way of a paste: the clipboard's text, cut to what fits, an edit of its own.
     void pasteClipboard();
-    // Puts text in place of the characters from start to end (UTF-16 offsets) by the paste
-    // road, an edit of its own; for assistive technology.
+    // Puts text in place of the characters from start to end (UTF-16 offsets) as a paste
+    // does, an edit of its own; for assistive technology.
     void replaceText(int start, int end, const QString& text);
     // Does what the item of the field's menu does.
     void command(form::EditCommand command);
@@ -92,7 +92,7 @@ private:
     // The text before and after the selection (or the cursor), in UTF-16 offsets.
     std::pair<int, int> selectionRange() const;
     void pasteFrom(QClipboard::Mode mode);
-    // The paste road for a text's head: what fits in place of the selection, an edit of its
+    // The way of a paste for a text's head: what fits in place of the selection, an edit of its
     // own.
     void pasteText(std::string_view head);
     // The part of head that fits in place of the characters from start to end (UTF-16

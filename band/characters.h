@@ -1,6 +1,6 @@
 #pragma once
 // Characters of a UTF-8 text. A character is one Unicode code point, so a pasted "ç" or "€"
-// is one character, as it was in the original single-byte build. A byte that does not start
+// is one character, as it is in a single-byte code page such as Windows-1254. A byte that does not start
 // a well-formed UTF-8 sequence counts as one character of its own, so any byte string at all
 // splits without reading past its end.
 

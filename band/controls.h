@@ -1,7 +1,7 @@
 #pragma once
 // The few property operations through which the band logic reads and writes the window.
-// The same logic runs on the real widgets (app/) and on the plain in-memory controls
-// (band/model_controls.h).
+// The same logic runs on every front end's controls (app/, win32/, web/, each through form/'s
+// controls) and on the plain in-memory controls of the tests (band/testing/model_controls.h).
 //
 // Promise of every implementation: a write of the value a control already holds changes
 // nothing, repaints nothing and raises nothing. A change of an edit's or a selector's text

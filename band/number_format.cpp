@@ -208,7 +208,7 @@ std::string formatNumber(double value)
     // The shortest text that reads back as the same double, in plain notation. When it has at
     // most 15 significant digits it is also the value rounded to 15 digits: every decimal of
     // 15 digits survives the trip to a double and back, unless it is subnormal, where fewer
-    // digits survive. Nearly every value takes this road; the read-back's always do.
+    // digits survive. Nearly every value takes this way; the read-back's always do.
     if (std::fabs(value) < std::numeric_limits<double>::min())
         return formatRounded(value);
     char buffer[400]; // the longest plain form of a double has some 330 characters

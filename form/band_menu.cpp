@@ -128,6 +128,17 @@ std::optional<band::Series> seriesShown(std::span<const band::Colour> shown, std
     return item ? std::optional(item->series) : std::nullopt;
 }
 
+// The series the page's read-back checks its value in once a choice has written it: a new
+// text in the four-band value field puts its selector back on ± % 5 (band/four_band.h); the
+// same text changes nothing, and the five-band page keeps its tolerance.
+std::optional<band::Series> seriesAfter(std::span<const band::Colour> shown, std::size_t digitBands,
+                                        bool newText)
+{
+    if (digitBands == 2 && newText)
+        return band::toleranceList()[static_cast<std::size_t>(band::kDefaultToleranceIndex)].series;
+    return seriesShown(shown, digitBands);
+}
+
 std::size_t digitBandsOf(std::span<const SettableBand> bands)
 {
     return static_cast<std::size_t>(std::count_if(
@@ -205,11 +216,11 @@ std::string_view place(const SettableBand& band)
 
 std::string submenuText(const SettableBand& band) { return "&" + std::string(place(band)); }
 
-std::vector<BandItem> bandItems(const SettableBand& band, std::span<const band::Colour> shown)
+std::vector<BandItem> bandItems(const SettableBand& band, std::span<const band::Colour> shown,
+                                std::string_view value)
 {
     const PageOf page = pageOf(band);
     const std::size_t digitBands = digitBandsOf(page.bands);
-    const std::optional<band::Series> series = seriesShown(shown, digitBands);
     std::vector<BandItem> items;
     for (const band::BandColour* colour : coloursOf(band, digitBands)) {
         BandItem item{colour, markedText(*colour)};
@@ -220,7 +231,7 @@ std::vector<BandItem> bandItems(const SettableBand& band, std::span<const band::
             const std::optional<ValueChoice> choice = valueWith(shown, digitBands, page.at, *colour);
             item.enabled = choice.has_value();
             if (choice)
-                item.hint = valueHint(choice->value, series);
+                item.hint = valueHint(choice->value, seriesAfter(shown, digitBands, choice->text != value));
         }
         items.push_back(std::move(item));
     }
@@ -247,13 +258,14 @@ std::optional<BandChoice> bandChoice(const SettableBand& band, const band::BandC
     return BandChoice{band.valueField, std::move(choice->text)};
 }
 
-Menu colourMenu(const SettableBand& band, std::span<const band::Colour> shown)
+Menu colourMenu(const SettableBand& band, std::span<const band::Colour> shown, std::string_view value)
 {
     unsigned id = kFirstBandItem + kBandItemsApart * static_cast<unsigned>(pageOf(band).at);
     Menu menu;
-    for (const BandItem& item : bandItems(band, shown)) {
+    for (BandItem& item : bandItems(band, shown, value)) {
         MenuEntry entry;
         entry.text = item.text;
+        entry.hint = std::move(item.hint);
         entry.enabled = item.enabled;
         entry.radio = true;
         entry.checked = item.checked;
@@ -266,12 +278,12 @@ Menu colourMenu(const SettableBand& band, std::span<const band::Colour> shown)
     return menu;
 }
 
-MenuEntry colourSubmenu(const SettableBand& band, std::span<const band::Colour> shown)
+MenuEntry colourSubmenu(const SettableBand& band, std::span<const band::Colour> shown, std::string_view value)
 {
     MenuEntry submenu;
     submenu.type = MenuEntry::Type::Submenu;
     submenu.text = submenuText(band);
-    submenu.items = colourMenu(band, shown);
+    submenu.items = colourMenu(band, shown, value);
     return submenu;
 }
 

@@ -15,8 +15,12 @@
 // - beside its name, each item tells what choosing it gives (its hint, the menu's second
 //   column): a digit or multiplier colour the value of the new code, marked with the page's
 //   series when that value is standard in it ("4700 ohm E24"); a tolerance colour its tolerance
-//   ("± % 5"); a disabled colour nothing. The page's series is that of the tolerance its
-//   tolerance band shows (band/tolerance.h).
+//   ("± % 5"); a disabled colour nothing. The page's series is the one its read-back checks
+//   the value in once the choice is made (band/tolerance.h), so that the hint and the
+//   read-back's note say the same: on the four-band page a new value puts the selector back on
+//   ± % 5, so there it is E24; a choice that writes the text the field holds changes nothing,
+//   and the five-band page keeps its tolerance, so there it is that of the tolerance the
+//   page's tolerance band shows.
 
 #include "band/colour_table.h"
 #include "form/menu.h"
@@ -68,8 +72,10 @@ struct BandItem {
     std::string hint = {}; // what choosing it gives (form/series_texts.h); empty for a disabled item
 };
 
-// The items of a band's menu, with the colours the page's indicators show now, in band order.
-std::vector<BandItem> bandItems(const SettableBand& band, std::span<const band::Colour> shown);
+// The items of a band's menu, with the colours the page's indicators show now, in band order,
+// and the text the page's value field holds.
+std::vector<BandItem> bandItems(const SettableBand& band, std::span<const band::Colour> shown,
+                                std::string_view value);
 
 // What choosing colour for a band writes: the text for the control (the page's value field or
 // its selector); nothing when the item is not enabled.
@@ -81,12 +87,13 @@ std::optional<BandChoice> bandChoice(const SettableBand& band, const band::BandC
                                      std::span<const band::Colour> shown);
 
 // The band's menu as a menu (form/menu.h): its items as bandItems() gives them, each a radio
-// item with its colour's swatch, choosing that colour for the band. Each band's items are
+// item with its colour's swatch and its hint, choosing that colour for the band. Each band's items are
 // numbered apart from the edit items' and from every other band's, so that the menus of a
 // page's bands stand together in the value field's menu.
-Menu colourMenu(const SettableBand& band, std::span<const band::Colour> shown);
+Menu colourMenu(const SettableBand& band, std::span<const band::Colour> shown, std::string_view value);
 // The band's submenu in the value field's menu: its place with the access key on its number
 // (submenuText), holding its colour menu.
-MenuEntry colourSubmenu(const SettableBand& band, std::span<const band::Colour> shown);
+MenuEntry colourSubmenu(const SettableBand& band, std::span<const band::Colour> shown,
+                        std::string_view value);
 
 } // namespace form

@@ -14,6 +14,8 @@ Handlers::Handlers(Controls& controls, Window& window, Services services)
     , m_form(form::bandForm(controls))
     , m_Label1(controls.label("Label1"))
     , m_Label17(controls.label("Label17"))
+    , m_ohhmNote(controls.readBackNote("ohhm"))
+    , m_label13Note(controls.readBackNote("label13"))
 {
 }
 
@@ -25,9 +27,17 @@ void Handlers::ComboBox1Change() { band::fourBandToleranceChanged(m_form); }
 
 void Handlers::ComboBox2Change() { band::fiveBandToleranceChanged(m_form); }
 
-void Handlers::Timer2Timer() { band::readBackFourBand(m_form); }
+void Handlers::Timer2Timer()
+{
+    band::readBackFourBand(m_form);
+    m_ohhmNote.setCheck(band::fourBandReadBackCheck(m_form));
+}
 
-void Handlers::Timer4Timer() { band::readBackFiveBand(m_form); }
+void Handlers::Timer4Timer()
+{
+    band::readBackFiveBand(m_form);
+    m_label13Note.setCheck(band::fiveBandReadBackCheck(m_form));
+}
 
 void Handlers::Timer3Timer()
 {

@@ -4,9 +4,10 @@
 // controls. The front ends own the controls and the event loop; what the handlers do is
 // written here once, free of any toolkit.
 //
-// The road of a keystroke: the value field offers the typed character to Edit1KeyPress ->
+// The way of a keystroke: the value field offers the typed character to Edit1KeyPress ->
 // the field's text changes -> Edit1Change runs the four-band encoder -> the polling timers
-// wake -> Timer2Timer reads the model fields back into ohhm.
+// wake -> Timer2Timer reads the model fields back into ohhm, and tells ohhm's note whether
+// that value is standard in the series of the page's tolerance (form/read_back_note.h).
 
 #include "band/form.h"
 #include "form/wiring.h"
@@ -65,6 +66,8 @@ private:
     band::Form m_form;
     band::Label& m_Label1;
     band::Label& m_Label17;
+    ReadBackNote& m_ohhmNote;
+    ReadBackNote& m_label13Note;
 };
 
 } // namespace form

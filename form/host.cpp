@@ -86,6 +86,14 @@ void Host::add(std::string_view name, band::Selector& selector, std::function<vo
 
 void Host::add(std::string_view name, band::Label& label) { slots(name).label = &label; }
 
+void Host::add(std::string_view name, LabelControl& label)
+{
+    add(name, static_cast<band::Label&>(label));
+    add(name, label.note());
+}
+
+void Host::add(std::string_view name, ReadBackNote& note) { slots(name).note = &note; }
+
 void Host::add(std::string_view name, band::Panel& panel) { slots(name).panel = &panel; }
 
 void Host::add(std::string_view name, band::Timer& timer, std::function<void()>& onTimer)
@@ -135,6 +143,13 @@ band::Timer& Host::timer(std::string_view name)
     if (band::Timer* timer = found(name).timer)
         return *timer;
     throw noControl(name, "timer");
+}
+
+ReadBackNote& Host::readBackNote(std::string_view name)
+{
+    if (ReadBackNote* note = found(name).note)
+        return *note;
+    throw noControl(name, "read-back note");
 }
 
 std::function<void()>& Host::eventOf(std::string_view control, Event event)
@@ -194,13 +209,14 @@ bool Host::inFront(const SettableBand& band) const
 std::vector<BandItem> Host::bandMenu(std::string_view indicator)
 {
     const SettableBand* band = settableBand(indicator);
-    return band ? bandItems(*band, shownColours(*band)) : std::vector<BandItem>{};
+    return band ? bandItems(*band, shownColours(*band), edit(band->valueField).text())
+                : std::vector<BandItem>{};
 }
 
 Menu Host::colourMenu(std::string_view indicator)
 {
     const SettableBand* band = settableBand(indicator);
-    return band ? form::colourMenu(*band, shownColours(*band)) : Menu{};
+    return band ? form::colourMenu(*band, shownColours(*band), edit(band->valueField).text()) : Menu{};
 }
 
 Menu Host::valueMenu(std::string_view field, const EditState& state)
@@ -210,7 +226,7 @@ Menu Host::valueMenu(std::string_view field, const EditState& state)
     if (!bands.empty())
         menu.push_back({.type = MenuEntry::Type::Separator});
     for (const SettableBand& band : bands)
-        menu.push_back(colourSubmenu(band, shownColours(band)));
+        menu.push_back(colourSubmenu(band, shownColours(band), edit(band.valueField).text()));
     return menu;
 }
 

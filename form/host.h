@@ -16,6 +16,7 @@
 #include "form/band_menu.h"
 #include "form/errors.h"
 #include "form/handlers.h"
+#include "form/label_control.h"
 #include "form/menu.h"
 #include "form/selector_control.h"
 #include "form/value_field_control.h"
@@ -57,6 +58,10 @@ public:
     void add(std::string_view name, band::Selector& selector, std::function<void()>& onChange);
     void add(std::string_view name, SelectorControl& selector) { add(name, selector, selector.onChange); }
     void add(std::string_view name, band::Label& label);
+    // A label with its read-back's note (form/read_back_note.h), which only a read-back's
+    // handler writes.
+    void add(std::string_view name, LabelControl& label);
+    void add(std::string_view name, ReadBackNote& note);
     void add(std::string_view name, band::Panel& panel);
     void add(std::string_view name, band::Timer& timer, std::function<void()>& onTimer);
     // A value field's key press: sees each typed character first, and may swallow it (0).
@@ -126,6 +131,7 @@ private:
         band::Label* label = nullptr;
         band::Panel* panel = nullptr;
         band::Timer* timer = nullptr;
+        ReadBackNote* note = nullptr;
         ValueFieldControl* field = nullptr;     // a value field's
         std::function<void()>* event = nullptr; // its change, tick or click
         std::function<void(char32_t&)>* keyPress = nullptr;
@@ -145,6 +151,7 @@ private:
     band::Label& label(std::string_view name) override;
     band::Panel& panel(std::string_view name) override;
     band::Timer& timer(std::string_view name) override;
+    ReadBackNote& readBackNote(std::string_view name) override;
 
     Window& m_window;
     Services m_services;

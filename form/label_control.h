@@ -3,10 +3,12 @@
 // caption it shows, in UTF-8. A write of the caption it shows changes nothing, repaints nothing
 // and raises nothing; a change is kept, told to the monitor, which wakes the polling timers,
 // then to the front end, which shows the new caption and tells assistive technology the
-// label's new name (a label is named by its text alone).
+// label's new name (a label is named by its text alone). A read-back's label also holds what it
+// says of its value besides (note(), form/read_back_note.h), which the handlers write.
 
 #include "band/controls.h"
 #include "form/polling.h"
+#include "form/read_back_note.h"
 
 #include <functional>
 #include <string>
@@ -29,9 +31,14 @@ public:
     // After each real change.
     std::function<void()> onChanged;
 
+    // A read-back's tooltip and description; no other label's is ever written.
+    ReadBackNote& note() { return m_note; }
+    const ReadBackNote& note() const { return m_note; }
+
 private:
     ChangeMonitor& m_monitor;
     std::string m_caption;
+    ReadBackNote m_note;
 };
 
 } // namespace form

@@ -2,7 +2,7 @@
 // The value fields' rules, free of the toolkit so that every front end follows the same ones
 // and they can be tested alone: what a key press types, which typed characters pass the key
 // filter, which keys turn the page, and how much of a pasted text goes in (one line of it, up to
-// its first line break or NUL, and no more characters than fit). Every road into a value field
+// its first line break or NUL, and no more characters than fit). Every way into a value field
 // asks these: typing, however the characters are composed (dead keys, the Compose key, an input
 // method), pastes, drops, and writes by assistive technology.
 

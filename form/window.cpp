@@ -262,6 +262,14 @@ const Entry* find(std::string_view name)
     return found == kControls.end() ? nullptr : &*found;
 }
 
+const Entry* promptOf(std::string_view control)
+{
+    const auto found = std::find_if(kControls.begin(), kControls.end(), [&](const Entry& e) {
+        return !control.empty() && e.labelFor == control;
+    });
+    return found == kControls.end() ? nullptr : &*found;
+}
+
 std::span<const TimerSpec> timers() { return kTimers; }
 
 } // namespace form

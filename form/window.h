@@ -1,7 +1,14 @@
 #pragma once
 // The main window as data: every control with its kind, parent, place and size at 96 dpi,
-// text, font and first state, the timers, and the window's fixed texts. Both front ends (Qt,
-// Win32) build their window from this table and repeat no coordinate and no text of it.
+// text, font and first state, the timers, and the window's fixed texts. Every front end (Qt,
+// Win32, the browser) builds its window from this table and repeats no coordinate and no text
+// of it.
+//
+// The controls keep the names the window was designed with, which the handlers' names follow
+// (Edit1Change, bsSkinTabSheet3Show): a reader matches code to the design one to one. The
+// "bsSkin" of some names is the prefix of the skinned controls they were designed as: the page
+// control and its tab sheets, the frames (group boxes) and the prompts (standard labels); the
+// skin itself is this program's own (form/skin.h).
 //
 // Controls are listed parent first, in the order in which they are created, which is also
 // their stacking order: among the children of one parent a later control lies above an
@@ -45,7 +52,8 @@ inline constexpr Font kFrameFont{"Arial", 14, true};          // the band pages'
 inline constexpr Font kTabFont{"Arial", -15, true};           // tab captions, and the credit line
 inline constexpr Font kNoticeFont{"MS Sans Serif", -8};
 inline constexpr Font kLinkFont{"MS Sans Serif", -13, true, true};
-inline constexpr Font kNameFrameFont{"Arial", 14}; // the frame of the computer's name
+inline constexpr Font kNameFrameFont{"Arial", 14};     // the frame of the computer's name
+inline constexpr Font kCaptionFont{"Arial", 14, true}; // the window's caption in its title bar
 
 // The height of a font's characters in pixels at 96 dpi: a cell height becomes the
 // characters' height through the cell of Arial and its look-alikes, 1.117 em (ascent plus
@@ -108,6 +116,8 @@ std::span<const Entry> controls();
 std::vector<const Entry*> creationOrder();
 // The control of that name; nullptr when there is none.
 const Entry* find(std::string_view name);
+// The prompt that names the control (its labelFor); nullptr when none does.
+const Entry* promptOf(std::string_view control);
 
 struct TimerSpec {
     std::string_view name;
@@ -136,6 +146,9 @@ inline constexpr std::string_view kApplicationTitle = "Zerelvo v" ZERELVO_VERSIO
 // What a band page's read-back is, for assistive technology: its description while it shows
 // no value (form/series_texts.h adds what it says of the value).
 inline constexpr std::string_view kReadBackDescription = "Renklerden okunan değer";
+// A page's line when a new build of it is waiting, and the button that reloads into it.
+inline constexpr std::string_view kNewVersion = "Zerelvo'nun yeni bir sürümü hazır.";
+inline constexpr std::string_view kNewVersionButton = "Yeniden Yükle";
 inline constexpr std::string_view kCreditLine = "Kelmorantiso, 2026";
 inline constexpr std::string_view kWebPage = "https://zerelvo.example/";
 inline constexpr band::Colour kLinkColour = band::rgb(0, 0, 255);

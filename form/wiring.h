@@ -5,6 +5,7 @@
 // description (form/window.h) and hooks its events up from this table.
 
 #include "band/form.h"
+#include "form/read_back_note.h"
 
 #include <span>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     virtual band::Label& label(std::string_view name) = 0;
     virtual band::Panel& panel(std::string_view name) = 0;
     virtual band::Timer& timer(std::string_view name) = 0;
+    // What a read-back says of its value besides its caption, by the read-back's name.
+    virtual ReadBackNote& readBackNote(std::string_view name) = 0;
 
 protected:
     ~Controls() = default;

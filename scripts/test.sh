@@ -77,10 +77,10 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 phase "build and test"
 preset test
 
-phase "band and window tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers"
+phase "band, photo reader and window tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers"
 # The window tests run on the offscreen platform; they are what would catch a control or a
-# timer that outlives what it points at. The fuzzers drive the same instrumented band and
-# form libraries, in the same clang build (the fuzz preset builds them alone).
+# timer that outlives what it points at. The fuzzers drive the same instrumented band, form
+# and photo reader libraries, in the same clang build (the fuzz preset builds them alone).
 preset sanitize
 
 phase "Linux lane done; waiting for the Windows and web lanes"

@@ -14,11 +14,13 @@ OpenMenu openBandMenu(form::Host& host, const Indicator& indicator)
     return OpenMenu(indicator, host.colourMenu(name), form::place(*band));
 }
 
-const form::SettableBand* bandAt(const Frame& frame, double x, double y)
+const form::SettableBand* bandAt(const Picture& picture, form::Arrangement arrangement, form::Press press,
+                                 double x, double y)
 {
-    const form::Rect& rect = frame.entry().rect;
-    return form::bandAt(frame.entry().name, static_cast<int>(x * rect.width),
-                        static_cast<int>(y * rect.height));
+    if (picture.entry().picture != form::Picture::Resistor)
+        return nullptr;
+    const form::Rect size = form::resistorPicture(arrangement);
+    return form::bandOnPicture(picture.entry().parent, arrangement, press, x * size.width, y * size.height);
 }
 
 } // namespace web

@@ -15,7 +15,8 @@ namespace web {
 using form::ChangeMonitor;
 
 // A label: plain text, its lines as the text breaks them. One that is not of fixed size
-// follows its text from its place; a read-back is a live region, a prompt names its field.
+// follows its text from its place; a read-back is a live region that says its note too, a
+// prompt names its field.
 class Label final : public Element {
 public:
     static constexpr form::Kind kKind = form::Kind::Label;
@@ -26,8 +27,9 @@ private:
     form::LabelControl m_control;
 };
 
-// A picture, drawn by the page from its file, its ground made transparent by the program
-// (form::skin::clearGround); the resistor stretched to its place, the signature unscaled.
+// A picture, drawn by the page from its file for the arrangement shown, its ground transparent
+// (form::skin::clearGround, applied as the file was drawn); the resistor stretched to its place,
+// the signature unscaled.
 class Picture final : public Element {
 public:
     static constexpr form::Kind kKind = form::Kind::Picture;

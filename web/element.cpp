@@ -1,5 +1,7 @@
 #include "web/element.h"
 
+#include "form/arrangement.h"
+
 namespace web {
 namespace {
 
@@ -43,7 +45,47 @@ std::string_view alignName(form::Align align)
     return {};
 }
 
+Json rect(const form::Rect& r)
+{
+    return Json::object().set("left", r.left).set("top", r.top).set("width", r.width).set("height", r.height);
+}
+
+// The control's place in the column arrangement (form/arrangement.h), with its grid where it is
+// a container.
+Json column(const form::Entry& e)
+{
+    const form::Cell* cell = form::columnCell(e.name);
+    if (!cell)
+        return Json::object();
+    Json json = Json::object()
+                    .set("row", cell->row)
+                    .set("column", cell->column)
+                    .set("rows", cell->rows)
+                    .set("columns", cell->columns)
+                    .set("width", cell->width)
+                    .set("height", cell->height)
+                    .set("flows", cell->flows)
+                    .set("over", rect(cell->over));
+    if (cell->font)
+        json.set("font", font(*cell->font));
+    const form::Grid grid = form::columnGrid(e.name);
+    return json.set("grid", Json::object()
+                                .set("columns", grid.columns)
+                                .set("padding", grid.padding)
+                                .set("rowGap", grid.rowGap)
+                                .set("columnGap", grid.columnGap));
+}
+
 } // namespace
+
+Json font(const form::Font& font)
+{
+    return Json::object()
+        .set("face", font.face)
+        .set("size", form::characterPixels(font))
+        .set("bold", font.bold)
+        .set("underline", font.underline);
+}
 
 int idOf(std::string_view name)
 {
@@ -65,24 +107,17 @@ Json Element::description() const
         .set("parent", idOf(e.parent))
         .set("kind", kindName(e.kind))
         .set("name", e.name)
-        .set("rect", Json::object()
-                         .set("left", e.rect.left)
-                         .set("top", e.rect.top)
-                         .set("width", e.rect.width)
-                         .set("height", e.rect.height))
+        .set("rect", rect(e.rect))
         .set("text", e.text)
         .set("align", alignName(e.align))
         .set("fixedSize", e.fixedSize)
         .set("labelFor", e.labelFor)
         .set("description", e.description)
         .set("accessibleName", e.accessibleName)
-        .set("live", e.live);
+        .set("live", e.live)
+        .set("column", column(e));
     if (e.font)
-        json.set("font", Json::object()
-                             .set("face", e.font->face)
-                             .set("size", form::characterPixels(*e.font))
-                             .set("bold", e.font->bold)
-                             .set("underline", e.font->underline));
+        json.set("font", font(*e.font));
     return json;
 }
 

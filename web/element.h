@@ -22,14 +22,18 @@ public:
 protected:
     explicit Element(const form::Entry& entry);
     // The entry as its maker reads it: its number and its parent's (-1 for the window), kind,
-    // name, place, text, font and alignment, and what assistive technology says of it. A kind
-    // adds its own members and hands it to page::make.
+    // name, place, text, font and alignment, what assistive technology says of it, and its place
+    // and font in the column arrangement (form/arrangement.h). A kind adds its own members and
+    // hands it to page::make.
     Json description() const;
 
 private:
     const form::Entry& m_entry;
     int m_id;
 };
+
+// A font as the page reads it: its face, the height of its characters, bold, underlined.
+Json font(const form::Font& font);
 
 // The number of the entry of that name; -1 for none (the window itself).
 int idOf(std::string_view name);

@@ -201,18 +201,11 @@ bool TForm1::linkKey(int link, std::string_view key, Modifiers modifiers, bool r
     return taken;
 }
 
-void TForm1::frameClicked(int frame, double x, double y)
+int TForm1::bandAt(int picture, form::Arrangement arrangement, form::Press press, double x, double y) const
 {
-    run([&] {
-        if (const form::SettableBand* band = bandAt(control<Frame>(frame), x, y))
-            openBandMenu(idOf(band->indicator));
-    });
-}
-
-bool TForm1::bandUnder(int frame, double x, double y)
-{
-    const Frame* shown = as<Frame>(find(frame));
-    return shown && bandAt(*shown, x, y);
+    const Picture* shown = as<Picture>(find(picture));
+    const form::SettableBand* band = shown ? web::bandAt(*shown, arrangement, press, x, y) : nullptr;
+    return band ? idOf(band->indicator) : -1;
 }
 
 void TForm1::closeMenu()
@@ -254,7 +247,7 @@ void TForm1::menuChosen(int anchor, unsigned item, const FieldText& shown)
 void TForm1::setCaption(std::string_view caption)
 {
     m_caption = caption;
-    page::title(caption);
+    page::caption(caption);
 }
 
 void TForm1::showBox(std::string_view title, std::string_view text)

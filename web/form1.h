@@ -6,6 +6,7 @@
 // web/page.h), adds it to the host with its event slots, and hands each event the page tells
 // (web/main.cpp) to the control it is for, known by its entry's number in the description.
 
+#include "form/arrangement.h"
 #include "form/host.h"
 #include "form/text_control.h"
 #include "web/containers.h"
@@ -53,8 +54,8 @@ public:
     void tabChosen(int pageControl, int index);
     void linkClicked(int link);
     bool linkKey(int link, std::string_view key, Modifiers modifiers, bool repeat);
-    void frameClicked(int frame, double x, double y);
-    bool bandUnder(int frame, double x, double y);
+    // The band's indicator a press at (x, y) on a resistor picture finds; -1 for none.
+    int bandAt(int picture, form::Arrangement arrangement, form::Press press, double x, double y) const;
     void openBandMenu(int indicator);
     void openValueMenu(int field, const FieldText& shown);
     void menuChosen(int anchor, unsigned item, const FieldText& shown);
@@ -94,7 +95,7 @@ private:
     Kind& keepControl(std::unique_ptr<Kind> made);
     void closeMenu();
 
-    // form::Window: the caption is the document's title.
+    // form::Window: the caption stands in the page's caption strip.
     std::string caption() const override { return m_caption; }
     void setCaption(std::string_view caption) override;
     // form::ErrorOutput: the page's error box, and the console.

@@ -5,15 +5,14 @@
 // before, in and after its selection (web/value_field.h). The other way, the window tells the
 // page what it shows through web/page.h.
 
-#include "form/skin.h"
+#include "form/arrangement.h"
 #include "web/form1.h"
+#include "web/page.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string_view>
 
 namespace {
@@ -40,7 +39,11 @@ web::FieldText fieldText(const char* before, std::size_t beforeBytes, const char
 extern "C" {
 
 // The page is ready for the window: the window is made, on the page's makers.
-EMSCRIPTEN_KEEPALIVE void onStart() { window = std::make_unique<web::TForm1>(); }
+EMSCRIPTEN_KEEPALIVE void onStart()
+{
+    window = std::make_unique<web::TForm1>();
+    web::page::newVersion(form::kNewVersion, form::kNewVersionButton);
+}
 
 // The window's box stands in the page: the show event of the page in front.
 EMSCRIPTEN_KEEPALIVE void onShown() { window->shown(); }
@@ -88,12 +91,20 @@ EMSCRIPTEN_KEEPALIVE bool onLinkKey(int link, const char* key, std::size_t keyBy
     return window->linkKey(link, text(key, keyBytes), {ctrl, alt, meta, shift}, repeat);
 }
 
-// A click at (x, y), fractions of the frame's width and height; and whether a band lies there
-// (the pointer's hand).
-EMSCRIPTEN_KEEPALIVE void onFrameClicked(int frame, double x, double y) { window->frameClicked(frame, x, y); }
-EMSCRIPTEN_KEEPALIVE bool onBandUnder(int frame, double x, double y)
+// The band's indicator a press at (x, y) on a resistor picture finds, fractions of the picture's
+// width and height in the arrangement shown (form::Arrangement), under a pointer or a finger
+// (form::Press); -1 for none. The page opens its menu, or shows the pointer's hand over it.
+EMSCRIPTEN_KEEPALIVE int onBandAt(int picture, int arrangement, int press, double x, double y)
 {
-    return window->bandUnder(frame, x, y);
+    return window->bandAt(picture, static_cast<form::Arrangement>(arrangement),
+                          static_cast<form::Press>(press), x, y);
+}
+
+// The scale at which a page width CSS pixels wide shows the arrangement (form::scale); 0 where
+// the window's does not fit.
+EMSCRIPTEN_KEEPALIVE double onScale(int arrangement, double width)
+{
+    return form::scale(static_cast<form::Arrangement>(arrangement), width);
 }
 
 // A band's menu asked for on its indicator; the value field's menu.
@@ -108,15 +119,5 @@ EMSCRIPTEN_KEEPALIVE void onMenuChosen(int anchor, unsigned item, FIELD_TEXT)
 }
 
 EMSCRIPTEN_KEEPALIVE void onErrorBoxClosed() { window->errorBoxClosed(); }
-
-// A picture's pixels, width × height of them (the page's RGBA image data), their ground made
-// transparent in place (form/skin.h).
-EMSCRIPTEN_KEEPALIVE void onClearGround(std::uint32_t* pixels, int width, int height)
-{
-    if (width > 0 && height > 0)
-        form::skin::clearGround(
-            std::span(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), width,
-            height);
-}
 
 } // extern "C"

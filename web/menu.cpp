@@ -79,13 +79,8 @@ OpenMenu::OpenMenu(const Element& anchor, form::Menu menu, std::string_view labe
     : m_anchor(anchor.id())
     , m_menu(std::move(menu))
 {
-    const form::Rect& place = anchor.entry().rect;
-    page::menu(m_anchor, Json::object()
-                             .set("label", label)
-                             .set("left", place.left)
-                             .set("top", place.top + place.height)
-                             .set("start", startOf(m_menu))
-                             .set("items", items(m_menu)));
+    page::menu(m_anchor,
+               Json::object().set("label", label).set("start", startOf(m_menu)).set("items", items(m_menu)));
 }
 
 const form::MenuEntry* OpenMenu::item(unsigned id) const

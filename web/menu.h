@@ -1,7 +1,7 @@
 #pragma once
 // A menu of the window's open on the page: as the host made it (form/menu.h), which says what
 // each item does, and shown by the page's menu widget (web/site/menu.js, the WAI-ARIA menu)
-// below its anchor, in the anchor's parent: each item with its text, its access key, its hint
+// below its anchor, or wherever on the screen it fits: each item with its text, its access key, its hint
 // in a second column, whether it is enabled and checked, a swatch, a submenu, and its number,
 // by which the page tells the choice.
 

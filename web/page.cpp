@@ -19,6 +19,10 @@ EM_JS(void, pageSkin, (const char* json, std::size_t bytes), {
 EM_JS(void, pageText, (int id, const char* text, std::size_t bytes), {
     page.text(id, UTF8ToString(text, bytes));
 });
+EM_JS(void, pageNote, (int id, const char* toolTip, std::size_t toolTipBytes, const char* description,
+                       std::size_t descriptionBytes), {
+    page.note(id, UTF8ToString(toolTip, toolTipBytes), UTF8ToString(description, descriptionBytes));
+});
 EM_JS(void, pageColour, (int id, const char* colour, std::size_t bytes), {
     page.colour(id, UTF8ToString(colour, bytes));
 });
@@ -39,8 +43,11 @@ EM_JS(void, pageMenu, (int anchor, const char* json, std::size_t bytes), {
 EM_JS(void, pageCloseMenu, (), {
     page.closeMenu();
 });
-EM_JS(void, pageTitle, (const char* title, std::size_t bytes), {
-    page.title(UTF8ToString(title, bytes));
+EM_JS(void, pageCaption, (const char* caption, std::size_t bytes), {
+    page.caption(UTF8ToString(caption, bytes));
+});
+EM_JS(void, pageNewVersion, (const char* text, std::size_t textBytes, const char* button, std::size_t buttonBytes), {
+    page.newVersion(UTF8ToString(text, textBytes), UTF8ToString(button, buttonBytes));
 });
 EM_JS(void, pageErrorBox, (const char* title, std::size_t titleBytes, const char* text, std::size_t textBytes,
                            const char* button, std::size_t buttonBytes), {
@@ -76,6 +83,11 @@ void skin(const Json& properties)
 
 void text(int id, std::string_view text) { pageText(id, text.data(), text.size()); }
 
+void note(int id, std::string_view toolTip, std::string_view description)
+{
+    pageNote(id, toolTip.data(), toolTip.size(), description.data(), description.size());
+}
+
 void colour(int id, std::string_view colour) { pageColour(id, colour.data(), colour.size()); }
 
 void shown(int id, bool shown) { pageShown(id, shown); }
@@ -95,7 +107,12 @@ void menu(int anchor, const Json& menu)
 
 void closeMenu() { pageCloseMenu(); }
 
-void title(std::string_view title) { pageTitle(title.data(), title.size()); }
+void caption(std::string_view caption) { pageCaption(caption.data(), caption.size()); }
+
+void newVersion(std::string_view text, std::string_view button)
+{
+    pageNewVersion(text.data(), text.size(), button.data(), button.size());
+}
 
 void errorBox(std::string_view title, std::string_view text, std::string_view button)
 {

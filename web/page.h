@@ -15,11 +15,14 @@ namespace web::page {
 // An element for a control of the description: entry is its entry (web/element.h), with what
 // its kind adds. The page puts it last in its parent's element.
 void make(const Json& entry);
-// The skin: the custom properties the style sheet paints with (web/skin.h).
+// The skin: its colours, and each arrangement's size, font and lengths (web/skin.h).
 void skin(const Json& properties);
 
 // A label's caption; an indicator's name, the colour it shows.
 void text(int id, std::string_view text);
+// A read-back's note (form/read_back_note.h): what its tooltip says, which its live region also
+// announces after the caption, and its description for assistive technology.
+void note(int id, std::string_view toolTip, std::string_view description);
 // An indicator's colour, as CSS writes it.
 void colour(int id, std::string_view colour);
 // An indicator shown or hidden.
@@ -29,13 +32,16 @@ void selected(int id, int index);
 // A value field's text, selected between before and after (the caret alone where nothing is).
 void value(int id, std::string_view before, std::string_view selected, std::string_view after);
 
-// Opens a menu on the element anchor, in its parent's element (web/menu.h); the page tells the
-// choice through the event menuChosen. The open menu closes.
+// Opens a menu on the element anchor, below it or wherever it fits on the screen (web/menu.h);
+// the page tells the choice through the event menuChosen. The open menu closes.
 void menu(int anchor, const Json& menu);
 void closeMenu();
 
-// The document's title: the window's caption.
-void title(std::string_view title);
+// The window's caption, in the caption strip above the window (the document's title is the
+// application's, which stands still).
+void caption(std::string_view caption);
+// The line the page shows when a new build of it is waiting, and its button's text.
+void newVersion(std::string_view text, std::string_view button);
 // The error box, beside the window, which goes on.
 void errorBox(std::string_view title, std::string_view text, std::string_view button);
 // A line on the console, as an error.

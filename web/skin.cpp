@@ -1,25 +1,13 @@
 #include "web/skin.h"
 
+#include "form/arrangement.h"
 #include "form/skin.h"
 #include "form/window.h"
+#include "web/element.h"
 #include "web/json.h"
 #include "web/page.h"
 
 namespace web {
-namespace {
-
-// A length of the description, in pixels at 96 dpi, in CSS pixels of the window's box, which
-// the page scales as a whole.
-std::string px(int pixels) { return std::to_string(pixels) + "px"; }
-
-// A font as CSS's shorthand writes it.
-std::string cssFont(const form::Font& font)
-{
-    return std::string(font.bold ? "bold " : "") + px(form::characterPixels(font)) + " \"" +
-           std::string(font.face) + "\"";
-}
-
-} // namespace
 
 std::string cssColour(band::Colour colour)
 {
@@ -31,6 +19,33 @@ std::string cssColour(band::Colour colour)
     }
     return css;
 }
+
+namespace {
+
+// An arrangement's lengths by the names of their custom properties.
+Json lengths(const form::Lengths& lengths)
+{
+    struct Length {
+        const char* name;
+        int form::Lengths::*member;
+    };
+    using L = form::Lengths;
+    static constexpr Length kLengths[] = {
+        {"--caption-height", &L::captionHeight},  {"--tab-height", &L::tabHeight},
+        {"--tab-padding", &L::tabPadding},        {"--strip-height", &L::stripHeight},
+        {"--title-margin", &L::titleMargin},      {"--line-width", &L::lineWidth},
+        {"--field-padding", &L::fieldPadding},    {"--menu-min-width", &L::menuMinWidth},
+        {"--menu-padding", &L::menuPadding},      {"--menu-item-height", &L::menuItemHeight},
+        {"--menu-item-sides", &L::menuItemSides}, {"--menu-item-gap", &L::menuItemGap},
+        {"--swatch-size", &L::swatchSize},        {"--button-height", &L::buttonHeight},
+    };
+    Json json = Json::object();
+    for (const Length& l : kLengths)
+        json.set(l.name, lengths.*l.member);
+    return json;
+}
+
+} // namespace
 
 void applySkin()
 {
@@ -50,32 +65,30 @@ void applySkin()
         {"--line", skin::kLine},
         {"--strip-top", skin::kStripTop},
         {"--swatch-line", skin::kSwatchLine},
+        {"--disabled-text", skin::kDisabledText},
+        {"--disabled-on-accent", skin::kDisabledOnAccent},
         {"--link", form::kLinkColour},
     };
-    // In pixels at 96 dpi.
-    struct Length {
-        const char* name;
-        int pixels;
-    };
-    static constexpr Length kLengths[] = {
-        {"--window-width", form::kClientWidth},    {"--window-height", form::kClientHeight},
-        {"--line-width", skin::kLineWidth},        {"--strip-height", skin::kStripHeight},
-        {"--title-margin", skin::kTitleMargin},    {"--tab-height", skin::kTabHeight},
-        {"--tab-padding", skin::kTabPadding},      {"--field-padding", skin::kFieldPadding},
-        {"--menu-min-width", skin::kMenuMinWidth}, {"--menu-padding", skin::kMenuPadding},
-        {"--menu-item-ends", skin::kMenuItemEnds}, {"--menu-item-sides", skin::kMenuItemSides},
-        {"--menu-item-gap", skin::kMenuItemGap},   {"--swatch-size", skin::kSwatchSize},
-    };
-    Json properties = Json::object();
+    Json colours = Json::object();
     for (const Colour& c : kColours)
-        properties.set(c.name, cssColour(c.colour));
-    for (const Length& l : kLengths)
-        properties.set(l.name, px(l.pixels));
-    const form::Font& font = form::kWindowFont;
-    properties.set("--window-font", cssFont(font))
-        .set("--window-face", "\"" + std::string(font.face) + "\"")
-        .set("--line-spacing", std::to_string(skin::kLineSpacingPercent) + "%");
-    page::skin(properties);
+        colours.set(c.name, cssColour(c.colour));
+
+    // Each arrangement's lengths in its own pixels, which the page scales.
+    Json arrangements = Json::array();
+    for (const form::Arrangement arrangement : {form::Arrangement::Window, form::Arrangement::Column}) {
+        const bool window = arrangement == form::Arrangement::Window;
+        arrangements.push(Json::object()
+                              .set("width", window ? form::kClientWidth : form::kColumnWidth)
+                              .set("height", window ? form::kClientHeight : 0)
+                              .set("margin", window ? form::kWindowMargin : 0)
+                              .set("font", font(form::windowFont(arrangement)))
+                              .set("captionFont", font(form::captionFont(arrangement)))
+                              .set("lengths", lengths(form::lengths(arrangement))));
+    }
+    page::skin(Json::object()
+                   .set("colours", colours)
+                   .set("lineSpacing", skin::kLineSpacingPercent)
+                   .set("arrangements", arrangements));
 }
 
 } // namespace web

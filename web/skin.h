@@ -1,7 +1,8 @@
 #pragma once
-// Zerelvo's skin on the page: the numbers and colours of form/skin.h and the window's font and
-// size (form/window.h) handed to the page as the custom properties its style sheet
-// (web/site/style.css) paints with, which writes none of them itself.
+// Zerelvo's skin on the page: the colours of form/skin.h, and for each arrangement of the window
+// (form/arrangement.h) its size, its font and the skin's lengths, handed to the page, which sets
+// them as the custom properties its style sheet (web/site/style.css) paints with, scaled to the
+// screen; the style sheet writes none of them itself.
 
 #include "band/colour_table.h"
 

@@ -30,7 +30,7 @@ void PageControl::create(HWND parent)
 void PageControl::place()
 {
     fitTabs(window());
-    Control::place();
+    ChildWindow::place();
 }
 
 void PageControl::fitTabs(HWND tabs) const
@@ -139,9 +139,22 @@ void Frame::makeToolTip(const MSG& move)
     SendMessageW(m_toolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
 }
 
+namespace {
+
+// The drawn children of a frame, each with the window it is.
+template <typename Each>
+void forEachChild(HWND frame, Each&& each)
+{
+    for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (auto* control = dynamic_cast<ChildWindow*>(WindowObject::of(child)))
+            each(*control);
+}
+
+} // namespace
+
 void Frame::place()
 {
-    Control::place();
+    ChildWindow::place();
     if (!m_toolTip)
         return;
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
@@ -152,12 +165,46 @@ void Frame::place()
         tool.rect = placeOf(*m_bands[i]);
         SendMessageW(m_toolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    // Placed after the frame, at the places they are to take.
+    forEachChild(window(), [&](const ChildWindow& child) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = window();
+        tool.uId = reinterpret_cast<UINT_PTR>(child.window());
+        tool.rect = child.intendedPlace();
+        SendMessageW(m_toolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    });
+}
+
+void Frame::childToolTipChanged(const ChildWindow& child)
+{
+    if (m_toolTip && m_toolsShown)
+        setChildTool(child, true);
+}
+
+void Frame::setChildTool(const ChildWindow& child, bool shown)
+{
+    // A child's tool is numbered by its window; a new text replaces the tool.
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = window();
+    tool.uId = reinterpret_cast<UINT_PTR>(child.window());
+    SendMessageW(m_toolTip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    const std::wstring text = child.toolTipText();
+    if (!shown || text.empty())
+        return;
+    tool.rect = child.intendedPlace();
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(m_toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Frame::setToolTip(bool shown)
 {
     if (!m_toolTip)
         return;
+    m_toolsShown = shown;
+    forEachChild(window(), [&](const ChildWindow& child) { setChildTool(child, shown); });
     const std::wstring text = widen(form::kBandToolTip);
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
         // The tooltip watches the frame's mouse messages itself, and keeps a copy of the text.

@@ -2,7 +2,7 @@
 // The window's containers: the page control (the system's tab control, its tabs the pages'
 // captions), its pages and the skin's frames.
 
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 #include <functional>
 #include <vector>
@@ -14,9 +14,9 @@ inline constexpr wchar_t kFrameClass[] = L"Zerelvo.Frame";
 
 class Page;
 
-class PageControl final : public Control {
+class PageControl final : public ChildWindow {
 public:
-    using Control::Control;
+    using ChildWindow::ChildWindow;
     void create(HWND parent) override;
     void place() override;
 
@@ -61,8 +61,9 @@ private:
 // button at a band's place on the picture, shown or hidden, opens that band's menu below the
 // band and sets the colour chosen; the pointer is a hand over a band's place, and a tooltip
 // there says what a click does. The band indicators let the clicks through to the frame. The
-// tooltip, a window of its own, is made when the pointer first moves over the frame, not with
-// the window.
+// same tooltip says, over a child drawn by the frame, what the child's toolTipText() says (the
+// read-back's note), for the child lets the pointer through too. The tooltip, a window of its
+// own, is made when the pointer first moves over the frame, not with the window.
 class Frame final : public Container {
 public:
     Frame(const form::Entry& description, Context& context);
@@ -81,6 +82,8 @@ public:
     // The tooltip over the bands' places, once the pointer has moved over the frame; none in
     // a frame without bands.
     HWND toolTip() const { return m_toolTip; }
+    // What a child's toolTipText() says has changed.
+    void childToolTipChanged(const ChildWindow& child);
 
     long accessibleRole() const override { return ROLE_SYSTEM_GROUPING; }
     std::optional<std::wstring> accessibleName() const override;
@@ -92,13 +95,17 @@ private:
     RECT placeOf(const form::SettableBand& band) const;
     // The tooltip, made at the first move of the pointer over the frame, which it is handed.
     void makeToolTip(const MSG& move);
-    // The tooltip's places: one a band, or none.
+    // The tooltip's places: one a band and one a child that says something, or none.
     void setToolTip(bool shown);
+    // The place of a child that says something, with what it says; none for a child that
+    // says nothing.
+    void setChildTool(const ChildWindow& child, bool shown);
     bool setCursor(LPARAM lParam);
 
     std::vector<const form::SettableBand*> m_bands; // those whose indicators lie in this frame
     Press<const form::SettableBand*> m_press;       // the band the left button went down on
     HWND m_toolTip = nullptr;
+    bool m_toolsShown = true; // but while a band's menu is open
 };
 
 } // namespace win32

@@ -21,13 +21,14 @@ void registerDrawn(HINSTANCE instance, const wchar_t* name)
 } // namespace
 
 Label::Label(const form::Entry& description, Context& context)
-    : win32::Control(description, context)
+    : win32::ChildWindow(description, context)
     , m_control(context.monitor, description.text)
     , m_text(widen(description.text))
     // A label sized to its text fits itself to the text it starts with.
     , m_fitted(!description.fixedSize && !description.text.empty())
 {
     m_control.onChanged = [this] { captionChanged(); };
+    m_control.note().onChanged = [this] { noteChanged(); };
 }
 
 void Label::registerClass(HINSTANCE instance) { registerDrawn(instance, kLabelClass); }
@@ -39,7 +40,7 @@ void Label::create(HWND parent)
 
 RECT Label::intendedPlace() const
 {
-    const RECT described = win32::Control::intendedPlace();
+    const RECT described = win32::ChildWindow::intendedPlace();
     if (!m_fitted)
         return described;
     // Its text's size, at the described corner.
@@ -59,6 +60,20 @@ void Label::captionChanged()
     invalidateInParent();
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window(), OBJID_CLIENT, CHILDID_SELF);
 }
+
+void Label::noteChanged()
+{
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window(), OBJID_CLIENT, CHILDID_SELF);
+    if (auto* frame = dynamic_cast<Frame*>(WindowObject::of(GetParent(window()))))
+        frame->childToolTipChanged(*this);
+}
+
+std::wstring Label::accessibleDescription() const
+{
+    return description().live ? widen(m_control.note().description()) : ChildWindow::accessibleDescription();
+}
+
+std::wstring Label::toolTipText() const { return widen(m_control.note().toolTip()); }
 
 void Label::draw(HDC dc, const RECT& rect)
 {
@@ -105,7 +120,7 @@ void Picture::draw(HDC dc, const RECT& rect)
 std::optional<std::wstring> Picture::accessibleName() const { return widen(description().accessibleName); }
 
 Indicator::Indicator(const form::Entry& description, Context& context)
-    : win32::Control(description, context)
+    : win32::ChildWindow(description, context)
     , m_control(context.monitor)
 {
     m_control.onChanged = [this] { changed(); };

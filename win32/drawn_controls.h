@@ -1,10 +1,10 @@
 #pragma once
-// The controls drawn as part of their parent's picture (win32/control.h): labels, pictures and
+// The controls drawn as part of their parent's picture (win32/child_window.h): labels, pictures and
 // band indicators. None takes the focus or a click; a click goes to what lies below.
 
 #include "form/indicator_control.h"
 #include "form/label_control.h"
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 namespace win32 {
 
@@ -14,8 +14,9 @@ inline constexpr wchar_t kIndicatorClass[] = L"Zerelvo.Indicator";
 
 // A label: plain text, never an access key, lines broken at line feeds. A label that is not of
 // fixed size fits itself to its text when the text changes. Its caption is its band side's
-// (form/label_control.h).
-class Label : public Control {
+// (form/label_control.h). A read-back's note (form/read_back_note.h) is its description for
+// assistive technology, told as it changes, and the tooltip its frame shows over it.
+class Label : public ChildWindow {
 public:
     Label(const form::Entry& description, Context& context);
     static void registerClass(HINSTANCE instance);
@@ -30,6 +31,8 @@ public:
 
     long accessibleRole() const override { return ROLE_SYSTEM_STATICTEXT; }
     std::optional<std::wstring> accessibleName() const override { return m_text; }
+    std::wstring accessibleDescription() const override;
+    std::wstring toolTipText() const override;
 
 protected:
     virtual COLORREF textColour() const { return colourRef(form::skin::kText); }
@@ -37,15 +40,17 @@ protected:
 private:
     // After its band side's caption changed.
     void captionChanged();
+    // After its note changed.
+    void noteChanged();
 
     form::LabelControl m_control;
     std::wstring m_text;   // the caption, as it is drawn
     bool m_fitted = false; // its size follows its text
 };
 
-class Picture final : public Control {
+class Picture final : public ChildWindow {
 public:
-    using Control::Control;
+    using ChildWindow::ChildWindow;
     static void registerClass(HINSTANCE instance);
     ~Picture() override;
     void create(HWND parent) override;
@@ -64,7 +69,7 @@ private:
 // A band indicator: a plain filled rectangle in exactly the band's colour; black and hidden
 // at start (form/indicator_control.h). To assistive technology a button that opens its band's
 // menu (form/band_menu.h), as a click at its place does: its frame opens it (win32/containers.h).
-class Indicator final : public Control {
+class Indicator final : public ChildWindow {
 public:
     Indicator(const form::Entry& description, Context& context);
     static void registerClass(HINSTANCE instance);

@@ -82,7 +82,7 @@ TForm1::~TForm1()
         DestroyWindow(window());
 }
 
-Control* TForm1::control(std::string_view name) const
+ChildWindow* TForm1::control(std::string_view name) const
 {
     const auto found = m_byName.find(name);
     return found == m_byName.end() ? nullptr : found->second;

@@ -9,8 +9,8 @@
 #include "form/host.h"
 #include "form/text_control.h"
 #include "win32/application_window.h"
+#include "win32/child_window.h"
 #include "win32/containers.h"
-#include "win32/control.h"
 #include "win32/drawn_controls.h"
 #include "win32/error_box.h"
 #include "win32/link.h"
@@ -56,7 +56,7 @@ public:
 
     // The control of the description of that name; nullptr when there is none (a model field
     // is no control window).
-    Control* control(std::string_view name) const;
+    ChildWindow* control(std::string_view name) const;
     // The model field of that name; nullptr when there is none.
     const form::ModelField* modelField(std::string_view name) const;
     const Context& context() const { return m_context; }
@@ -77,7 +77,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     static void registerClasses(HINSTANCE instance);
     void createControls();
-    void addToHost(const form::Entry& entry, Control& made);
+    void addToHost(const form::Entry& entry, ChildWindow& made);
     void layout();
     void onDpiChanged(UINT dpi, const RECT& suggested);
     void onActivate(bool active, bool minimised);
@@ -98,8 +98,8 @@ private:
     form::Host m_host;
     ApplicationWindow m_application;
     Context m_context;
-    std::vector<std::unique_ptr<Control>> m_controls; // in the order they were made
-    std::map<std::string_view, Control*, std::less<>> m_byName;
+    std::vector<std::unique_ptr<ChildWindow>> m_controls; // in the order they were made
+    std::map<std::string_view, ChildWindow*, std::less<>> m_byName;
     std::map<std::string_view, std::unique_ptr<form::ModelField>, std::less<>> m_modelFields;
     std::map<std::string_view, std::unique_ptr<MessageTimer>, std::less<>> m_timers;
     std::optional<ErrorBox> m_errorBox; // made with the window

@@ -9,7 +9,7 @@
 namespace win32 {
 namespace {
 
-std::unique_ptr<Control> makeControl(const form::Entry& c, Context& context)
+std::unique_ptr<ChildWindow> makeControl(const form::Entry& c, Context& context)
 {
     switch (c.kind) {
     case form::Kind::PageControl:
@@ -49,7 +49,7 @@ void TForm1::createControls()
             m_host.add(c.name, field);
             continue;
         }
-        std::unique_ptr<Control> made = makeControl(c, m_context);
+        std::unique_ptr<ChildWindow> made = makeControl(c, m_context);
         const HWND parent = c.parent.empty() ? window() : control(c.parent)->window();
         made->create(parent);
         if (!made->window())
@@ -94,7 +94,7 @@ void TForm1::createControls()
 }
 
 // The host learns of each control under its name, with the slots of its events.
-void TForm1::addToHost(const form::Entry& entry, Control& made)
+void TForm1::addToHost(const form::Entry& entry, ChildWindow& made)
 {
     switch (entry.kind) {
     case form::Kind::ValueField: {

@@ -8,7 +8,7 @@
 namespace win32 {
 
 Selector::Selector(const form::Entry& description, Context& context)
-    : Control(description, context)
+    : ChildWindow(description, context)
     , m_control(context.monitor)
 {
     // The list tells no change the program makes.

@@ -4,12 +4,12 @@
 // only while the selector has the focus; otherwise it goes on to the page.
 
 #include "form/selector_control.h"
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 namespace win32 {
 
 // Its items, the item in front and the writes are its band side's (form/selector_control.h).
-class Selector final : public Control {
+class Selector final : public ChildWindow {
 public:
     Selector(const form::Entry& description, Context& context);
     void create(HWND parent) override;

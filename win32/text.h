@@ -1,6 +1,7 @@
 #pragma once
 // The band library and the window description speak UTF-8; the wide-character Windows API
-// speaks UTF-16. Texts change form here, at the edge, and nowhere else.
+// speaks UTF-16. Whole texts change form here, at the edge; a single character typed or
+// counted in UTF-16 units goes through band/characters.h, as the other front ends' do.
 
 #include <windows.h>
 

@@ -34,7 +34,7 @@ std::wstring clipboardText(HWND owner)
 } // namespace
 
 ValueField::ValueField(const form::Entry& description, Context& context)
-    : Control(description, context)
+    : ChildWindow(description, context)
     , m_control(context.monitor)
 {
     // A write of the band side. The edit tells the change (EN_CHANGE) before SetWindowText
@@ -56,7 +56,7 @@ void ValueField::create(HWND parent)
                                       rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                                       parent, nullptr, context().instance, nullptr);
     // The edit's own limit counts UTF-16 units and cuts silently; form::fits() counts
-    // characters on every road instead.
+    // characters, for every way in, instead.
     Edit_LimitText(made, 0);
     SetWindowFont(made, font(), FALSE);
     subclass(made); // once ready (win32/window_object.h)
@@ -65,7 +65,7 @@ void ValueField::create(HWND parent)
 void ValueField::place()
 {
     SetWindowFont(window(), font(), FALSE);
-    Control::place();
+    ChildWindow::place();
 }
 
 void ValueField::command(UINT code)
@@ -129,7 +129,7 @@ LRESULT ValueField::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         if (m_programWrites)
             break;
-        // Anyone else's write (UI Automation writes a field's value so): the road of a write by
+        // Anyone else's write (UI Automation writes a field's value so): the way of a write by
         // assistive technology.
         setAccessibleValue(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
         return TRUE;
@@ -192,7 +192,7 @@ bool ValueField::onKeyDown(UINT key)
     if (key == VK_APPS)
         return true; // the menu comes as the key comes up
     if (key == VK_INSERT && shift && !ctrl && !alt) {
-        paste(); // the edit would paste on its own road, unfitted
+        paste(); // the edit would paste in its own way, unfitted
         return true;
     }
     form::KeyPress press;

@@ -1,6 +1,6 @@
 #pragma once
 // A value field: the system's EDIT control, holding at most form::kValueMaxCharacters
-// characters, never part of one, whichever road its text comes by (form/value_rules.h):
+// characters, never part of one, however its text comes in (form/value_rules.h):
 // - each character typed, or composed by a dead key or an input method, is offered to
 //   onKeyPress first, which may swallow it (the window's key filter lets digits and backspace
 //   through); Ctrl with a letter, Alt and the Windows key type nothing, and the edit's own
@@ -18,13 +18,13 @@
 // items, which sets that band's colour.
 
 #include "form/value_field_control.h"
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 #include <functional>
 
 namespace win32 {
 
-class ValueField final : public Control {
+class ValueField final : public ChildWindow {
 public:
     ValueField(const form::Entry& description, Context& context);
     void create(HWND parent) override;
@@ -34,9 +34,9 @@ public:
     // Sees each typed character first; setting it to 0 makes the field ignore it.
     std::function<void(char32_t&)> onKeyPress;
 
-    // The paste road: the clipboard's text, cut to what fits, in one undo step.
+    // The way of a paste: the clipboard's text, cut to what fits, in one undo step.
     void paste();
-    // Puts text in place of the characters from start to end (UTF-16 offsets) by the paste road.
+    // Puts text in place of the characters from start to end (UTF-16 offsets) as a paste does.
     void replace(int start, int end, std::wstring_view text);
     // The field's menu at a point of the screen.
     void showMenu(POINT at);

@@ -39,6 +39,8 @@ ModelWindow::ModelWindow(Services services)
         }
         case Kind::Label:
             m_host.add(entry.name, made(m_labels, entry.name));
+            if (entry.live) // a read-back
+                m_host.add(entry.name, made(m_notes, entry.name));
             break;
         case Kind::Indicator:
             m_host.add(entry.name, made(m_panels, entry.name));

@@ -34,6 +34,8 @@ public:
     const ByName<band::ModelLabel>& labels() const { return m_labels; }
     const ByName<band::ModelPanel>& panels() const { return m_panels; }
     const ByName<band::ModelTimer>& timers() const { return m_timers; }
+    // The read-backs' notes (form/read_back_note.h), by the read-backs' names.
+    ByName<ReadBackNote>& notes() { return m_notes; }
 
     // One tick of every polling timer that is enabled, in the order of the description.
     void tickPolling();
@@ -61,6 +63,7 @@ private:
     ByName<band::ModelLabel> m_labels;
     ByName<band::ModelPanel> m_panels;
     ByName<band::ModelTimer> m_timers;
+    ByName<ReadBackNote> m_notes;
     ByName<std::function<void()>> m_events;              // the timers' ticks and the link's click
     ByName<std::function<void(char32_t&)>> m_keyPresses; // the value fields'
     Host m_host;

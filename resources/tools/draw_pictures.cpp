@@ -6,6 +6,7 @@
 //
 // Usage: draw_pictures <output directory>
 
+#include "form/arrangement.h"
 #include "form/skin.h"
 
 #include <QBuffer>
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace {
@@ -179,13 +181,16 @@ void drawLead(QPainter& painter, double startX, double bendX)
     stroke(2.2, QColor(214, 218, 224), {-1.2, -1.2});
 }
 
-QImage drawResistor()
+// At scale x and scale y times the bitmap's size, for a page's sharper pictures.
+QImage drawResistor(double scaleX = 1.0, double scaleY = 1.0)
 {
-    QImage picture(kResistorWidth, kResistorHeight, QImage::Format_RGB888);
+    QImage picture(static_cast<int>(std::lround(kResistorWidth * scaleX)),
+                   static_cast<int>(std::lround(kResistorHeight * scaleY)), QImage::Format_RGB888);
     picture.fill(Qt::white);
 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scaleX, scaleY);
     drawLead(painter, kLeftEnd + 12.0, 16.0);
     drawLead(painter, kRightEnd - 12.0, kResistorWidth - 16.0);
 
@@ -197,6 +202,7 @@ QImage drawResistor()
     {
         QPainter mask(&body);
         mask.setRenderHint(QPainter::Antialiasing);
+        mask.scale(scaleX, scaleY);
         mask.fillPath(outline, Qt::black);
     }
     for (int py = 0; py < body.height(); ++py) {
@@ -205,11 +211,14 @@ QImage drawResistor()
             const int coverage = qAlpha(line[px]);
             if (coverage == 0)
                 continue;
-            const QColor c = bodyShade(px + 0.5, py + 0.5);
+            const QColor c = bodyShade((px + 0.5) / scaleX, (py + 0.5) / scaleY);
             line[px] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), coverage));
         }
     }
+    painter.save();
+    painter.resetTransform(); // body is in the picture's pixels
     painter.drawImage(0, 0, body);
+    painter.restore();
 
     // A soft darker rim keeps the shape readable once it is shrunk.
     painter.setPen(QPen(QColor(120, 86, 52, 150), 1.6));
@@ -243,11 +252,12 @@ QPainterPath penStroke(const std::vector<QPointF>& points)
     return path;
 }
 
-QImage drawSignature()
+QImage drawSignature(int scale = 1)
 {
-    QImage picture(kSignatureWidth, kSignatureHeight, QImage::Format_RGB888);
+    QImage picture(kSignatureWidth * scale, kSignatureHeight * scale, QImage::Format_RGB888);
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     const QColor ink(24, 32, 86);
@@ -506,6 +516,89 @@ QByteArray icoFile(const std::vector<QImage>& icons)
     return ico;
 }
 
+// ---------------------------------------------------------------------------
+// A page's pictures (resources/web/): drawn for the most scale of each arrangement of the
+// window (form/arrangement.h) on a screen of kPictureDevicePixels a CSS pixel, their ground
+// already transparent by the skin's rule, as PNG.
+
+// Pixels of a page's picture for one of its arrangement's pixels.
+constexpr double pagePixels(form::Arrangement arrangement)
+{
+    return (arrangement == form::Arrangement::Window ? form::kWindowMostScale : form::kColumnMostScale) *
+           form::kPictureDevicePixels;
+}
+
+QImage withoutGround(const QImage& picture)
+{
+    QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    form::skin::clearGround(
+        std::span(reinterpret_cast<std::uint32_t*>(argb.bits()),
+                  static_cast<std::size_t>(argb.width()) * static_cast<std::size_t>(argb.height())),
+        argb.width(), argb.height());
+    return argb;
+}
+
+// The column's resistor, across its frame: the same resistor, its straight leads left out and
+// its end caps and waist drawn longer, so that the body runs from one bend to the other and
+// holds its bands far apart (form::resistorBody). Every piece is cut from the picture drawn at
+// the column's scale, and the caps and the waist, alike all along, are their one column of
+// pixels repeated, so no seam shows.
+QImage drawColumnResistor()
+{
+    const double pixels = pagePixels(form::Arrangement::Column);
+    const QRect picture = [&] {
+        const form::Rect r = form::resistorPicture(form::Arrangement::Column);
+        return QRect(0, 0, static_cast<int>(std::lround(r.width * pixels)),
+                     static_cast<int>(std::lround(r.height * pixels)));
+    }();
+    const form::Rect body = form::resistorBody(form::Arrangement::Column);
+    // The bitmap's units to the column's pixels: the end caps as tall as the body.
+    const double unit = body.height / (2.0 * kCapHalf);
+    const QImage source = drawResistor(unit * pixels, unit * pixels);
+    const auto at = [&](double bitmapX) { return static_cast<int>(std::lround(bitmapX * unit * pixels)); };
+
+    struct Piece {
+        int from, to;   // source columns
+        int length = 0; // set: the column from repeated so many times
+    };
+    // Each end cap reaches kCapEnd column pixels past the band on it.
+    constexpr double kCapEnd = 3.0;
+    const form::Rect& first = form::columnCell("Panel1")->over;
+    const int capStart = at(38.0) + at(kLeftEnd + kEndRound) - at(kLeftEnd);
+    const int cap = static_cast<int>(std::lround((first.left + first.width + kCapEnd) * pixels)) - capStart;
+    std::vector<Piece> pieces{
+        {0, at(38.0)},                            // the left lead's bend
+        {at(kLeftEnd), at(kLeftEnd + kEndRound)}, // the left end's round
+        {at(100.0), at(100.0) + 1, cap},          // the left cap
+        {at(kLeftShoulder), at(kLeftShoulder + kShoulderWidth)},
+        {at(167.0), at(167.0) + 1, 0}, // the waist: what is left
+        {at(kRightShoulder - kShoulderWidth), at(kRightShoulder)},
+        {at(232.0), at(232.0) + 1, cap},            // the right cap
+        {at(kRightEnd - kEndRound), at(kRightEnd)}, // the right end's round
+        {at(290.0), source.width()},                // the right lead's bend
+    };
+    int fixed = 0;
+    for (const Piece& piece : pieces)
+        fixed += piece.length ? piece.length : piece.to - piece.from;
+    pieces[4].length = picture.width() - (fixed - 1);
+
+    // Rows: the body's top where the column puts it.
+    const int top = static_cast<int>(std::lround((kCentreY - kCapHalf) * unit * pixels - body.top * pixels));
+    QImage column(picture.size(), QImage::Format_RGB888);
+    QPainter painter(&column);
+    int x = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.length) {
+            for (int i = 0; i < piece.length; ++i, ++x)
+                painter.drawImage(x, 0, source, piece.from, top, 1, picture.height());
+        } else {
+            painter.drawImage(x, 0, source, piece.from, top, piece.to - piece.from, picture.height());
+            x += piece.to - piece.from;
+        }
+    }
+    return column;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -552,5 +645,23 @@ int main(int argc, char* argv[])
     ok = writeFile(dir.filePath("icon_maskable_512.png"), pngBytes(drawMaskableIcon())) && ok;
     ok = writeFile(dir.filePath("icon.svg"), iconSvg()) && ok;
     ok = writeFile(dir.filePath("zerelvo.ico"), icoFile(icons)) && ok;
+
+    // A page's.
+    const form::Rect windowPicture = form::resistorPicture(form::Arrangement::Window);
+    const double windowPixels = pagePixels(form::Arrangement::Window);
+    if (!dir.mkpath("web")) {
+        std::fprintf(stderr, "draw_pictures: cannot make %s/web\n", argv[1]);
+        return 1;
+    }
+    ok = writeImage(dir.filePath("web/resistor.png"),
+                    withoutGround(drawResistor(windowPicture.width * windowPixels / kResistorWidth,
+                                               windowPicture.height * windowPixels / kResistorHeight)),
+                    "PNG") &&
+         ok;
+    ok =
+        writeImage(dir.filePath("web/resistor_column.png"), withoutGround(drawColumnResistor()), "PNG") && ok;
+    ok = writeImage(dir.filePath("web/signature.png"),
+                    withoutGround(drawSignature(static_cast<int>(windowPixels))), "PNG") &&
+         ok;
     return ok ? 0 : 1;
 }

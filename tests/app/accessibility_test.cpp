@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -24,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTranslator>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -74,13 +74,14 @@ QAccessibleInterface* interfaceOf(TForm1& form, const QString& name)
 }
 
 // What the update handler saw: the object, the kind of event, the object's name just then,
-// and the text an insertion told.
+// the text an insertion told, the child, and the object's description just then.
 struct Told {
     QObject* object;
     QAccessible::Event type;
     QString name;
     QString inserted;
     int child;
+    QString description;
 };
 std::vector<Told> told;
 
@@ -91,7 +92,7 @@ void recordEvent(QAccessibleEvent* event)
     if (event->type() == QAccessible::TextInserted)
         inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     told.push_back({event->object(), event->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                    inserted, event->child()});
+                    inserted, event->child(), iface ? iface->text(QAccessible::Description) : QString()});
 }
 
 } // namespace
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void promptsNameTheirFields();
     void changesAreTold_data();
     void changesAreTold();
+    void readBackSaysWhetherItsValueIsStandard_data();
+    void readBackSaysWhetherItsValueIsStandard();
     void windowHoldsOneName();
     void indicatorOpensItsMenu_data();
     void indicatorOpensItsMenu();
@@ -188,7 +191,9 @@ void AccessibilityTest::namesFollowWhatIsShown_data()
     row("typed: Panel2", S::Typed, "Panel2", "Mor", "2.Renk", band);
     row("typed: Panel3", S::Typed, "Panel3", "Siyah", "3.Renk", band);
     row("typed: Panel4", S::Typed, "Panel4", "Altın", "4.Renk", band);
-    row("typed: ohhm", S::Typed, "ohhm", "47 ohm", "Renklerden okunan değer", text);
+    // A read-back that shows a value says whether it is standard in its tolerance's series.
+    row("typed: ohhm", S::Typed, "ohhm", "47 ohm",
+        "Renklerden okunan değer. E24 serisinde standart değer. Tolerans aralığı: 44,65 – 49,35 ohm", text);
     row("typed: Edit1 keeps its prompt", S::Typed, "Edit1", "Ohm Cinsinden Değer :", "",
         QAccessible::EditableText);
     row("emptied: renk1", S::Emptied, "renk1", "", "1.Renk", text);
@@ -200,7 +205,8 @@ void AccessibilityTest::namesFollowWhatIsShown_data()
     row("five: Panel5", S::FiveBand, "Panel5", "Sarı", "1.Renk", band);
     row("five: Panel8", S::FiveBand, "Panel8", "Siyah", "4.Renk", band);
     row("five: Panel9", S::FiveBand, "Panel9", "Altın", "5.Renk", band);
-    row("five: label13", S::FiveBand, "label13", "470 ohm", "Renklerden okunan değer", text);
+    row("five: label13", S::FiveBand, "label13", "470 ohm",
+        "Renklerden okunan değer. E24 serisinde standart değer. Tolerans aralığı: 446,5 – 493,5 ohm", text);
     row("five: Combobox2 by its item", S::FiveBand, "Combobox2", "J = ± % 5  Tolerans", "",
         QAccessible::ComboBox);
     row("about: link", S::About, "Label16", "zerelvo.example", "", QAccessible::Link);
@@ -326,6 +332,87 @@ void AccessibilityTest::changesAreTold()
         return false;
     };
     QTRY_VERIFY(toldName());
+}
+
+void AccessibilityTest::readBackSaysWhetherItsValueIsStandard_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("keys");  // "<" is a backspace
+    QTest::addColumn<int>("tolerance"); // the selector's item chosen after the keys; -1: none
+    QTest::addColumn<QString>("readBack");
+    QTest::addColumn<QString>("note"); // its tooltip, and its description after its own
+
+    const auto row = [](const char* tag, int page, const char* keys, int tolerance, const char* readBack,
+                        const char* note) {
+        QTest::newRow(tag) << page << QString::fromLatin1(keys) << tolerance << utf8(readBack) << utf8(note);
+    };
+    row("four: standard", 0, "4700", -1, "4700 ohm",
+        "E24 serisinde standart değer. Tolerans aralığı: 4465 – 4935 ohm");
+    row("four: not standard", 0, "4800", -1, "4800 ohm",
+        "E24 serisinde standart değer değil. En yakın standart değerler: 4700 ve 5100 ohm. "
+        "Tolerans aralığı: 4560 – 5040 ohm");
+    row("four: below 10 ohm", 0, "4", -1, "4 ohm",
+        "E24 serisinde standart değer değil. En yakın standart değerler: 3,9 ve 4,3 ohm. "
+        "Tolerans aralığı: 3,8 – 4,2 ohm");
+    row("four: emptied, no value and no series", 0, "47<<", -1, "", "");
+    row("five: ± % 20", 1, "47", 8, "47 ohm",
+        "E6 serisinde standart değer. Tolerans aralığı: 37,6 – 56,4 ohm");
+    row("five: ± % 0,05", 1, "4990", 0, "4990 ohm",
+        "E192 serisinde standart değer. Tolerans aralığı: 4987,505 – 4992,495 ohm");
+}
+
+// The read-back's tooltip and description say what its note says (form/read_back_note.h), and a
+// reader is told of each change of the description, once.
+void AccessibilityTest::readBackSaysWhetherItsValueIsStandard()
+{
+    QFETCH(int, page);
+    QFETCH(QString, keys);
+    QFETCH(int, tolerance);
+    QFETCH(QString, readBack);
+    QFETCH(QString, note);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    if (page != 0)
+        showPage(form, page);
+    QLineEdit* field = page == 0 ? form.Edit1 : form.ohm2;
+    QComboBox* selector = page == 0 ? form.ComboBox1 : form.Combobox2;
+    app::Label* label = page == 0 ? form.ohhm : form.label13;
+    field->setFocus();
+    told.clear();
+    for (QChar key : keys)
+        QTest::keyClick(field, key == u'<' ? Qt::Key_Backspace : Qt::Key(key.unicode()));
+    if (tolerance >= 0)
+        selector->setCurrentIndex(tolerance);
+    const QString description =
+        utf8("Renklerden okunan değer") + (note.isEmpty() ? QString() : QStringLiteral(". ") + note);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    QTRY_COMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(label->text(), readBack);
+    QCOMPARE(label->toolTip(), note);
+    // The tooltip as the pointer finds it on the read-back.
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), note);
+    QToolTip::hideText();
+    // Told as it came; ticks that find the same value tell nothing more.
+    const auto descriptionsTold = [&] {
+        QStringList found;
+        for (const Told& t : told)
+            if (t.object == label && t.type == QAccessible::DescriptionChanged)
+                found << t.description;
+        return found;
+    };
+    // (Keys faster than a tick leave an emptied read-back as it was: nothing to tell.)
+    QVERIFY2(!descriptionsTold().isEmpty() || note.isEmpty(), qPrintable(description));
+    QCOMPARE(descriptionsTold().isEmpty() ? description : descriptionsTold().last(), description);
+    const qsizetype before = descriptionsTold().size();
+    for (int tick = 0; tick < 3; ++tick) {
+        form.handlers().Timer2Timer();
+        form.handlers().Timer4Timer();
+    }
+    QCOMPARE(descriptionsTold().size(), before);
 }
 
 void AccessibilityTest::windowHoldsOneName()
@@ -568,21 +655,6 @@ void AccessibilityTest::linkTakesTheFocusByTabAndShowsIt()
 
 namespace {
 
-// The texts a menu's items are drawn with, by the style it is drawn in.
-class DrawnMenuTexts final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-            item && element == CE_MenuItem)
-            texts << item->text;
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-    mutable QStringList texts;
-};
-
 // Names Delete and Insert as a German desktop does: what the toolkit would draw by its own names
 // of the keys then differs from the program's.
 class GermanKeyNames final : public QTranslator {
@@ -680,16 +752,19 @@ void AccessibilityTest::valueMenuItems()
     // toolkit's catalogues give the keys.
     GermanKeyNames german;
     QCoreApplication::installTranslator(&german);
-    DrawnMenuTexts styled(QStyleFactory::create(QStringLiteral("Fusion")));
+    DrawnMenuItems styled(QStyleFactory::create(QStringLiteral("Fusion")));
     menu->setStyle(&styled);
     menu->ensurePolished();
     menu->adjustSize();
     menu->grab();
     menu->setStyle(nullptr);
     QCoreApplication::removeTranslator(&german);
+    QStringList texts;
+    for (const QStyleOptionMenuItem& item : styled.drawn)
+        texts << item.text;
     for (const char* text :
          {"&Kes\tShift+Sil", "K&opyala\tCtrl+Ekle", "&Yapıştır\tShift+Ekle", "&Geri Al", "&Sil"})
-        QVERIFY2(styled.texts.contains(utf8(text)), qPrintable(styled.texts.join(u'|')));
+        QVERIFY2(texts.contains(utf8(text)), qPrintable(texts.join(u'|')));
     // A disabled item looks disabled: drawn in the style's own grey, as in every program of the
     // desktop, where an enabled one is drawn in the skin's text colour.
     menu->ensurePolished();

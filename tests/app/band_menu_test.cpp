@@ -12,11 +12,13 @@
 #include "form/band_menu.h"
 #include "form/skin.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QToolTip>
 
 using app::TForm1;
@@ -142,6 +144,8 @@ private Q_SLOTS:
     void pointerFindsTheBands();
     void valueMenuHoldsTheBands_data();
     void valueMenuHoldsTheBands();
+    void hintsStandWholeBesideTheColours_data();
+    void hintsStandWholeBesideTheColours();
 };
 
 void BandMenuTest::clickOpensTheBandsMenu_data()
@@ -226,7 +230,7 @@ void BandMenuTest::choosingSetsTheBand_data()
     // How a colour is chosen: "click" (its band's place, then the item), "submenu" (the item
     // of the value field's submenu triggered) or "keys" (Shift+F10, the submenu's access key,
     // the item's access key).
-    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("steps"); // indicator=colour, one after another
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("names");
@@ -235,22 +239,22 @@ void BandMenuTest::choosingSetsTheBand_data()
 
     const QString brownBlackRedGold = utf8("Panel1=Kahverengi,Panel2=Siyah,Panel3=Kırmızı,Panel4=Altın");
     const QStringList names1000 = {"Kahverengi", "Siyah", utf8("Kırmızı"), utf8("Altın")};
-    for (const char* road : {"click", "submenu", "keys"}) {
-        const QByteArray tag = QByteArray(road) + ": ";
+    for (const char* way : {"click", "submenu", "keys"}) {
+        const QByteArray tag = QByteArray(way) + ": ";
         QTest::newRow(tag + "four, brown black red gold from hidden bands")
-            << 0 << "" << road << brownBlackRedGold << "1000" << names1000 << "1000 ohm" << kFourTolerance;
+            << 0 << "" << way << brownBlackRedGold << "1000" << names1000 << "1000 ohm" << kFourTolerance;
         QTest::newRow(tag + "four, 47 to 1000")
-            << 0 << "47" << road << brownBlackRedGold << "1000" << names1000 << "1000 ohm" << kFourTolerance;
+            << 0 << "47" << way << brownBlackRedGold << "1000" << names1000 << "1000 ohm" << kFourTolerance;
         QTest::newRow(tag + "five, brown black black brown")
-            << 1 << "" << road << "Panel5=Kahverengi,Panel6=Siyah,Panel7=Siyah,Panel8=Kahverengi"
+            << 1 << "" << way << "Panel5=Kahverengi,Panel6=Siyah,Panel7=Siyah,Panel8=Kahverengi"
             << "1000" << QStringList{"Kahverengi", "Siyah", "Siyah", "Kahverengi", utf8("Altın")}
             << "1000 ohm" << kFourTolerance;
         QTest::newRow(tag + "four, silver tolerance keeps the value")
-            << 0 << "47" << road << utf8("Panel4=Gümüş") << "47"
+            << 0 << "47" << way << utf8("Panel4=Gümüş") << "47"
             << QStringList{utf8("Sarı"), "Mor", "Siyah", utf8("Gümüş")} << "47 ohm"
             << "K = ± % 10 Tolerans";
         QTest::newRow(tag + "five, a gold multiplier")
-            << 1 << "470" << road << utf8("Panel8=Altın") << "47"
+            << 1 << "470" << way << utf8("Panel8=Altın") << "47"
             << QStringList{utf8("Sarı"), "Mor", "Siyah", utf8("Altın"), utf8("Altın")} << "47 ohm"
             << kFourTolerance;
     }
@@ -260,7 +264,7 @@ void BandMenuTest::choosingSetsTheBand()
 {
     QFETCH(int, page);
     QFETCH(QString, typed);
-    QFETCH(QString, road);
+    QFETCH(QString, way);
     QFETCH(QString, steps);
     QFETCH(QString, text);
     QFETCH(QStringList, names);
@@ -277,13 +281,13 @@ void BandMenuTest::choosingSetsTheBand()
         const form::SettableBand* band = form::settableBand(name.toStdString());
         QVERIFY(band);
         const QString title = app::qtText(form::submenuText(*band));
-        if (road == QLatin1String("click")) {
+        if (way == QLatin1String("click")) {
             QPointer<QMenu> menu = clickBand(form, name);
             QVERIFY2(menu, qPrintable(step));
             QAction* item = itemNamed(*menu, colour);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
             QTRY_VERIFY2(!menu, qPrintable(step));
-        } else if (road == QLatin1String("submenu")) {
+        } else if (way == QLatin1String("submenu")) {
             std::unique_ptr<QMenu> menu(app::createValueMenu(*static_cast<app::ValueField*>(field)));
             QMenu* bandMenu = submenu(*menu, title);
             QVERIFY2(bandMenu, qPrintable(title));
@@ -505,6 +509,132 @@ void BandMenuTest::valueMenuHoldsTheBands()
         QVERIFY(escapeCloses(popup));
     }
     QCOMPARE(inSubmenus, clicked);
+}
+
+namespace {
+
+// The rightmost column of the row (in the widget's pixels) with a pixel of text in it, darker
+// than the ground, in the widget's pixels; -1 for none. The image has the screen's pixels.
+int lastInk(const QImage& image, const QRect& row)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(QPoint(qRound(row.left() * ratio), qRound(row.top() * ratio)), row.size() * ratio);
+    const int ground = image.pixelColor(pixels.right(), pixels.center().y()).lightness();
+    for (int x = pixels.right(); x >= pixels.left(); --x)
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            if (image.pixelColor(x, y).lightness() < ground - 96)
+                return static_cast<int>(x / ratio);
+    return -1;
+}
+
+} // namespace
+
+void BandMenuTest::hintsStandWholeBesideTheColours_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("tolerance"); // the selector's item; -1: as typing leaves it
+    QTest::addColumn<QString>("indicator");
+    QTest::addColumn<bool>("submenu");   // its submenu in the value field's menu, else a click on it
+    QTest::addColumn<QString>("widest"); // the longest hint of its menu
+
+    QTest::newRow("four, 47: the multipliers") << 0 << "47" << -1 << "Panel3" << false << "47000000 ohm E24";
+    QTest::newRow("four, 47: the tolerances") << 0 << "47" << -1 << "Panel4" << false << utf8("± % 0,05");
+    QTest::newRow("four, 4: under gold, one colour") << 0 << "4" << -1 << "Panel2" << false << "4 ohm";
+    QTest::newRow("five, 499 at ± % 0,05: the multipliers")
+        << 1 << "499" << 0 << "Panel8" << false << "49900000 ohm E192";
+    QTest::newRow("five, 499 at ± % 0,05: the submenu")
+        << 1 << "499" << 0 << "Panel8" << true << "49900000 ohm E192";
+    QTest::newRow("five, 47 at ± % 20: the third band's submenu")
+        << 1 << "47" << 8 << "Panel7" << true << "47 ohm E6";
+}
+
+// Each colour's hint, what choosing it gives, stands beside it in the column of keys, whole:
+// the column is as wide as the widest hint, and the menu holds it. A reader hears the item's
+// name alone, its access key as its accelerator and its hint as its description.
+void BandMenuTest::hintsStandWholeBesideTheColours()
+{
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(int, tolerance);
+    QFETCH(QString, indicator);
+    QFETCH(bool, submenu);
+    QFETCH(QString, widest);
+
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    prepare(form, page, typed);
+    if (tolerance >= 0)
+        (page == 0 ? form.ComboBox1 : form.Combobox2)->setCurrentIndex(tolerance);
+    const std::vector<form::BandItem> items = form.host().bandMenu(indicator.toStdString());
+    QPointer<QMenu> opened = submenu ? openValueMenu(fieldOf(form, page)) : clickBand(form, indicator);
+    QVERIFY(opened);
+    QMenu* menu = opened;
+    if (submenu) {
+        menu =
+            ::submenu(*opened, app::qtText(form::submenuText(*form::settableBand(indicator.toStdString()))));
+        QVERIFY(menu);
+    }
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), qsizetype(items.size()));
+    QString longest;
+    for (const form::BandItem& item : items)
+        if (app::qtText(item.hint).size() > longest.size())
+            longest = app::qtText(item.hint);
+    QCOMPARE(longest, widest);
+
+    // Drawn: the name, and after the tab the hint the host gives, in a column that holds it.
+    DrawnMenuItems styled(QStyleFactory::create(QStringLiteral("Fusion")));
+    menu->setStyle(&styled);
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QImage image = menu->grab().toImage();
+    QCOMPARE(styled.drawn.size(), actions.size());
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const QStyleOptionMenuItem& option = styled.drawn[i];
+        const QString hint = app::qtText(items[static_cast<std::size_t>(i)].hint);
+        QCOMPARE(option.text, actions[i]->text() + (hint.isEmpty() ? QString() : u'\t' + hint));
+        if (hint.isEmpty())
+            continue;
+        int column = 0;
+        for (const form::BandItem& item : items)
+            column = qMax(column, option.fontMetrics.horizontalAdvance(app::qtText(item.hint)));
+        QVERIFY2(option.reservedShortcutWidth >= column, qPrintable(hint));
+        // As wide as the style asks for the name and the column beside it.
+        const QSize asked =
+            styled.sizeFromContents(QStyle::CT_MenuItem, &option,
+                                    option.fontMetrics.size(Qt::TextShowMnemonic, actions[i]->text()), menu);
+        QVERIFY2(option.rect.width() >= asked.width(), qPrintable(hint));
+        // The hint's last letter stands inside the item, clear of its edge: nothing cut.
+        const QRect row = menu->actionGeometry(actions[i]);
+        const int ink = lastInk(image, row);
+        QVERIFY2(ink > row.left() + row.width() / 2 && ink < row.right() - 4,
+                 qPrintable(hint + QStringLiteral(" ends at %1 of %2").arg(ink).arg(row.right())));
+    }
+    menu->setStyle(nullptr);
+
+    // Read: named by the colour, the access key its accelerator, the hint its description.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(reader);
+    QCOMPARE(reader->childCount(), actions.size());
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAccessibleInterface* item = reader->child(i);
+        const form::BandItem& band = items[static_cast<std::size_t>(i)];
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->text(QAccessible::Name), withoutMark(app::qtText(band.text)));
+        QCOMPARE(item->text(QAccessible::Description), app::qtText(band.hint));
+        // As the toolkit tells every menu item's: Alt and the letter.
+        QCOMPARE(item->text(QAccessible::Accelerator),
+                 QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) +
+                     accessKey(app::qtText(band.text)));
+        QCOMPARE(item->state().disabled, !band.enabled);
+        QCOMPARE(item->state().checked, band.checked);
+        QVERIFY(item->state().checkable);
+        QCOMPARE(item->rect(), menu->actionGeometry(actions[i]).translated(menu->mapToGlobal(QPoint(0, 0))));
+        QCOMPARE(reader->indexOfChild(item), i);
+        QCOMPARE(item->parent()->object(), menu);
+    }
+    QVERIFY(escapeCloses(opened));
 }
 
 QTEST_MAIN(BandMenuTest)

@@ -1,4 +1,4 @@
-// An error that escapes the program's code anywhere on the road from the event loop, not only
+// An error that escapes the program's code anywhere on the way from the event loop, not only
 // in a handler, goes to the window's error reporter and the program goes on: a paste of a huge
 // clipboard that runs out of memory must not end it. Without a window, the reporter's line is
 // written to standard error.

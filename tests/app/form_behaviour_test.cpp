@@ -298,7 +298,7 @@ void FormBehaviourTest::pasteIsNotFiltered()
         form.Edit1->undo();
         QCOMPARE(form.Edit1->text(), typed);
     }
-    // The context menu's Paste takes the same road.
+    // The context menu's Paste takes the same way.
     if (selectAll)
         form.Edit1->selectAll();
     chooseFromContextMenu(form.Edit1, QStringLiteral("Yapıştır"));

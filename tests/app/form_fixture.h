@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -113,3 +115,19 @@ inline QAction* menuAction(const QMenu& menu, const QString& shown)
             return action;
     return nullptr;
 }
+
+// The items of a menu as the style it is drawn in draws them: the option of each, text and
+// rectangle, column of keys and font.
+class DrawnMenuItems final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && element == CE_MenuItem)
+            drawn << *item;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QList<QStyleOptionMenuItem> drawn;
+};

@@ -73,8 +73,9 @@ def press_tab(app, name):
 
 def after(action, done, what):
     """Runs xdotool with the action's arguments, then listens to what a reader hears, the menus
-    that show and the items that take the focus, until done(heard) or the deadline."""
-    heard = {"menus": [], "focus": []}
+    that show, the items that take the focus and the descriptions that change, until
+    done(heard) or the deadline."""
+    heard = {"menus": [], "focus": [], "descriptions": []}
 
     def showing_changed(event):
         if not event.detail1 or event.source is None:
@@ -100,6 +101,16 @@ def after(action, done, what):
         if done(heard):
             pyatspi.Registry.stop()
 
+    def described(event):
+        if event.source is None:
+            return
+        try:
+            heard["descriptions"].append((event.source.getRoleName(), event.source.description))
+        except GLib.GError:
+            return  # gone by now
+        if done(heard):
+            pyatspi.Registry.stop()
+
     def act():
         subprocess.run(["xdotool", *action], check=True)
         return False
@@ -108,7 +119,8 @@ def after(action, done, what):
         pyatspi.Registry.stop()
         return False
 
-    listeners = [(showing_changed, "object:state-changed:showing"), (focused, "object:state-changed:focused")]
+    listeners = [(showing_changed, "object:state-changed:showing"), (focused, "object:state-changed:focused"),
+                 (described, "object:property-change:accessible-description")]
     for listener, kind in listeners:
         pyatspi.Registry.registerEventListener(listener, kind)
     GLib.idle_add(act)
@@ -119,7 +131,8 @@ def after(action, done, what):
         pyatspi.Registry.deregisterEventListener(listener, kind)
     if not done(heard):
         menus = [[(i.name, i.getState().contains(pyatspi.STATE_CHECKED)) for i in m] for m in heard["menus"]]
-        fail(f"{what}: after xdotool {' '.join(action)} a reader heard menus {menus}, the focus on {heard['focus']}")
+        fail(f"{what}: after xdotool {' '.join(action)} a reader heard menus {menus}, the focus on {heard['focus']}, "
+             f"descriptions {heard['descriptions']}")
     print(f"ok: {what}")
 
 

@@ -32,13 +32,19 @@ BAND_ACTION_TEXT = "Renkleri aç"
 DEADLINE_SECONDS = 10
 
 
-def band_rows(names, read_back):
+def read_back_description(note):
+    """What a read-back is described by: what it is, and while it shows a value, the note of
+    that value's series."""
+    return f"{READ_BACK}. {note}" if note else READ_BACK
+
+
+def band_rows(names, read_back, note):
     """The band labels and indicators of the page in front showing these colours, and its
-    read-back, as (role, description, name)."""
+    read-back with the note of its value, as (role, description, name)."""
     rows = []
     for number, name in enumerate(names, 1):
         rows += [("label", f"{number}.Renk", name), (BAND, f"{number}.Renk", name)]
-    return rows + [("label", READ_BACK, read_back)]
+    return rows + [("label", read_back_description(note), read_back)]
 
 
 # What each state of the window shows, as (role, description, name) of showing nodes; None as
@@ -49,13 +55,20 @@ STATES = {
         ("label", READ_BACK, ""),
         (BAND, "1.Renk", None), (BAND, "2.Renk", None), (BAND, "3.Renk", None), (BAND, "4.Renk", None),
     ],
-    "typed": band_rows(["Sarı", "Mor", "Siyah", "Altın"], "47 ohm"),
+    "typed": band_rows(["Sarı", "Mor", "Siyah", "Altın"], "47 ohm",
+                       "E24 serisinde standart değer. Tolerans aralığı: 44,65 – 49,35 ohm"),
     "about": [],
     # The settable bands (tests/e2e/bands_e2e.sh).
-    "decoded": band_rows(["Kahverengi", "Siyah", "Kırmızı", "Altın"], "1000 ohm"),
-    "five-decoded": band_rows(["Kahverengi", "Siyah", "Siyah", "Kahverengi", "Altın"], "1000 ohm"),
-    "violet": band_rows(["Kahverengi", "Mor", "Kırmızı", "Altın"], "1700 ohm"),
-    "orange": band_rows(["Kahverengi", "Mor", "Turuncu", "Altın"], "17000 ohm"),
+    "decoded": band_rows(["Kahverengi", "Siyah", "Kırmızı", "Altın"], "1000 ohm",
+                         "E24 serisinde standart değer. Tolerans aralığı: 950 – 1050 ohm"),
+    "five-decoded": band_rows(["Kahverengi", "Siyah", "Siyah", "Kahverengi", "Altın"], "1000 ohm",
+                              "E24 serisinde standart değer. Tolerans aralığı: 950 – 1050 ohm"),
+    "violet": band_rows(["Kahverengi", "Mor", "Kırmızı", "Altın"], "1700 ohm",
+                        "E24 serisinde standart değer değil. En yakın standart değerler: 1600 ve 1800 ohm. "
+                        "Tolerans aralığı: 1615 – 1785 ohm"),
+    "orange": band_rows(["Kahverengi", "Mor", "Turuncu", "Altın"], "17000 ohm",
+                        "E24 serisinde standart değer değil. En yakın standart değerler: 16000 ve 18000 ohm. "
+                        "Tolerans aralığı: 16150 – 17850 ohm"),
 }
 
 

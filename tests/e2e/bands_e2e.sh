@@ -32,9 +32,10 @@ four_show() { bands_show "${FOUR[*]}" "$@"; }
 five_show() { bands_show "${FIVE[*]}" "$@"; }
 
 # Finds the item by its name as tesseract reads it in the open menu: its centre in item_x, item_y.
-# The swatches, left of the names, are cut off (they read as letters); the threshold keeps the
-# grey of a disabled item's name.
-readonly SWATCHES=24
+# The swatches, left of the names, are cut off with the frame a checked one has (they read as
+# letters, the frame's edge as a "|" before the name); the threshold keeps the grey of a disabled
+# item's name. The hints, right of the names, are words of their own.
+readonly SWATCHES=26
 find_item() { # name
     shot
     convert "$work/shot.png" -crop "$((menu_w - SWATCHES))x${menu_h}+$((menu_x + SWATCHES))+$menu_y" +repage \

@@ -39,12 +39,14 @@ std::string summary(const std::vector<BandItem>& items)
     return text;
 }
 
-// A band's menu under the colours its page shows, and what a summary of its items reads.
+// A band's menu under the colours its page shows and the text its value field holds, and what
+// a summary of its items reads.
 struct MenuCase {
     const char* name;
     std::string_view indicator;
     std::vector<band::Colour> shown;
     std::string expected;
+    std::string_view value = {};
 };
 
 void expectMenus(std::span<const MenuCase> cases, std::string (*summarise)(const std::vector<BandItem>&))
@@ -53,7 +55,7 @@ void expectMenus(std::span<const MenuCase> cases, std::string (*summarise)(const
         SCOPED_TRACE(c.name);
         const SettableBand* band = settableBand(c.indicator);
         ASSERT_NE(band, nullptr);
-        EXPECT_EQ(summarise(bandItems(*band, c.shown)), c.expected);
+        EXPECT_EQ(summarise(bandItems(*band, c.shown, c.value)), c.expected);
     }
 }
 
@@ -150,13 +152,27 @@ TEST(BandMenu, EachItemTellsWhatChoosingItGives)
          "47000000 ohm E24; -; "},
         {"four: the second band under 4 ohm, gold: black alone", "Panel2",
          colours({"Sarı", "Siyah", "Altın", "Altın"}), "4 ohm; -; -; -; -; -; -; -; -; -; "},
-        {"four: ± % 20 marks E6", "Panel2", colours({"Sarı", "Siyah", "Kahverengi", "- (Renksiz)"}),
-         "400 ohm; 410 ohm; 420 ohm; 430 ohm; 440 ohm; 450 ohm; 460 ohm; 470 ohm E6; 480 ohm; 490 ohm; "},
+        {"four: at ± % 20 a new value marks E24, as its selector goes back to ± % 5; the value held "
+         "keeps E6",
+         "Panel2", colours({"Sarı", "Mor", "Kahverengi", "- (Renksiz)"}),
+         "400 ohm; 410 ohm; 420 ohm; 430 ohm E24; 440 ohm; 450 ohm; 460 ohm; 470 ohm E6; 480 ohm; 490 ohm; ",
+         "470"},
+        {"four: the value held, typed longer, is a new text: E24", "Panel2",
+         colours({"Sarı", "Mor", "Kahverengi", "- (Renksiz)"}),
+         "400 ohm; 410 ohm; 420 ohm; 430 ohm E24; 440 ohm; 450 ohm; 460 ohm; 470 ohm E24; 480 ohm; 490 ohm; ",
+         "479"},
+        {"five: ± % 20 stays, and marks E6", "Panel7",
+         colours({"Sarı", "Mor", "Siyah", "Siyah", "- (Renksiz)"}),
+         "470 ohm E6; 471 ohm; 472 ohm; 473 ohm; 474 ohm; 475 ohm; 476 ohm; 477 ohm; 478 ohm; 479 ohm; ",
+         "470"},
         {"four: the tolerances", "Panel4", colours({"Sarı", "Mor", "Kırmızı", "Altın"}),
          "± % 0,05; ± % 0,1; ± % 0,25; ± % 0,5; ± % 1; ± % 2; ± % 5; ± % 10; ± % 20; "},
-        {"four: no tolerance shown yet, nothing marked", "Panel1",
+        {"four: an empty field, whatever the tolerance band shows, takes a new value at ± % 5", "Panel1",
          colours({"Siyah", "Siyah", "Siyah", "Siyah"}),
-         "0 ohm; 10 ohm; 20 ohm; 30 ohm; 40 ohm; 50 ohm; 60 ohm; 70 ohm; 80 ohm; 90 ohm; "},
+         "0 ohm; 10 ohm E24; 20 ohm E24; 30 ohm E24; 40 ohm; 50 ohm; 60 ohm; 70 ohm; 80 ohm; 90 ohm; "},
+        {"five: no tolerance shown yet, nothing marked", "Panel5",
+         colours({"Siyah", "Siyah", "Siyah", "Siyah", "Siyah"}),
+         "0 ohm; 100 ohm; 200 ohm; 300 ohm; 400 ohm; 500 ohm; 600 ohm; 700 ohm; 800 ohm; 900 ohm; "},
         {"five: the third band under 499 at ± % 1", "Panel7",
          colours({"Sarı", "Beyaz", "Beyaz", "Siyah", "Kahverengi"}),
          "490 ohm; 491 ohm; 492 ohm; 493 ohm; 494 ohm; 495 ohm; 496 ohm; 497 ohm; 498 ohm; 499 ohm E96; "},
@@ -172,9 +188,10 @@ TEST(BandMenu, EachItemTellsWhatChoosingItGives)
 }
 
 // For every band of both pages, under values and tolerances a user sets: choosing an item
-// gives the value its hint tells, standard where its hint marks it so. On the five-band page,
-// and on the four-band page at ± % 5, the read-back's own check then says the same; the
-// four-band encoder puts its tolerance back on ± % 5 at every new value.
+// gives the value its hint tells, marked with the series exactly where the read-back's own
+// check then says the value is standard in it. The four-band encoder puts its tolerance back
+// on ± % 5 at every new value, so that there a hint marks E24 whatever tolerance stood before,
+// but for the item that writes the text the field holds, which keeps it.
 TEST(BandMenu, AChoiceGivesWhatItsHintTells)
 {
     struct Case {
@@ -187,11 +204,16 @@ TEST(BandMenu, AChoiceGivesWhatItsHintTells)
         {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "4", "J = ± % 5  Tolerans"},
         {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "", "J = ± % 5  Tolerans"},
         {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "82", "K = ± % 10 Tolerans"},
+        {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "47", "M = ± % 20 Tolerans"},
+        {"bsSkinTabSheet1", "Edit1", "ComboBox1", "ohhm", "4990", "A = ± % 0,05 Tolerans"},
+        {"bsSkinTabSheet2", "ohm2", "Combobox2", "label13", "82", "K = ± % 10 Tolerans"},
+        {"bsSkinTabSheet2", "ohm2", "Combobox2", "label13", "", "G = ± % 2  Tolerans"},
         {"bsSkinTabSheet2", "ohm2", "Combobox2", "label13", "4990", "A = ± % 0,05 Tolerans"},
         {"bsSkinTabSheet2", "ohm2", "Combobox2", "label13", "47", "M = ± % 20 Tolerans"},
         {"bsSkinTabSheet2", "ohm2", "Combobox2", "label13", "1", "F = ± % 1  Tolerans"},
     };
     int checked = 0;
+    int kept = 0; // four-band choices that keep a tolerance other than ± % 5
     for (const Case& c : cases) {
         const std::string field(c.field), selector(c.selector), label(c.label);
         const auto setUp = [&](ModelWindow& window) {
@@ -202,7 +224,6 @@ TEST(BandMenu, AChoiceGivesWhatItsHintTells)
         };
         ModelWindow before;
         setUp(before);
-        const band::Series series = band::toleranceItem(c.tolerance)->series;
         for (const SettableBand& band : settableBands(c.field)) {
             const std::vector<BandItem> items = before.host().bandMenu(band.indicator);
             for (const BandItem& item : items) {
@@ -228,17 +249,18 @@ TEST(BandMenu, AChoiceGivesWhatItsHintTells)
                     c.label == "ohhm" ? band::fourBandReadBackCheck(form) : band::fiveBandReadBackCheck(form);
                 ASSERT_TRUE(after);
                 const std::string caption = window.labels().at(label).caption();
-                EXPECT_EQ(item.hint, band::isStandard(after->value, series)
-                                         ? caption + " " + std::string(band::seriesName(series))
+                EXPECT_EQ(item.hint, after->standard
+                                         ? caption + " " + std::string(band::seriesName(after->series))
                                          : caption);
-                if (after->series == series) {
-                    EXPECT_EQ(item.hint.ends_with(band::seriesName(series)), after->standard);
-                }
+                // And the read-back's note says the same.
+                EXPECT_EQ(window.notes().at(label).check(), after);
+                kept += c.label == "ohhm" && window.selectors().at(selector).text() != "J = ± % 5  Tolerans";
                 ++checked;
             }
         }
     }
-    EXPECT_GT(checked, 150);
+    EXPECT_GT(checked, 250);
+    EXPECT_GT(kept, 0);
 }
 
 // The access key of a menu text: the character after "&", lowered (ASCII and Turkish ü).
@@ -259,7 +281,7 @@ TEST(BandMenu, AccessKeysAreUniqueWithinEveryMenu)
     for (const SettableBand& band : settableBands()) {
         SCOPED_TRACE(band.indicator);
         std::set<std::string> keys;
-        for (const BandItem& item : bandItems(band, black)) {
+        for (const BandItem& item : bandItems(band, black, "")) {
             const std::string key = accessKey(item.text);
             EXPECT_FALSE(key.empty()) << item.text;
             EXPECT_TRUE(keys.insert(key).second) << item.text;

@@ -60,15 +60,17 @@ TEST(ValueMenu, TheEditItemsWithTheirKeysThenASubmenuABandOfThePage)
     state.canUndo = true;
     state.selected = true;
     state.clipboardText = true;
+    // Each colour with what choosing it gives: the empty field counts as black bands, and a new
+    // value there is read back at ± % 5.
     const std::string bands4 =
-        "&1.Renk{+&Siyah* +&Kahverengi +Kı&rmızı +&Turuncu +S&arı +&Yeşil +&Mavi +M&or "
-        "+&Gri +&Beyaz} "
-        "&2.Renk{+&Siyah* +&Kahverengi +Kı&rmızı +&Turuncu +S&arı +&Yeşil +&Mavi +M&or "
-        "+&Gri +&Beyaz} "
-        "&3.Renk{+&Siyah* +&Kahverengi +Kı&rmızı +&Turuncu +S&arı +&Yeşil +&Mavi "
-        "+A&ltın} "
-        "&4.Renk{+&Gri +M&or +&Mavi +&Yeşil +&Kahverengi +Kı&rmızı +A&ltın* +G&ümüş "
-        "+- (R&enksiz)}";
+        "&1.Renk{+&Siyah[0 ohm]* +&Kahverengi[10 ohm E24] +Kı&rmızı[20 ohm E24] +&Turuncu[30 ohm E24] "
+        "+S&arı[40 ohm] +&Yeşil[50 ohm] +&Mavi[60 ohm] +M&or[70 ohm] +&Gri[80 ohm] +&Beyaz[90 ohm]} "
+        "&2.Renk{+&Siyah[0 ohm]* +&Kahverengi[1 ohm E24] +Kı&rmızı[2 ohm E24] +&Turuncu[3 ohm E24] "
+        "+S&arı[4 ohm] +&Yeşil[5 ohm] +&Mavi[6 ohm] +M&or[7 ohm] +&Gri[8 ohm] +&Beyaz[9 ohm]} "
+        "&3.Renk{+&Siyah[0 ohm]* +&Kahverengi[0 ohm] +Kı&rmızı[0 ohm] +&Turuncu[0 ohm] +S&arı[0 ohm] "
+        "+&Yeşil[0 ohm] +&Mavi[0 ohm] +A&ltın[0 ohm]} "
+        "&4.Renk{+&Gri[± % 0,05] +M&or[± % 0,1] +&Mavi[± % 0,25] +&Yeşil[± % 0,5] +&Kahverengi[± % 1] "
+        "+Kı&rmızı[± % 2] +A&ltın[± % 5]* +G&ümüş[± % 10] +- (R&enksiz)[± % 20]}";
     EXPECT_EQ(
         summary(window.host().valueMenu("Edit1", state)),
         "+&Geri Al - +&Kes[Shift+Sil] +K&opyala[Ctrl+Ekle] +&Yapıştır[Shift+Ekle] +&Sil - +&Tümünü Seç - " +
@@ -186,16 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         std::vector<BandStep>{
             {"4900 typed", "bsSkinTabSheet1", "4900", "Panel3",
-             "+&Siyah +&Kahverengi +Kı&rmızı* +&Turuncu +S&arı +&Yeşil +&Mavi A&ltın", nullptr, "4900", ""},
+             "+&Siyah[49 ohm] +&Kahverengi[490 ohm] +Kı&rmızı[4900 ohm]* +&Turuncu[49000 ohm] "
+             "+S&arı[490000 ohm] +&Yeşil[4900000 ohm] +&Mavi[49000000 ohm] A&ltın",
+             nullptr, "4900", ""},
             // The indicators keep yellow, white and red while hidden; the menu shows black.
             {"emptied, its third band's menu", "bsSkinTabSheet1", "", "Panel3",
-             "+&Siyah* +&Kahverengi +Kı&rmızı +&Turuncu +S&arı +&Yeşil +&Mavi +A&ltın", "Siyah", "00", ""}},
+             "+&Siyah[0 ohm]* +&Kahverengi[0 ohm] +Kı&rmızı[0 ohm] +&Turuncu[0 ohm] +S&arı[0 ohm] "
+             "+&Yeşil[0 ohm] +&Mavi[0 ohm] +A&ltın[0 ohm]",
+             "Siyah", "00", ""}},
         std::vector<BandStep>{
             {"4301 typed", "bsSkinTabSheet1", "4301", "Panel1", nullptr, nullptr, "4301", ""},
             {"the five-band page and back", "bsSkinTabSheet2", nullptr, "Panel1", nullptr, nullptr, "", ""},
             {"red on the first band", "bsSkinTabSheet1", nullptr, "Panel1",
-             "+&Siyah* +&Kahverengi +Kı&rmızı +&Turuncu +S&arı +&Yeşil +&Mavi +M&or +&Gri +&Beyaz", "Kırmızı",
-             "20", ""}},
+             "+&Siyah[0 ohm]* +&Kahverengi[10 ohm E24] +Kı&rmızı[20 ohm E24] +&Turuncu[30 ohm E24] "
+             "+S&arı[40 ohm] +&Yeşil[50 ohm] +&Mavi[60 ohm] +M&or[70 ohm] +&Gri[80 ohm] +&Beyaz[90 ohm]",
+             "Kırmızı", "20", ""}},
         std::vector<BandStep>{
             {"47991234 on the five-band page", "bsSkinTabSheet2", "47991234", "Panel5", nullptr, nullptr, "",
              "47991234"},

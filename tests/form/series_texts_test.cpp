@@ -3,6 +3,7 @@
 
 #include "band/form.h"
 #include "band/tolerance.h"
+#include "form/read_back_note.h"
 #include "form/series_texts.h"
 #include "form/testing/model_window.h"
 #include "form/window.h"
@@ -185,6 +186,65 @@ TEST(ReadBackTexts, WhatEachPageSays)
         EXPECT_EQ(readBackDescription(check), *c.toolTip
                                                   ? "Renklerden okunan değer. " + std::string(c.toolTip)
                                                   : "Renklerden okunan değer");
+        // What the read-back's label is handed to show, by its handler's tick.
+        const ReadBackNote& note = window.notes().at(std::string(c.label));
+        EXPECT_EQ(note.check(), check);
+        EXPECT_EQ(note.toolTip(), readBackToolTip(check));
+        EXPECT_EQ(note.description(), readBackDescription(check));
+    }
+}
+
+// A read-back's note changes when what its check says changes, and only then: a tick that finds
+// the same value in the same series, or a new text coded as the same value, tells nothing; a
+// page emptied or left takes the note away with the value.
+TEST(ReadBackTexts, TheNoteChangesWithItsCheckAlone)
+{
+    struct Step {
+        const char* what;
+        std::string_view page;    // empty: the page in front stays
+        std::string_view control; // a value field or a selector; empty: a tick alone
+        std::string text;
+        int fourChanges, fiveChanges;
+        const char* fourToolTip;
+        const char* fiveToolTip;
+    };
+    constexpr const char* k4700 = "E24 serisinde standart değer. Tolerans aralığı: 4465 – 4935 ohm";
+    constexpr const char* k4700K = "E12 serisinde standart değer. Tolerans aralığı: 4230 – 5170 ohm";
+    constexpr const char* k49 =
+        "E24 serisinde standart değer değil. En yakın standart değerler: 47 ve 51 ohm. "
+        "Tolerans aralığı: 46,55 – 51,45 ohm";
+    const Step steps[] = {
+        {"the window shown", "bsSkinTabSheet1", {}, {}, 0, 0, "", ""},
+        {"4700 typed", {}, "Edit1", "4700", 1, 0, k4700, ""},
+        {"a tick", {}, {}, {}, 0, 0, k4700, ""},
+        {"4799, coded as 4700", {}, "Edit1", "4799", 0, 0, k4700, ""},
+        {"± % 10 chosen", {}, "ComboBox1", "K = ± % 10 Tolerans", 1, 0, k4700K, ""},
+        {"the five-band page", "bsSkinTabSheet2", {}, {}, 1, 0, "", ""},
+        {"49 typed there", {}, "ohm2", "49", 0, 1, "", k49},
+        {"another tick", {}, {}, {}, 0, 0, "", k49},
+        {"the about page", "bsSkinTabSheet3", {}, {}, 0, 1, "", ""},
+    };
+    ModelWindow window;
+    int changes[2] = {0, 0};
+    window.notes().at("ohhm").onChanged = [&] { ++changes[0]; };
+    window.notes().at("label13").onChanged = [&] { ++changes[1]; };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        changes[0] = changes[1] = 0;
+        if (!step.page.empty())
+            window.show(step.page);
+        if (step.control == "ComboBox1")
+            window.selectors().at("ComboBox1").setText(step.text);
+        else if (!step.control.empty())
+            window.fields().at(std::string(step.control)).setText(step.text);
+        window.tickPolling();
+        window.tickPolling();
+        EXPECT_EQ(changes[0], step.fourChanges);
+        EXPECT_EQ(changes[1], step.fiveChanges);
+        EXPECT_EQ(window.notes().at("ohhm").toolTip(), step.fourToolTip);
+        EXPECT_EQ(window.notes().at("label13").toolTip(), step.fiveToolTip);
+        EXPECT_EQ(window.notes().at("ohhm").description(),
+                  readBackDescription(window.notes().at("ohhm").check()));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,41 @@ TEST(Skin, ASwatchShowsOnTheMenusGroundWhateverItsColour)
     };
     for (const band::Colour ground : {kField, kPage})
         EXPECT_GE(lightness(ground) - lightness(kSwatchLine), 160);
+}
+
+// The contrast ratio of two colours as WCAG reckons it, from their relative luminances.
+double contrast(band::Colour a, band::Colour b)
+{
+    const auto luminance = [](band::Colour c) {
+        const auto linear = [](int channel) {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(band::redOf(c)) + 0.7152 * linear(band::greenOf(c)) +
+               0.0722 * linear(band::blueOf(c));
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+TEST(Skin, TheFocusedMenuItemStandsOutAndItsTextReads)
+{
+    struct Case {
+        const char* name;
+        band::Colour a, b;
+        double least;
+    };
+    const Case cases[] = {
+        {"the focus's accent on a menu's ground", kAccent, kField, 3.0},
+        {"an item's text on the focus", kOnAccent, kAccent, 4.5},
+        {"a disabled item's text on the focus", kDisabledOnAccent, kAccent, 3.0},
+        {"a disabled item's text on a menu's ground", kDisabledText, kField, 3.0},
+        {"a disabled item's text on the focus differs from an enabled one's", kDisabledOnAccent, kOnAccent,
+         1.2},
+    };
+    for (const Case& c : cases)
+        EXPECT_GE(contrast(c.a, c.b), c.least) << c.name;
 }
 
 TEST(Skin, APicturesGroundIsTheColourOfItsBottomLeftPixel)

@@ -1,5 +1,5 @@
 // The value fields' rules: what a key press types, the key filter, the pages' keys, the count of
-// user-perceived characters and the paste road.
+// user-perceived characters and the way of a paste.
 
 #include "band/characters.h"
 #include "form/graphemes.h"

@@ -163,6 +163,19 @@ TEST(WindowDescription, ParentsComeFirstAndNamesOnce)
     }
 }
 
+TEST(WindowDescription, AControlsPromptNamesIt)
+{
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"Edit1", "bsSkinStdLabel1"}, {"ComboBox1", "bsSkinStdLabel2"},
+        {"ohm2", "bsSkinStdLabel4"},  {"Combobox2", "bsSkinStdLabel5"},
+        {"Panel1", nullptr},          {"", nullptr},
+    };
+    for (const auto& [control, prompt] : cases) {
+        const Entry* found = promptOf(control);
+        EXPECT_EQ(found ? found->name : std::string_view(), prompt ? prompt : "") << control;
+    }
+}
+
 TEST(WindowDescription, IndicatorsStandOverThePictureAboveIt)
 {
     // Later siblings lie above earlier ones: every indicator comes after its page's picture.
@@ -249,6 +262,13 @@ public:
         timersAsked[std::string(name)];
         return m_timer;
     }
+    ReadBackNote& readBackNote(std::string_view name) override
+    {
+        asked[std::string(name)] = Kind::Label;
+        notesAsked.emplace_back(name);
+        return m_note;
+    }
+    std::vector<std::string> notesAsked;
 
 private:
     band::ModelEdit m_edit;
@@ -256,6 +276,7 @@ private:
     band::ModelLabel m_label;
     band::ModelPanel m_panel;
     band::ModelTimer m_timer;
+    ReadBackNote m_note;
 };
 
 class CaptionlessWindow final : public Window {
@@ -278,6 +299,10 @@ TEST(WindowDescription, EveryControlTheHandlersNeedIsThereOfItsKind)
     // 2 value fields, 2 selectors, 9 band names with their 9 indicators, 7 model fields, 2
     // read-backs, the credit line and the computer's name.
     EXPECT_EQ(controls.asked.size(), 33u);
+    // The read-backs, which have notes of what they say besides.
+    EXPECT_EQ(controls.notesAsked, (std::vector<std::string>{"ohhm", "label13"}));
+    for (const std::string& name : controls.notesAsked)
+        EXPECT_TRUE(find(name)->live) << name;
     for (const auto& [name, kind] : controls.asked) {
         const Entry* c = find(name);
         ASSERT_TRUE(c) << name;

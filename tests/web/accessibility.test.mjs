@@ -68,9 +68,9 @@ describe('accessibility tree', () => {
     });
   }
 
-  for (const [tab, value, names, readBack] of [
-    [four, '47', ['Sarı', 'Mor', 'Siyah', 'Altın'], '47 ohm'],
-    [five, '4700', ['Sarı', 'Mor', 'Siyah', 'Kahverengi', 'Altın'], '4700 ohm'],
+  for (const [tab, value, names, readBack, note] of [
+    [four, '47', ['Sarı', 'Mor', 'Siyah', 'Altın'], '47 ohm', 'E24 serisinde standart değer. Tolerans aralığı: 44,65 – 49,35 ohm'],
+    [five, '4700', ['Sarı', 'Mor', 'Siyah', 'Kahverengi', 'Altın'], '4700 ohm', 'E24 serisinde standart değer. Tolerans aralığı: 4465 – 4935 ohm'],
   ]) {
     test(`${tab}: the band buttons, the band names and the live read-back for ${value}`, async () => {
       await session.withPage(async (page) => {
@@ -87,19 +87,28 @@ describe('accessibility tree', () => {
         await settles(() => window.bandNames(names.length), names, 'the band names, described by their places');
         const panel = await window.panel();
         const live = await window.ax.one({ role: 'status' }, panel);
-        assert.equal(live.description, 'Renklerden okunan değer');
         assert.equal(live.properties.live, 'polite');
         await settles(() => window.readBack(), readBack, 'the read-back');
-        // An open menu: the button says so.
+        // Described by what it is, and whether its value is standard (tests/web/series.test.mjs).
+        await settles(async () => (await window.readBackNote()).description, `Renklerden okunan değer. ${note}`, 'the read-back described');
+        // An open menu: the button says so, and names it as the menu it controls; closed, it
+        // names none.
+        const controls = async () => window.ax.call((await window.bandButtons())[0], function () {
+          const id = this.getAttribute('aria-controls');
+          return id === null ? null : { id, there: document.getElementById(id)?.getAttribute('role') ?? null };
+        });
         await window.ax.click((await window.bandButtons())[0]);
         await window.ax.wait({ role: 'menu', name: '1.Renk' });
         await settles(async () => (await window.bandButtons())[0].properties.expanded, true, 'the open menu told');
+        assert.equal((await controls())?.there, 'menu', 'the button controls the menu open');
         await window.press('Escape');
         await settles(async () => (await window.bandButtons())[0].properties.expanded, false, 'the closed menu told');
+        assert.equal(await controls(), null, 'no menu controlled once it has gone');
         // Emptied, the bands go and the read-back empties.
         await window.clickValueField();
         for (let i = 0; i < value.length; ++i) await window.press('Backspace');
         await settles(async () => ({ buttons: (await window.bandButtons()).length, readBack: await window.readBack() }), { buttons: 0, readBack: '' }, 'the emptied page');
+        await settles(async () => (await window.readBackNote()).description, 'Renklerden okunan değer', 'the emptied read-back described');
       });
     });
   }
@@ -116,6 +125,19 @@ describe('accessibility tree', () => {
       await window.ax.one({ role: 'StaticText', name: /^Zerelvo, bir direncin değerinden renk bantlarını bulan/ }, panel);
       const frame = await window.ax.one({ role: 'group', name: 'Bilgisayarın Adı' }, panel);
       assert.equal(Ax.text(frame), 'Bilgisayarın Adı', 'the frame shows no computer name');
+    });
+  });
+
+  test("the field's menu is named by the field's prompt, and its band submenus by their places", async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
+      await window.ax.focus(await window.valueField());
+      await window.chord('Shift', 'F10');
+      const menu = await window.ax.wait({ role: 'menu', name: 'Ohm Cinsinden Değer :' });
+      const items = await window.ax.all({ role: 'menuitem' }, menu);
+      assert.deepEqual(items.filter((item) => item.properties.hasPopup).map((item) => item.name), ['1.Renk', '2.Renk', '3.Renk', '4.Renk']);
+      await window.press('2');
+      await window.ax.wait({ role: 'menu', name: '2.Renk' });
     });
   });
 

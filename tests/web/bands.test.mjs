@@ -6,17 +6,14 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { settles, start, until, Window } from './harness.mjs';
+import { bandPlaces, onPicture } from './layout.mjs';
 
 const four = '4 Renk';
 const five = '5 Renk';
+// The value field's menu, named as the field is, by its prompt.
+const valueMenu = 'Ohm Cinsinden Değer :';
 
-// Where the bands lie on the resistor's picture, in the window's design pixels within their
-// frame (the window description's indicators), and the picture's own rectangle there.
-const picture = { left: 147, top: 27, width: 145, height: 73 };
-const places = {
-  [four]: [[188, 45, 7, 32], [206, 48, 7, 26], [216, 48, 7, 26], [247, 45, 8, 32]],
-  [five]: [[190, 45, 7, 32], [206, 48, 7, 26], [216, 48, 7, 26], [227, 48, 7, 26], [247, 45, 7, 32]],
-};
+const bandCount = { [four]: 4, [five]: 5 };
 
 let session;
 let cases; // one browser context, a fresh page for each case
@@ -43,17 +40,23 @@ async function typeValue(window, value, bands) {
   await settles(async () => (await window.bandButtons()).length, bands, 'the band buttons');
 }
 
-// Opens band's menu: a click on its button, or on the picture at its place where no button
-// shows (the field empty) or where asked.
-async function openBand(window, tab, band, { picture: onPicture = false } = {}) {
+// A click on band: on its button, or on the picture at its place where no button shows (the
+// field empty) or where asked.
+async function clickBand(window, tab, band, { picture: atPicture = false } = {}) {
   const button = (await window.bandButtons()).find((b) => b.description === `${band}.Renk`);
-  if (button && !onPicture) {
+  if (button && !atPicture) {
     await window.ax.click(button);
   } else {
     const image = await window.ax.one({ role: 'image', name: 'Direnç' }, await window.panel());
-    const [left, top, width, height] = places[tab][band - 1];
-    await window.ax.click(image, (left + width / 2 - picture.left) / picture.width, (top + height / 2 - picture.top) / picture.height);
+    const arrangement = await window.arrangement();
+    const [left, top, width, height] = bandPlaces[arrangement].places[tab][band - 1];
+    await window.ax.click(image, ...onPicture(arrangement, left + width / 2, top + height / 2));
   }
+}
+
+// Opens band's menu by a click on the band.
+async function openBand(window, tab, band, options) {
+  await clickBand(window, tab, band, options);
   return window.ax.wait({ role: 'menu', name: `${band}.Renk` });
 }
 
@@ -94,7 +97,7 @@ describe('band menus', () => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
-          await typeValue(window, row.typed, places[row.tab].length);
+          await typeValue(window, row.typed, bandCount[row.tab]);
         }
         const menu = await openBand(window, row.tab, row.band);
         assert.equal(await summary(window, menu), row.items);
@@ -168,7 +171,7 @@ describe('choosing colours with the mouse', () => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
-          await typeValue(window, row.typed, places[row.tab].length);
+          await typeValue(window, row.typed, bandCount[row.tab]);
         }
         for (const [band, colour] of row.choose) {
           const menu = await openBand(window, row.tab, band);
@@ -177,7 +180,7 @@ describe('choosing colours with the mouse', () => {
           // On the band, even one that was hidden when its menu opened from the picture.
           await settles(async () => (await window.ax.focused())?.description, `${band}.Renk`, `the focus on band ${band}`);
         }
-        await settles(() => state(window, places[row.tab].length), row.then, 'the window after the choices');
+        await settles(() => state(window, bandCount[row.tab]), row.then, 'the window after the choices');
       });
     });
   }
@@ -205,6 +208,22 @@ describe('choosing colours with the mouse', () => {
       await settles(async () => (await window.ax.focused())?.description, '3.Renk', 'the focus back on the band');
     });
   });
+
+  // Shown bands by their buttons, hidden ones on the picture.
+  for (const typed of ['47', '']) {
+    test(`four: a click on the band whose menu is open closes it${typed ? '' : ', the band hidden'}`, async () => {
+      await session.withPage(async (page) => {
+        const window = await Window.of(page);
+        if (typed) await typeValue(window, typed, 4);
+        await openBand(window, four, 2, { picture: !typed });
+        await clickBand(window, four, 2, { picture: !typed });
+        await settles(async () => (await menus(window)).length, 0, 'the menu closed by the second click');
+        if (typed) await settles(async () => (await window.ax.focused())?.description, '2.Renk', 'the focus on the band');
+        // Then a click opens it again.
+        await openBand(window, four, 2, { picture: !typed });
+      });
+    });
+  }
 
   test('four: a click outside closes the menu and chooses nothing', async () => {
     await cases.withPage(async (page) => {
@@ -333,7 +352,7 @@ describe('the settable bands as a new user tries them', () => {
   // The field's menu from the keyboard, its band submenu opened by the band's number.
   async function fieldSubmenu(window, band) {
     await window.chord('Shift', 'F10');
-    await window.ax.wait({ role: 'menu', name: '' });
+    await window.ax.wait({ role: 'menu', name: valueMenu });
     await window.press(String(band));
     return window.ax.wait({ role: 'menu', name: `${band}.Renk` });
   }
@@ -419,7 +438,7 @@ describe('the settable bands as a new user tries them', () => {
       empty: async (window) => {
         for (const key of ['t', 's']) {
           await window.chord('Shift', 'F10');
-          await window.ax.wait({ role: 'menu', name: '' });
+          await window.ax.wait({ role: 'menu', name: valueMenu });
           await window.press(key);
           await settles(async () => (await menus(window)).length, 0, `the field's menu closed by ${key}`);
         }

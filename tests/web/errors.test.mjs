@@ -1,7 +1,7 @@
 // The one error path in the page: an error that escapes the window's work is shown in a box
 // titled with the application's title, the Turkish sentence first, then the technical text;
 // one box at a time, a further error meanwhile written as one line to the console; the window
-// goes on (the title turns, a value typed is answered), and once the box is closed the next
+// goes on (the caption turns, a value typed is answered), and once the box is closed the next
 // error has a box again. The error is brought about as a page script could: an event for a
 // band of a number no control of the description has, which the window refuses by throwing.
 
@@ -43,8 +43,8 @@ test('an error shows one box, the window goes on, a second error is a line of th
     assert.match((await box(page)).text, /\b99\b/, 'the first box stays as it was');
 
     // The window goes on meanwhile.
-    const title = await page.title();
-    await until(async () => ((await page.title()) !== title ? true : undefined), 'the title turning');
+    const caption = await window.caption();
+    await until(async () => ((await window.caption()) !== caption ? true : undefined), 'the caption turning');
     await window.clickValueField();
     await window.type('47');
     await settles(() => window.readBack(), '47 ohm', 'the read-back');

@@ -17,10 +17,13 @@
 //   ZERELVO_WEB_TEST_DIR      the build folder the tests may write in (profiles, HOME, TMPDIR)
 //   ZERELVO_WEB_NODE_MODULES  the folder whose node_modules holds puppeteer-core (npm ci there)
 //   CHROMIUM                  the browser, /usr/bin/chromium by default
+//   ZERELVO_WEB_DEVICE        the screen every page opens on, one of `devices` (default: desktop)
+//   ZERELVO_WEB_SCREENSHOTS   the folder a test puts its screenshots in, for a person to look at
+//   ZERELVO_WEB_LOCALE        the browser's locale (LC_ALL, and its language), C.UTF-8 by default
 
 import assert from 'node:assert/strict';
 import { constants, createReadStream } from 'node:fs';
-import { access, mkdir, mkdtemp, rm, stat } from 'node:fs/promises';
+import { access, mkdir, mkdtemp, rm, stat, writeFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
@@ -30,6 +33,9 @@ export const siteDir = resolve(process.env.ZERELVO_WEB_SITE_DIR || 'site');
 export const testDir = resolve(process.env.ZERELVO_WEB_TEST_DIR || 'web-test-work');
 const modulesDir = resolve(process.env.ZERELVO_WEB_NODE_MODULES || testDir);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const locale = process.env.ZERELVO_WEB_LOCALE || 'C.UTF-8';
+// Its language, as a browser names it ("tr-TR"); none for the C locale.
+const language = /^([a-z]{2})_([A-Z]{2})/.exec(locale)?.slice(1).join('-');
 
 // Loaded from the build folder's node_modules, where the lock file installed it; ES modules do
 // not look in NODE_PATH.
@@ -57,6 +63,25 @@ async function by(end, promise, message) {
   } finally {
     clearTimeout(timer);
   }
+}
+
+// The screens the page is tried on: two phones upright (device pixel ratio 3, touch), a laptop's
+// and a desktop's. desktop is the browser's window of the tests that name none.
+export const devices = {
+  desktop: { width: 800, height: 600, deviceScaleFactor: 1 },
+  phone: { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  largePhone: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  laptop: { width: 1280, height: 800, deviceScaleFactor: 1 },
+  wide: { width: 1920, height: 1080, deviceScaleFactor: 1 },
+};
+export const device = process.env.ZERELVO_WEB_DEVICE || 'desktop';
+if (!devices[device]) throw new Error(`ZERELVO_WEB_DEVICE: no device ${device}, only ${Object.keys(devices).join(', ')}`);
+export const screenshots = resolve(process.env.ZERELVO_WEB_SCREENSHOTS || join(process.env.ZERELVO_WEB_TEST_DIR || 'web-test-work', 'screenshots'));
+
+// Saves what the page shows, whole, as name.png among the screenshots.
+export async function screenshot(page, name) {
+  await mkdir(screenshots, { recursive: true });
+  await page.screenshot({ path: join(screenshots, `${name}.png`), fullPage: true });
 }
 
 // Polls check() (a function, possibly async) until it returns a value other than undefined, or
@@ -128,7 +153,8 @@ const types = {
 
 // The site's folder over HTTP on 127.0.0.1 at a free port. Every answer says "no-store", so
 // that the browser's HTTP cache cannot stand in for the service worker once the server stops.
-// extra: more files, not in the folder, by their path: { '/x.html': { type, body } }.
+// extra: more files, not in the folder, or in the place of one, by their path:
+// { '/x.html': { type, body } }; the server's `extra`, which a test may change as it runs.
 export async function serve(root = siteDir, extra = {}) {
   const requests = []; // the paths asked for, in order
   const sockets = new Set();
@@ -178,6 +204,7 @@ export async function serve(root = siteDir, extra = {}) {
     url: `http://127.0.0.1:${port}/`,
     host: `127.0.0.1:${port}`,
     requests,
+    extra,
     // Stops listening and drops every connection the browser keeps open, so that nothing
     // answers at this address any more.
     async stop() {
@@ -213,6 +240,7 @@ function browserArgs(profile, { features = [], url } = {}) {
     '--window-size=800,600',
     `--user-data-dir=${profile}`,
   ];
+  if (language) args.push(`--lang=${language}`, `--accept-lang=${language},${language.slice(0, 2)}`);
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium's sandbox refuses root
   if (url) args.push(url);
   return args;
@@ -220,7 +248,8 @@ function browserArgs(profile, { features = [], url } = {}) {
 
 // Starts Chromium on a fresh profile in the build folder. Its HOME, TMPDIR and XDG folders are
 // there too, so that nothing it writes lands outside the build folder. options: features, more
-// of Chromium's features to switch off; url, the first tab's address.
+// of Chromium's features to switch off; url, the first tab's address; preferences, the
+// profile's settings as a user would have set them ({ webkit: { webprefs: ... } }).
 export async function launch(options_ = {}) {
   await access(chromium, constants.X_OK).catch(() => {
     throw new Error(`no browser at ${chromium}: install Debian's chromium, or name one in CHROMIUM`);
@@ -235,6 +264,10 @@ export async function launch(options_ = {}) {
   let tmp = join(work, 'tmp');
   if (Buffer.byteLength(tmp) + '/org.chromium.Chromium.XXXXXX/SingletonSocket'.length > 100) tmp = await mkdtemp(join(tmpdir(), 'zerelvo-web-'));
   else await mkdir(tmp, { recursive: true });
+  if (options_.preferences) {
+    await mkdir(join(work, 'profile', 'Default'), { recursive: true });
+    await writeFile(join(work, 'profile', 'Default', 'Preferences'), JSON.stringify(options_.preferences));
+  }
   const env = {
     ...process.env,
     HOME: home,
@@ -242,8 +275,8 @@ export async function launch(options_ = {}) {
     XDG_CONFIG_HOME: join(home, '.config'),
     XDG_CACHE_HOME: join(home, '.cache'),
     XDG_DATA_HOME: join(home, '.local', 'share'),
-    LC_ALL: 'C.UTF-8',
-    LANG: 'C.UTF-8',
+    LC_ALL: locale,
+    LANG: locale,
     TZ: 'UTC',
   };
   delete env.DISPLAY;
@@ -314,16 +347,17 @@ class Record {
   }
 }
 
-// A server and a browser for one test file. open() gives a fresh context and page on the site;
-// context() one context whose cases each get a fresh page in it.
-export async function start() {
+// A server and a browser for one test file (launch's options). open() gives a fresh context and
+// page on the site, on the device's screen unless it names a viewport; context() one context
+// whose cases each get a fresh page in it.
+export async function start(options = {}) {
   await access(join(siteDir, 'index.html')).catch(() => {
     throw new Error(`no site in ${siteDir}: build it (cmake --build --preset web), or name it in ZERELVO_WEB_SITE_DIR`);
   });
   const server = await serve();
   let instance;
   try {
-    instance = await launch();
+    instance = await launch(options);
   } catch (error) {
     await server.stop();
     throw error;
@@ -342,9 +376,11 @@ export async function start() {
   };
   // A page of context on the site, its console and requests kept in record, and clean when
   // record and the context's workers (whose messages each check takes once) have nothing.
-  const newPage = async (context, record, workers, path, { viewport, ready = true } = {}) => {
+  const newPage = async (context, record, workers, path, { viewport = devices[device], ready = true } = {}) => {
     const page = await context.newPage();
     if (viewport) await page.setViewport(viewport);
+    // The script's locale too (toLocaleLowerCase, Intl), for as long as the page is open.
+    if (language) await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: language });
     watchPage(page, record);
     page.record = record;
     page.context_ = context;
@@ -529,17 +565,19 @@ export class Ax {
     const top = Math.min(y1, y2, y3, y4);
     return { left, top, width: Math.max(x1, x2, x3, x4) - left, height: Math.max(y1, y2, y3, y4) - top };
   }
-  // A mouse click at (fx, fy), fractions of the node's box; the middle by default.
+  // A click at (fx, fy), fractions of the node's box, the middle by default: of the mouse, or
+  // on a touch screen a finger's tap.
   async click(node, fx = 0.5, fy = 0.5) {
+    if (this.page.viewport()?.hasTouch) return this.tap(node, fx, fy);
     await this.cdp.send('DOM.scrollIntoViewIfNeeded', { backendNodeId: node.backendNodeId });
     const box = await this.box(node);
     await this.page.mouse.click(box.left + box.width * fx, box.top + box.height * fy);
   }
-  // A tap of a finger at the middle of the node's box (a page with a touch screen).
-  async tap(node) {
+  // A tap of a finger at (fx, fy) of the node's box (a page with a touch screen).
+  async tap(node, fx = 0.5, fy = 0.5) {
     await this.cdp.send('DOM.scrollIntoViewIfNeeded', { backendNodeId: node.backendNodeId });
     const box = await this.box(node);
-    await this.page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
+    await this.page.touchscreen.tap(box.left + box.width * fx, box.top + box.height * fy);
   }
   async focus(node) {
     await this.cdp.send('DOM.focus', { backendNodeId: node.backendNodeId });
@@ -635,10 +673,29 @@ export class Window {
     }
     return names;
   }
+  // The window's caption, in its strip above the tabs (drawn, and no part of the accessibility
+  // tree, since it turns).
+  async caption() {
+    return this.page.evaluate(() => document.querySelector('.title-bar').textContent);
+  }
+  // The arrangement the page shows: 'window' or 'column' (form/arrangement.h).
+  async arrangement() {
+    return this.page.evaluate(() => document.documentElement.dataset.arrangement);
+  }
+  // The read-back of the page in front: the live region, named by its caption.
   async readBack() {
     const panel = await this.panel();
     const live = await this.ax.all({ role: 'status' }, panel);
-    return live.length === 1 ? Ax.text(live[0]) : `<${live.length} live regions>`;
+    return live.length === 1 ? live[0].name : `<${live.length} live regions>`;
+  }
+  // What the read-back says of its value besides: its description, the text its live region
+  // announces (the caption, then the note), and its tooltip.
+  async readBackNote() {
+    const live = await this.ax.one({ role: 'status' }, await this.panel());
+    const toolTip = await this.ax.call(live, function () {
+      return this.title;
+    });
+    return { description: live.description, announced: Ax.text(live), toolTip };
   }
   // The band buttons shown on the page in front, band 1 first: [{name, description, node}].
   async bandButtons() {

@@ -1,10 +1,13 @@
 // After the first visit the page works without a network: its service worker keeps the site's
 // files. Each case serves the site, lets the worker take the page over, stops the server, and
-// uses the page again: reloaded, and opened anew in another tab.
+// uses the page again: reloaded, and opened anew in another tab. A new build waits behind the
+// worker serving the page until the user presses the page's line for it.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { pageReady, settles, start, until, Window } from './harness.mjs';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { Ax, pageReady, settles, siteDir, start, until, Window } from './harness.mjs';
 
 // The page under a worker that holds the whole site.
 async function controlled(page) {
@@ -66,3 +69,37 @@ for (const [name, again] of [
     }
   });
 }
+
+// A new build deployed while the page is open: its worker installs and waits behind the one
+// serving the page, and the page says so in one line with a button that reloads into it.
+test('a new build waiting: one line, and its button reloads the page into it', async () => {
+  const session = await start();
+  try {
+    await session.withPage(async (page) => {
+      await controlled(page);
+      const worker = await readFile(join(siteDir, 'sw.js'), 'utf8');
+      const [, version] = worker.match(/const CACHE = `\$\{PREFIX\}([^`]+)`/);
+      session.server.extra['/sw.js'] = { type: 'text/javascript; charset=utf-8', body: worker.replace(version, `${version}-next`) };
+      const window = await Window.of(page);
+      assert.deepEqual(await window.ax.all({ role: 'button', name: 'Yeniden Yükle' }), [], 'no line before a new build');
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+      const reload = await window.ax.wait({ role: 'button', name: 'Yeniden Yükle' });
+      assert.match(Ax.text(reload.parent), /^Zerelvo'nun yeni bir sürümü hazır\./);
+      // The old build goes on serving until the user asks.
+      const cacheOf = () => page.evaluate(() => caches.keys());
+      assert.ok((await cacheOf()).some((name) => !name.endsWith('-next')), 'the old build still there');
+      await page.evaluate(() => {
+        window.before = true;
+      });
+      await window.ax.click(reload);
+      await until(() => page.evaluate(() => (window.before === undefined && document.documentElement.dataset.ready === 'true') || undefined).catch(() => undefined), 'the page reloaded');
+      await controlled(page);
+      await settles(cacheOf, [(await cacheOf()).find((name) => name.endsWith('-next'))], "the new build's cache alone");
+      const again = await Window.of(page);
+      assert.deepEqual(await again.ax.all({ role: 'button', name: 'Yeniden Yükle' }), [], 'no line once reloaded');
+      await answers(page, '4 Renk', '47', '47 ohm');
+    });
+  } finally {
+    await session.stop();
+  }
+});

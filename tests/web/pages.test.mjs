@@ -147,27 +147,59 @@ describe('page switching', () => {
   });
 });
 
-// The caption turns left by one character (the first goes to the end) every 500 ms. The page
-// keeps the blanks at the title's ends as no-break spaces.
-describe('title', () => {
-  test('turns by one character a tick', async () => {
-    await cases.withPage(async (page) => {
-      const caption = 'Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ';
-      const title = async () => heard(await page.title());
+// The caption turns left by one character (the first goes to the end) every 500 ms, in the
+// window's caption strip, blanks and all; the document's title, which bookmarks, the history and
+// an installed app's window show, stays the application's, as the desktop's taskbar button
+// does. With less motion asked for, the caption stands still.
+const caption = 'Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ';
+describe('titles', () => {
+  test('the caption strip turns by one character a tick; the title stands', async () => {
+    await session.withPage(async (page) => {
+      const window = await Window.of(page);
       const rotations = new Set([...caption].map((_, i) => caption.slice(i) + caption.slice(0, i)));
-      let last = await until(async () => ((await title()) && rotations.has(await title()) ? title() : undefined), 'the caption in the title');
+      let last = await until(async () => (rotations.has(await window.caption()) ? window.caption() : undefined), 'the caption in its strip');
       const started = Date.now();
       const ticks = 4;
       for (let tick = 0; tick < ticks; ++tick) {
         const next = await until(async () => {
-          const now = await title();
+          const now = await window.caption();
           return now !== last ? now : undefined;
-        }, 'the next turn of the title', 5000);
+        }, 'the next turn of the caption', 5000);
         assert.equal(next, last.slice(1) + last[0], 'one character from the front to the end');
+        assert.equal(await page.title(), 'Zerelvo v1.1', "the document's title");
         last = next;
       }
       // A timer never fires early: four turns take three whole ticks at least.
       assert.ok(Date.now() - started >= 3 * 500 - 50, `${ticks} turns in ${Date.now() - started} ms`);
+      // The page's name, as assistive technology hears it, is the title; the strip is not read.
+      const root = await window.ax.one({ role: 'RootWebArea' });
+      assert.equal(root.name, 'Zerelvo v1.1');
+      assert.deepEqual(await window.ax.all({ role: 'StaticText', name: /Kelmorantiso --/ }), []);
+    });
+  });
+
+  test('with less motion asked for, the caption stands still', async () => {
+    await session.withPage(async (page) => {
+      await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+      const window = await Window.of(page);
+      await settles(() => window.caption(), caption, 'the caption as it first came');
+      // The marquee goes on inside, and the strip stands through two of its turns.
+      await page.evaluate(() => {
+        const told = page.caption;
+        window.turns = 0;
+        page.caption = (text) => {
+          ++window.turns;
+          told(text);
+        };
+      });
+      await until(async () => {
+        assert.equal(await window.caption(), caption, 'still');
+        return (await page.evaluate(() => window.turns)) >= 2 || undefined;
+      }, 'two turns of the marquee');
+      assert.equal(await window.caption(), caption, 'still after two turns');
+      // Asked for motion again, the strip shows the caption turned.
+      await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'no-preference' }]);
+      await until(async () => ((await window.caption()) !== caption ? true : undefined), 'the caption turning again');
     });
   });
 });

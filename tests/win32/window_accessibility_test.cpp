@@ -1,17 +1,21 @@
 // What a screen reader hears, read in this process through Windows' accessibility library as a
 // reader reads it from another: every control of the description by name, role and
-// description; the window by its caption although the title bar turns; and the whole tree,
-// in which no model field is found.
+// description; the read-back's description of its value's series, each change told, and its
+// tooltip; the window by its caption although the title bar turns; and the whole tree, in
+// which no model field is found.
 
 #include "window_fixture.h"
 
 #include "form/band_menu.h"
 #include "form/window.h"
+#include "win32/containers.h"
 #include "win32/text.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <ostream>
@@ -159,7 +163,7 @@ TEST_F(WindowTest, EveryControlIsHeardAsItShows)
 {
     for (const form::Entry& c : form::controls()) {
         SCOPED_TRACE(std::string(c.name));
-        Control* made = form->control(c.name);
+        ChildWindow* made = form->control(c.name);
         if (!made)
             continue;
         const Heard heard = hear(made->window());
@@ -251,7 +255,7 @@ TEST_F(WindowTest, AnIndicatorsActionOpensItsBandsMenu)
     ASSERT_EQ(read.size(), 1u);
     const std::vector<form::BandItem> items = form->host().bandMenu("Panel3");
     ASSERT_EQ(read.front().rows.size(), 8u) << "the four-band multipliers";
-    EXPECT_EQ(read.front().rows.front().text, L"&Siyah");
+    EXPECT_EQ(read.front().rows.front().name(), L"&Siyah");
     EXPECT_TRUE(read.front().rows.front().checked);
     RECT band{};
     GetWindowRect(form->Panel3->window(), &band);
@@ -289,7 +293,7 @@ TEST_F(WindowTest, TheTreeHoldsTheControlsAndNoModelField)
     root->Release();
     std::set<HWND> described;
     for (const form::Entry& c : form::controls())
-        if (Control* made = form->control(c.name))
+        if (ChildWindow* made = form->control(c.name))
             described.insert(made->window());
     EXPECT_EQ(found, described);
     // Nothing in it says what a model field holds.
@@ -302,6 +306,114 @@ TEST_F(WindowTest, TheTreeHoldsTheControlsAndNoModelField)
         }
     }
 }
+
+// The description changes a reader is told of: the window each was told for.
+std::vector<HWND> descriptionsTold;
+void CALLBACK descriptionTold(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (event == EVENT_OBJECT_DESCRIPTIONCHANGE && object == OBJID_CLIENT && child == CHILDID_SELF)
+        descriptionsTold.push_back(window);
+}
+
+// A value typed on a page, and the tolerance then chosen from the keyboard (Home: the list's
+// first, ± % 0,05; End: its last, ± % 20), and what the page's read-back says of it.
+struct SeriesCase {
+    const char* name;
+    int page;
+    const wchar_t* typed;
+    UINT toleranceKey; // 0: none
+    const char* readBack;
+    const char* note;
+};
+void PrintTo(const SeriesCase& row, std::ostream* out) { *out << row.name; }
+
+const SeriesCase kSeries[] = {
+    {"Standard", 0, L"4700", 0, "4700 ohm",
+     "E24 serisinde standart değer. Tolerans aralığı: 4465 – 4935 ohm"},
+    {"NotStandard", 0, L"4800", 0, "4800 ohm",
+     "E24 serisinde standart değer değil. En yakın standart değerler: 4700 ve 5100 ohm. "
+     "Tolerans aralığı: 4560 – 5040 ohm"},
+    {"BelowTenOhm", 0, L"4", 0, "4 ohm",
+     "E24 serisinde standart değer değil. En yakın standart değerler: 3,9 ve 4,3 ohm. "
+     "Tolerans aralığı: 3,8 – 4,2 ohm"},
+    {"TwentyPerCent", 1, L"47", VK_END, "47 ohm",
+     "E6 serisinde standart değer. Tolerans aralığı: 37,6 – 56,4 ohm"},
+    {"FiveHundredthsOfAPerCent", 1, L"4990", VK_HOME, "4990 ohm",
+     "E192 serisinde standart değer. Tolerans aralığı: 4987,505 – 4992,495 ohm"},
+};
+
+class SeriesTest : public WindowTest, public ::testing::WithParamInterface<SeriesCase> {};
+
+// The read-back's description says what its note says, and a reader is told each change; the
+// frame's tooltip says the note over the read-back; with no value, neither speaks of a series.
+TEST_P(SeriesTest, TheReadBackSaysWhetherItsValueIsStandard)
+{
+    const SeriesCase& row = GetParam();
+    if (row.page != 0)
+        clickTab(row.page);
+    ValueField& field = row.page == 0 ? *form->Edit1 : *form->ohm2;
+    Selector& selector = row.page == 0 ? *form->ComboBox1 : *form->Combobox2;
+    Label& readBack = row.page == 0 ? *form->ohhm : *form->label13;
+    const auto& frame = dynamic_cast<const Frame&>(*WindowObject::of(GetParent(readBack.window())));
+    SendMessageW(frame.window(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)); // the pointer comes by: the tooltip
+    ASSERT_NE(frame.toolTip(), nullptr);
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                        descriptionTold, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    descriptionsTold.clear();
+    SetFocus(field.window());
+    type(field, row.typed);
+    if (row.toleranceKey) {
+        SetFocus(selector.window());
+        SendMessageW(selector.window(), WM_KEYDOWN, row.toleranceKey, 1);
+    }
+    const std::wstring description = widen(std::string(form::kReadBackDescription) + ". " + row.note);
+    EXPECT_TRUE(runUntil([&] { return hear(readBack.window()).description == description; }))
+        << narrow(hear(readBack.window()).description);
+    EXPECT_EQ(labelText(readBack), row.readBack);
+    EXPECT_TRUE(runUntil([&] { return !descriptionsTold.empty(); }));
+    EXPECT_EQ(std::count(descriptionsTold.begin(), descriptionsTold.end(), readBack.window()),
+              static_cast<std::ptrdiff_t>(descriptionsTold.size()))
+        << "told for the read-back alone";
+    // Ticks that find the same value tell nothing more.
+    const std::size_t told = descriptionsTold.size();
+    for (int tick = 0; tick < 3; ++tick) {
+        form->host().handlers().Timer2Timer();
+        form->host().handlers().Timer4Timer();
+    }
+    runPending();
+    EXPECT_EQ(descriptionsTold.size(), told);
+    // The frame's tooltip over the read-back's place.
+    const auto toolOver = [&]() -> std::optional<std::pair<std::wstring, RECT>> {
+        wchar_t text[160] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = frame.window();
+        tool.uId = reinterpret_cast<UINT_PTR>(readBack.window());
+        tool.lpszText = text;
+        if (!SendMessageW(frame.toolTip(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)))
+            return std::nullopt;
+        SendMessageW(frame.toolTip(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+        return std::pair(std::wstring(text), tool.rect);
+    };
+    const auto tool = toolOver();
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->first, widen(row.note));
+    const RECT place = readBack.placeInParent();
+    EXPECT_TRUE(EqualRect(&tool->second, &place));
+    // Emptied: the read-back speaks of no series, and has no tooltip.
+    SetWindowTextW(field.window(), L"");
+    EXPECT_TRUE(runUntil([&] {
+        return hear(readBack.window()).description == widen(form::kReadBackDescription);
+    })) << narrow(hear(readBack.window()).description);
+    EXPECT_FALSE(toolOver());
+    EXPECT_GT(descriptionsTold.size(), told);
+    UnhookWinEvent(hook);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, SeriesTest, ::testing::ValuesIn(kSeries),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WindowTest, AReadersWritesAndActionsTakeTheProgramsRoads)
 {

@@ -43,7 +43,7 @@ std::wstring toleranceOf(std::string_view colourName)
 
 class BandTest : public WindowTest {
 protected:
-    Control& indicator(std::string_view name) const { return *form->control(name); }
+    ChildWindow& indicator(std::string_view name) const { return *form->control(name); }
     Frame& frameOf(std::string_view indicatorName) const
     {
         return dynamic_cast<Frame&>(*WindowObject::of(GetParent(indicator(indicatorName).window())));
@@ -84,13 +84,14 @@ protected:
     }
 };
 
-// A menu's rows against the items the host has for the band now: text, swatch, state.
+// A menu's rows against the items the host has for the band now: text, hint, swatch, state.
 void expectItemsOf(const std::vector<MenuRow>& rows, const std::vector<form::BandItem>& items)
 {
     ASSERT_EQ(rows.size(), items.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(items[i].colour->name);
-        EXPECT_EQ(rows[i].text, widen(items[i].text));
+        EXPECT_EQ(rows[i].name(), widen(items[i].text));
+        EXPECT_EQ(rows[i].hint(), widen(items[i].hint));
         EXPECT_EQ(rows[i].enabled, items[i].enabled);
         EXPECT_EQ(rows[i].checked, items[i].checked);
         EXPECT_TRUE(rows[i].radio);
@@ -146,9 +147,9 @@ TEST_P(BandPopupTest, ShowsTheBandsColoursAsThePageStands)
     std::vector<std::wstring> off;
     for (const MenuRow& item : rows) {
         if (item.checked)
-            checked.push_back(item.text);
+            checked.push_back(item.name());
         if (!item.enabled)
-            off.push_back(item.text);
+            off.push_back(item.name());
     }
     EXPECT_EQ(checked, row.checked);
     EXPECT_EQ(off, row.off);
@@ -412,7 +413,7 @@ TEST_P(EmptiedFieldTest, StartsFromBlack)
     std::vector<std::wstring> checked;
     for (const MenuRow& item : read.front().rows)
         if (item.checked)
-            checked.push_back(item.text);
+            checked.push_back(item.name());
     EXPECT_EQ(checked, std::vector<std::wstring>{L"&Siyah"});
     EXPECT_EQ(textOf(field.window()), row.written);
 }

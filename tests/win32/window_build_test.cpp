@@ -90,7 +90,7 @@ void BuiltWindowTest::expectBuiltAsDescribed()
     const Scale scale = form->context().scale;
     for (const form::Entry& c : form::controls()) {
         SCOPED_TRACE(std::string(c.name));
-        Control* made = form->control(c.name);
+        ChildWindow* made = form->control(c.name);
         if (c.kind == form::Kind::ModelField) {
             EXPECT_EQ(made, nullptr) << "a model field is no window";
             continue;
@@ -240,7 +240,7 @@ TEST_F(WindowTest, HoldsNoWindowBeyondTheDescription)
 {
     std::set<HWND> described;
     for (const form::Entry& c : form::controls())
-        if (Control* made = form->control(c.name))
+        if (ChildWindow* made = form->control(c.name))
             described.insert(made->window());
     std::set<HWND> found;
     EnumChildWindows(
@@ -302,7 +302,7 @@ TEST_F(WindowTest, NoTextIsCut)
     const Scale scale = form->context().scale;
     for (const form::Entry& c : form::controls()) {
         SCOPED_TRACE(std::string(c.name));
-        Control* made = form->control(c.name);
+        ChildWindow* made = form->control(c.name);
         if (!made)
             continue;
         RECT client{};

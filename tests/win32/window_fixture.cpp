@@ -249,7 +249,7 @@ void WindowTest::expectMatchesModel() const
     }
     for (const auto& [name, edit] : model->fields()) {
         SCOPED_TRACE(name);
-        const Control* made = form->control(name);
+        const ChildWindow* made = form->control(name);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(narrow(windowText(made->window())), edit.text());
     }

@@ -45,7 +45,15 @@ HRESULT putAccessibleValue(HWND window, const std::wstring& value);
 // An item of a menu as it stands: its text (none for a separator), its state, its swatch's
 // colour in the middle and on its edge (CLR_INVALID without one), and its submenu's items.
 struct MenuRow {
-    std::wstring text;
+    std::wstring text; // the name with its access key, then a tab and the hint where it has one
+    // Its name with its access key, the text before a tab; and the hint after it, which Windows
+    // draws in the column of keys.
+    std::wstring name() const { return text.substr(0, text.find(L'\t')); }
+    std::wstring hint() const
+    {
+        const std::size_t tab = text.find(L'\t');
+        return tab == std::wstring::npos ? std::wstring() : text.substr(tab + 1);
+    }
     bool separator = false;
     bool enabled = false;
     bool checked = false;

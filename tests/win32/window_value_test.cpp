@@ -1,5 +1,5 @@
-// The value fields: every road into them keeps the rules of form/value_rules.h. Typing through
-// the key filter, however the characters come; pasting, by every road, cut to what fits; and
+// The value fields: every way into them keeps the rules of form/value_rules.h. Typing through
+// the key filter, however the characters come; pasting, in every way, cut to what fits; and
 // the field's own Turkish menu.
 
 #include "window_fixture.h"
@@ -161,8 +161,8 @@ TEST_P(PasteTest, PutsInWhatFits)
 INSTANTIATE_TEST_SUITE_P(Edit1, PasteTest, ::testing::ValuesIn(kPastes),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Every road a paste can take into a field, and the writes of a whole text from outside.
-enum class Road {
+// Every way a paste can take into a field, and the writes of a whole text from outside.
+enum class Way {
     PasteMessage,
     ShiftInsert,
     MenuItem,
@@ -171,34 +171,34 @@ enum class Road {
     OutsideWrite,        // WM_SETTEXT from another thread, as UI Automation writes a field's value
 };
 
-class PasteRoads : public WindowTest {
+class PasteWays : public WindowTest {
 protected:
-    // Pastes the clipboard into field by road; a write from outside writes whole instead.
-    void pasteBy(Road road, ValueField& field, const std::wstring& whole)
+    // Pastes the clipboard into field in that way; a write from outside writes whole instead.
+    void pasteBy(Way way, ValueField& field, const std::wstring& whole)
     {
-        switch (road) {
-        case Road::PasteMessage:
+        switch (way) {
+        case Way::PasteMessage:
             SendMessageW(field.window(), WM_PASTE, 0, 0);
             break;
-        case Road::ShiftInsert: {
+        case Way::ShiftInsert: {
             HeldKeys keys{VK_SHIFT};
             SendMessageW(field.window(), WM_KEYDOWN, VK_INSERT, 1);
             break;
         }
-        case Road::MenuItem:
+        case Way::MenuItem:
             chooseFromMenu(field, L'y', [&] {
                 SendMessageW(field.window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
                 SendMessageW(field.window(), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
             });
             break;
-        case Road::MiddleButton:
+        case Way::MiddleButton:
             SendMessageW(field.window(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 5));
             SendMessageW(field.window(), WM_MBUTTONUP, 0, MAKELPARAM(5, 5));
             break;
-        case Road::AssistiveTechnology:
+        case Way::AssistiveTechnology:
             EXPECT_EQ(putAccessibleValue(field.window(), whole), S_OK);
             break;
-        case Road::OutsideWrite: {
+        case Way::OutsideWrite: {
             std::atomic<bool> written = false;
             std::thread writer([&] {
                 SendMessageW(field.window(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(whole.c_str()));
@@ -212,19 +212,19 @@ protected:
     }
 };
 
-std::string roadName(const ::testing::TestParamInfo<Road>& test)
+std::string wayName(const ::testing::TestParamInfo<Way>& test)
 {
     constexpr std::array<const char*, 6> kCaseNames{"PasteMessage", "ShiftInsert",         "MenuItem",
                                                     "MiddleButton", "AssistiveTechnology", "OutsideWrite"};
     return kCaseNames[static_cast<std::size_t>(test.param)];
 }
 
-const auto kRoads = ::testing::Values(Road::PasteMessage, Road::ShiftInsert, Road::MenuItem,
-                                      Road::MiddleButton, Road::AssistiveTechnology, Road::OutsideWrite);
+const auto kWays = ::testing::Values(Way::PasteMessage, Way::ShiftInsert, Way::MenuItem, Way::MiddleButton,
+                                     Way::AssistiveTechnology, Way::OutsideWrite);
 
-class PasteRoadTest : public PasteRoads, public ::testing::WithParamInterface<Road> {};
+class PasteWayTest : public PasteWays, public ::testing::WithParamInterface<Way> {};
 
-TEST_P(PasteRoadTest, CutsThePasteToWhatFits)
+TEST_P(PasteWayTest, CutsThePasteToWhatFits)
 {
     ValueField& field = *form->ohm2;
     clickTab(1);
@@ -236,11 +236,11 @@ TEST_P(PasteRoadTest, CutsThePasteToWhatFits)
     EXPECT_EQ(runsOf("Ohm2Change"), 3) << "47 typed, then the paste at once";
 }
 
-INSTANTIATE_TEST_SUITE_P(ohm2, PasteRoadTest, kRoads, roadName);
+INSTANTIATE_TEST_SUITE_P(ohm2, PasteWayTest, kWays, wayName);
 
 // Two lines on the clipboard: the first goes in, as in any single-line edit, never both run
 // together ("4711", which stands for 470000).
-class LinesPasteTest : public PasteRoads, public ::testing::WithParamInterface<Road> {};
+class LinesPasteTest : public PasteWays, public ::testing::WithParamInterface<Way> {};
 
 TEST_P(LinesPasteTest, PutsInTheFirstLine)
 {
@@ -255,7 +255,7 @@ TEST_P(LinesPasteTest, PutsInTheFirstLine)
     expectMatchesModel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Edit1, LinesPasteTest, kRoads, roadName);
+INSTANTIATE_TEST_SUITE_P(Edit1, LinesPasteTest, kWays, wayName);
 
 TEST_F(WindowTest, APasteIsOneUndoStep)
 {
@@ -523,7 +523,7 @@ TEST_P(MenuStateTest, EnablesWhatTheEditWould)
 INSTANTIATE_TEST_SUITE_P(ValueMenu, MenuStateTest, ::testing::ValuesIn(kMenuStates),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Each item does the edit's work, and its Paste takes the paste road.
+// Each item does the edit's work, and its Paste goes the way of a paste.
 TEST_F(WindowTest, MenuItemsDoTheirWork)
 {
     ValueField& field = *form->Edit1;

@@ -162,6 +162,27 @@ wait_for_screen 5 "the band names" reads_lines "${W_BAND_NAMES[@]}" $'Kahverengi
 wait_for_screen 5 "the selector on J" reads "${W_SELECTOR_TEXT[@]}" 'J*5Tolerans'
 pass "brown, black, red, gold chosen by clicks: 1000 ohm, the names read back, the selector on J"
 
+# The standard series as a person reads them: the pointer resting on the read-back, its tooltip
+# says that 1000 ohm is standard in E24; the multiplier's menu shows beside each colour the value
+# choosing it gives, marked E24 where it is standard.
+xdotool mousemove $((win_x + 235)) $((win_y + 192))
+wait_for_screen 5 "the read-back's tooltip" reads 236 212 326 17 60 '*E24serisindestandartdeğer.Tolerans*'
+pass "the read-back's tooltip: '$seen'"
+xdotool mousemove $((win_x + 2)) $((win_y + 2))
+menu_hints() { # pattern...: each a line of the open multiplier's menu
+    ocr_lines $((W_FOUR_LEFTS[2] + 33)) "$W_MENU_Y" 220 190 60 >"$work/hints.txt"
+    seen="it reads: $(paste -sd '|' "$work/hints.txt")"
+    local pattern
+    for pattern in "$@"; do grep -q -- "$pattern" "$work/hints.txt" || return 1; done
+}
+click "${W_FOUR_BANDS[2]}" $W_BAND_Y
+wait_for_screen 5 "the multiplier's menu with the values beside its colours" \
+    menu_hints "Kırmızı.* 1000 ohm E24$" "Mavi.* 10000000 ohm E24$"
+echo "the multiplier's menu, as tesseract reads it:"
+sed 's/^/    /' "$work/hints.txt"
+xdotool key Escape
+pass "the multiplier's menu shows the value each colour gives, marked E24"
+
 # A disabled colour: gold after a violet second band changes nothing, and the menu stays open
 # until Escape.
 click $W_VALUE_X $W_VALUE_Y

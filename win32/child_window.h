@@ -1,9 +1,10 @@
 #pragma once
-// A control of the window description (form/window.h) as a window of the program, and what
-// the controls of one window share. Labels, pictures, band indicators and the link are drawn
-// as part of their parent's picture, so that they lie transparent over the frame and over each
-// other in the order of the description (a later control above an earlier one); each draws its
-// own area by asking its parent for the picture there.
+// A control of the window description (form/window.h) as a child window of the program, as a
+// page element is one in web/element.h, and what the controls of one window share. Labels,
+// pictures, band indicators and the link are drawn as part of their parent's picture, so that
+// they lie transparent over the frame and over each other in the order of the description (a
+// later control above an earlier one); each draws its own area by asking its parent for the
+// picture there.
 
 #include "form/host.h"
 #include "form/polling.h"
@@ -35,9 +36,9 @@ struct Context {
     HFONT font(const form::Font& font) { return fonts.font(font, scale.dpi); }
 };
 
-class Control : public WindowObject {
+class ChildWindow : public WindowObject {
 public:
-    Control(const form::Entry& description, Context& context)
+    ChildWindow(const form::Entry& description, Context& context)
         : m_description(description)
         , m_context(context)
     {
@@ -67,6 +68,9 @@ public:
 
     std::wstring accessibleDescription() const override;
     form::ErrorReporter* errorReporter() override { return m_context.errors; }
+    // What a tooltip says when the pointer rests on a control drawn by its parent, which shows
+    // it (a read-back's note); empty for none.
+    virtual std::wstring toolTipText() const { return {}; }
 
 protected:
     // A control drawn by its parent paints its area from its parent's picture and lets a click
@@ -116,9 +120,9 @@ inline bool keyDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 // A window that holds controls: a page or a frame. It hands its children's notifications back
 // to them and draws the controls drawn by it over its own ground.
-class Container : public Control {
+class Container : public ChildWindow {
 public:
-    using Control::Control;
+    using ChildWindow::ChildWindow;
     // Draws the part area (in this window's coordinates) of the ground and the controls on it.
     void compose(HDC dc, const RECT& area);
 

@@ -1,4 +1,4 @@
-#include "win32/control.h"
+#include "win32/child_window.h"
 
 #include "win32/text.h"
 
@@ -6,14 +6,14 @@
 
 namespace win32 {
 
-void Control::place()
+void ChildWindow::place()
 {
     const RECT rect = intendedPlace();
     SetWindowPos(window(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RECT Control::placeInParent() const
+RECT ChildWindow::placeInParent() const
 {
     RECT rect{};
     GetWindowRect(window(), &rect);
@@ -21,11 +21,11 @@ RECT Control::placeInParent() const
     return rect;
 }
 
-std::wstring Control::accessibleDescription() const { return widen(m_description.description); }
+std::wstring ChildWindow::accessibleDescription() const { return widen(m_description.description); }
 
-HFONT Control::font() const { return m_description.font ? m_context.font(*m_description.font) : nullptr; }
+HFONT ChildWindow::font() const { return m_description.font ? m_context.font(*m_description.font) : nullptr; }
 
-LRESULT Control::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ChildWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (drawnByParent()) {
         switch (message) {
@@ -45,7 +45,7 @@ LRESULT Control::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return defaultHandle(message, wParam, lParam);
 }
 
-void Control::paintFromParent()
+void ChildWindow::paintFromParent()
 {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window(), &paint);
@@ -71,7 +71,7 @@ void Control::paintFromParent()
     EndPaint(window(), &paint);
 }
 
-void Control::invalidateInParent()
+void ChildWindow::invalidateInParent()
 {
     const RECT place = placeInParent();
     RedrawWindow(GetParent(window()), &place, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -82,7 +82,7 @@ void Container::compose(HDC dc, const RECT& area)
     drawGround(dc, area);
     // Children from the first made to the last, a later one over an earlier one.
     for (HWND child = GetWindow(window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        auto* control = dynamic_cast<Control*>(WindowObject::of(child));
+        auto* control = dynamic_cast<ChildWindow*>(WindowObject::of(child));
         if (!control || !control->drawnByParent() || !(GetWindowStyle(child) & WS_VISIBLE))
             continue;
         const RECT place = control->placeInParent();
@@ -121,14 +121,14 @@ std::optional<LRESULT> reflectToChild(UINT message, WPARAM wParam, LPARAM lParam
 {
     switch (message) {
     case WM_COMMAND:
-        if (auto* child = dynamic_cast<Control*>(WindowObject::of(reinterpret_cast<HWND>(lParam)))) {
+        if (auto* child = dynamic_cast<ChildWindow*>(WindowObject::of(reinterpret_cast<HWND>(lParam)))) {
             child->command(HIWORD(wParam));
             return 0;
         }
         break;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (auto* child = dynamic_cast<Control*>(WindowObject::of(header->hwndFrom)))
+        if (auto* child = dynamic_cast<ChildWindow*>(WindowObject::of(header->hwndFrom)))
             return child->notify(*header);
         break;
     }

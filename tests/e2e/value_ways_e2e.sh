@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The side roads into a value field, taken as a user takes them in a real X server: characters
+# The other ways into a value field, taken as a user takes them in a real X server: characters
 # composed with dead keys and the Compose key, a drop from another program, and a screen
 # reader's editing calls over the AT-SPI bus. Each keeps the field's rules: typed characters
 # pass the key filter, and nothing leaves more than eight characters.
-#   value_roads_e2e.sh path/to/zerelvo path/to/drag_source
+#   value_ways_e2e.sh path/to/zerelvo path/to/drag_source
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/common.sh"
@@ -66,7 +66,7 @@ wait_until 10 "the drag source hears how the drop went" drag_reported
 wait_for_screen 10 "12345678 dropped" bands "$BROWN" "$RED" "$BLUE"
 pass "twelve characters dropped: eight went in, the source was told Copy and kept its text"
 
-# A screen reader's editing calls take the paste road.
+# A screen reader's editing calls go the way of a paste.
 timeout 60 /usr/bin/python3 "$here/atspi_edit.py" || fail "editing over AT-SPI"
 wait_for_screen 10 "12345674 painted" bands "$BROWN" "$RED" "$BLUE"
 pass "the field's bands follow what the reader wrote"
