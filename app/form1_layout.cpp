@@ -131,7 +131,7 @@ void TForm1::createControls()
             break;
         case form::Kind::Frame: {
             auto* frame = new Frame(qtText(c.text), parentOf(c));
-            frame->setAlignment(alignment(c.align) & Qt::AlignHorizontal_Mask);
+            frame->setAlignment(static_cast<int>((alignment(c.align) & Qt::AlignHorizontal_Mask).toInt()));
             if (holdsBands(c.name))
                 addBandPlaces(*frame, m_host);
             widget = frame;

@@ -16,6 +16,8 @@ linux_packages=(libgtest-dev googletest libbenchmark-dev clang clang-format libc
                 dbus dbus-daemon dbus-bin dbus-x11
                 qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0
                 unicode-data procps man-db)
+# LLVM's linker for the test, sanitizer and fuzzer builds: a fifth of the processor time of GNU ld's.
+linux_packages+=(lld)
 # The package review, and the window on Wayland under a headless weston.
 linux_packages+=(lintian weston qt6-wayland)
 # The locales the tests run under besides C.UTF-8 (Turkish, and others the number format meets).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Zerelvo and runs every test: the band library, the window (offscreen), the real
 # program under Xvfb, a benchmark smoke run; then the band and window tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzzers for a fixed number of runs
+# AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzers for a fixed number of runs
 # with a fixed seed; and beside all that the Windows program, cross-built, with its tests and its
 # installer under Wine, then the site for the browser, with its tests under node and in
 # Chromium. The builds and test runs are the presets of CMakePresets.json: every ctest run fails
@@ -77,13 +77,11 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 phase "build and test"
 preset test
 
-phase "band and window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+phase "band, photo reader and window tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers"
 # The window tests run on the offscreen platform; they are what would catch a control or a
-# timer that outlives what it points at.
+# timer that outlives what it points at. The fuzzers drive the same instrumented band, form
+# and photo reader libraries, in the same clang build (the fuzz preset builds them alone).
 preset sanitize
-
-phase "fuzzing the band library and the value fields' rules"
-preset fuzz
 
 phase "Linux lane done; waiting for the Windows and web lanes"
 wait "$cross_pid" || true

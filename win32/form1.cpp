@@ -17,7 +17,7 @@ namespace {
 // bar shows no icon: the program's icon is the application window's (its taskbar button). A
 // popup, so that the application window that owns it is its root owner, the one window
 // Alt+Tab lists for the program.
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // A photo dropped on it is read (WM_DROPFILES), as DragAcceptFiles would have it, without
 // loading the shell at start.
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_ACCEPTFILES;
@@ -30,7 +30,7 @@ SIZE frameSize(UINT dpi)
 {
     const Scale scale{dpi};
     RECT frame{0, 0, scale(form::kClientWidth), scale(form::kClientHeight)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi);
+    AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, kExStyle, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -88,7 +88,7 @@ TForm1::TForm1(HINSTANCE instance, form::Services services)
             readPhotoFile(*path);
     };
 
-    createWindow(kExStyle, kFormClass, widen(form::kCaption).c_str(), kStyle,
+    createWindow(kExStyle, kFormClass, widen(form::kCaption).c_str(), kFormStyle,
                  {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, m_application.window(),
                  instance);
     if (!window())

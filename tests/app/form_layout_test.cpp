@@ -289,7 +289,8 @@ void FormLayoutTest::selectorsOfferTheNineItems()
         QCOMPARE(selector->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, selector), 0);
         int i = 0;
         for (const band::ToleranceItem& item : band::toleranceList())
-            QCOMPARE(selector->itemText(i++), QString::fromUtf8(item.text.data(), item.text.size()));
+            QCOMPARE(selector->itemText(i++),
+                     QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
     }
     QCOMPARE(form.ComboBox1->itemText(3), QStringLiteral("D = ± % 0,5  Tolerans"));
 }

@@ -94,20 +94,20 @@ TEST_F(FiveBand, DeletingTheLastDigitRewritesEveryBand)
     EXPECT_EQ(form.fiveBand.fields[3].text(), "0,01");
 }
 
-struct NonDigitCase {
+struct FiveBandNonDigitCase {
     const char* after;
     const char* names[4];
     const char* fields[4];
 };
 
-void PrintTo(const NonDigitCase& c, std::ostream* os) { *os << "\"123\" then \"" << c.after << '"'; }
+void PrintTo(const FiveBandNonDigitCase& c, std::ostream* os) { *os << "\"123\" then \"" << c.after << '"'; }
 
-class FiveBandNonDigit : public testing::TestWithParam<NonDigitCase> {};
+class FiveBandNonDigit : public testing::TestWithParam<FiveBandNonDigitCase> {};
 
 // After "123", a text with non-digits leaves the bands those characters decide as they were.
 TEST_P(FiveBandNonDigit, LeavesTheBandsItDecides)
 {
-    const NonDigitCase& c = GetParam();
+    const FiveBandNonDigitCase& c = GetParam();
     ModelForm form;
     form.fiveBand.value.setText("123");
     form.fiveBand.value.setText(c.after);
@@ -125,16 +125,17 @@ TEST_P(FiveBandNonDigit, LeavesTheBandsItDecides)
 // clang-format off: a table, read row by row
 INSTANTIATE_TEST_SUITE_P(
     Texts, FiveBandNonDigit,
-    testing::Values(NonDigitCase{"x", {"Kahverengi", "Kırmızı", "Turuncu", "Siyah"}, {"1", "2", "3", "1"}},
-                    NonDigitCase{"5ş", {"Yeşil", "Kırmızı", "Turuncu", "Siyah"}, {"5", "2", "3", "1"}},
-                    NonDigitCase{"56-", {"Yeşil", "Mavi", "Turuncu", "Siyah"}, {"5", "6", "3", "1"}},
-                    NonDigitCase{"a6b", {"Kahverengi", "Mavi", "Turuncu", "Siyah"}, {"1", "6", "3", "1"}},
-                    // From four characters on, band 4 counts the rest and is always written.
-                    NonDigitCase{
-                        "a b c", {"Kahverengi", "Kırmızı", "Turuncu", "Kırmızı"}, {"1", "2", "3", "100"}},
-                    NonDigitCase{"\xc3\xa7\xc3\xa7\xc3\xa7\xc3",
-                                 {"Kahverengi", "Kırmızı", "Turuncu", "Kahverengi"},
-                                 {"1", "2", "3", "10"}}));
+    testing::Values(
+        FiveBandNonDigitCase{"x", {"Kahverengi", "Kırmızı", "Turuncu", "Siyah"}, {"1", "2", "3", "1"}},
+        FiveBandNonDigitCase{"5ş", {"Yeşil", "Kırmızı", "Turuncu", "Siyah"}, {"5", "2", "3", "1"}},
+        FiveBandNonDigitCase{"56-", {"Yeşil", "Mavi", "Turuncu", "Siyah"}, {"5", "6", "3", "1"}},
+        FiveBandNonDigitCase{"a6b", {"Kahverengi", "Mavi", "Turuncu", "Siyah"}, {"1", "6", "3", "1"}},
+        // From four characters on, band 4 counts the rest and is always written.
+        FiveBandNonDigitCase{
+            "a b c", {"Kahverengi", "Kırmızı", "Turuncu", "Kırmızı"}, {"1", "2", "3", "100"}},
+        FiveBandNonDigitCase{"\xc3\xa7\xc3\xa7\xc3\xa7\xc3",
+                             {"Kahverengi", "Kırmızı", "Turuncu", "Kahverengi"},
+                             {"1", "2", "3", "10"}}));
 // clang-format on
 
 } // namespace

@@ -28,7 +28,7 @@ void PrintTo(Decimal value, std::ostream* os)
 
 namespace {
 
-constexpr std::size_t kLimit = 8; // the value fields' limit
+constexpr std::size_t kValueLimit = 8; // the value fields' limit
 
 // The decade from 1 to 10 as the standard prints it, one series a line.
 struct ListCase {
@@ -427,7 +427,7 @@ void checkEveryCode(const char* page)
         for (int p = 0; p < combinations; ++p) {
             for (std::size_t i = 0, rest = static_cast<std::size_t>(p); i < N; ++i, rest /= 10)
                 code.digits[N - 1 - i] = static_cast<int>(rest % 10);
-            if (valueText(code, kLimit)) { // a code the page's encoder shows
+            if (valueText(code, kValueLimit)) { // a code the page's encoder shows
                 ++codes;
                 values.insert(microOhms(valueOf(code)));
             }
@@ -473,7 +473,7 @@ void checkReadBacks(ModelForm& form, Page& page, std::optional<SeriesCheck> (*ch
         for (int p = 0; p < (N == 2 ? 100 : 1000); ++p) {
             for (std::size_t i = 0, rest = static_cast<std::size_t>(p); i < N; ++i, rest /= 10)
                 code.digits[N - 1 - i] = static_cast<int>(rest % 10);
-            const std::optional<std::string> text = valueText(code, kLimit);
+            const std::optional<std::string> text = valueText(code, kValueLimit);
             if (!text)
                 continue;
             page.value.setText(*text);

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace form {
+// A namespace of its own, so that the arrangements' names stay in this file when the build
+// compiles the target's files together.
+namespace form::arrangement_test {
 namespace {
 
 using enum Arrangement;
@@ -281,4 +283,4 @@ TEST(Arrangement, APressOnThePictureFindsABand)
 }
 
 } // namespace
-} // namespace form
+} // namespace form::arrangement_test

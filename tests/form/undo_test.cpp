@@ -19,14 +19,14 @@ struct Action {
     std::string text; // the text after an edit or a write; what an undo must give
 };
 
-struct Case {
+struct UndoCase {
     const char* name;
     std::string start;
     std::vector<Action> actions;
     bool canUndoAtEnd;
 };
 
-const Case kCases[] = {
+const UndoCase kCases[] = {
     {"nothing to undo at first", "", {{Action::Undo, ""}}, false},
     {"a run of typing is one step",
      "",
@@ -81,7 +81,7 @@ const Case kCases[] = {
 
 TEST(UndoStep, ToggleAsAWindowsEditField)
 {
-    for (const Case& c : kCases) {
+    for (const UndoCase& c : kCases) {
         SCOPED_TRACE(c.name);
         UndoStep undo;
         std::string text = c.start;

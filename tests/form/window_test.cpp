@@ -279,7 +279,7 @@ private:
     ReadBackNote m_note;
 };
 
-class NoWindow final : public Window {
+class CaptionlessWindow final : public Window {
 public:
     std::string caption() const override { return {}; }
     void setCaption(std::string_view) override {}
@@ -295,7 +295,7 @@ bool isTimer(std::string_view name)
 TEST(WindowDescription, EveryControlTheHandlersNeedIsThereOfItsKind)
 {
     CheckedControls controls;
-    NoWindow window;
+    CaptionlessWindow window;
     Handlers handlers(controls, window, {});
     // 2 value fields, 2 selectors, 9 band names with their 9 indicators, 7 model fields, 2
     // read-backs, the credit line and the computer's name.
@@ -371,13 +371,13 @@ TEST(WindowDescription, TimersAndFixedTexts)
 // a kind it gets wrong, would leave a field unset or of the wrong class in both.
 TEST(WindowDescription, TheFieldListNamesEveryControlOfItsKindAndEveryTimer)
 {
-    using Field = std::pair<std::string, std::optional<Kind>>;
-    std::vector<Field> listed;
+    using Listed = std::pair<std::string, std::optional<Kind>>;
+    std::vector<Listed> listed;
 #define FORM_CONTROL(kind, name) listed.push_back({#name, Kind::kind});
 #define FORM_MODEL_FIELD(name) listed.push_back({#name, Kind::ModelField});
 #define FORM_TIMER(name) listed.push_back({#name, std::nullopt});
 #include "form/window_fields.inc"
-    std::vector<Field> described;
+    std::vector<Listed> described;
     for (const Entry& c : controls())
         described.push_back({std::string(c.name), c.kind});
     for (const TimerSpec& t : timers())

@@ -132,13 +132,17 @@ echo "ok: the packaged program answers --help and says plainly that it needs a d
 # in all a second builder may: other folders for the sources and the build, a fresh time stamp
 # on every source file (rcc would keep them in the program), a umask that shuts out group and
 # others, a later hour. It builds what the package holds, the program and its manual pages,
-# with the first build's build type, compiler and flags; the time stamp is the same commit's.
+# with the first build's build type, compiler, flags, linker and unity batches (sources compiled
+# together, CMAKE_UNITY_BUILD); the time stamp is the same commit's.
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
 build_type=$(cache CMAKE_BUILD_TYPE)
 started=$SECONDS
 mkdir "$work/src"
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude=./.cache -cf - . |
     (umask 077 && tar -C "$work/src" -xf - --touch --no-same-permissions)
+unity=(-DCMAKE_UNITY_BUILD="$(cache CMAKE_UNITY_BUILD)")
+[[ -z $(cache CMAKE_UNITY_BUILD_BATCH_SIZE) ]] ||
+    unity+=(-DCMAKE_UNITY_BUILD_BATCH_SIZE="$(cache CMAKE_UNITY_BUILD_BATCH_SIZE)")
 # The copy is the same commit: its configure reads the time stamp from the same repository.
 git_env=()
 if [[ $(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) -ef $source_dir ]]; then
@@ -149,7 +153,8 @@ fi
     env "${git_env[@]}" cmake -S "$work/src" -B "$work/build" -G "$(cache CMAKE_GENERATOR)" -DBUILD_TESTING=OFF \
         -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" \
         -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" -DCMAKE_CXX_FLAGS_"${build_type^^}"="$(cache "CMAKE_CXX_FLAGS_${build_type^^}")" \
-        -DZERELVO_SANITIZE="$(cache ZERELVO_SANITIZE)" >/dev/null
+        -DCMAKE_EXE_LINKER_FLAGS="$(cache CMAKE_EXE_LINKER_FLAGS)" \
+        -DZERELVO_SANITIZE="$(cache ZERELVO_SANITIZE)" "${unity[@]}" >/dev/null
     cmake --build "$work/build" -j 2 --target zerelvo zerelvo_docs >/dev/null
     cd "$work" && cpack --config "$work/build/CPackConfig.cmake" -B "$work/deb2" >/dev/null
 ) || fail "the second build failed"

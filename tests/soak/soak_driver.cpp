@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -150,8 +151,12 @@ void settle(const app::TForm1& form, const XInput& input)
 {
     QElapsedTimer clock;
     clock.start();
+    // Waits for the window's events, woken at the deadline by a timer of its own.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(5000);
     while (!input.arrived() && clock.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     app::testing::settle(form, std::chrono::milliseconds(25), std::chrono::seconds(5));
 }
 

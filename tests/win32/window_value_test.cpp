@@ -214,9 +214,9 @@ protected:
 
 std::string wayName(const ::testing::TestParamInfo<Way>& test)
 {
-    constexpr std::array<const char*, 6> kNames{"PasteMessage", "ShiftInsert",         "MenuItem",
-                                                "MiddleButton", "AssistiveTechnology", "OutsideWrite"};
-    return kNames[static_cast<std::size_t>(test.param)];
+    constexpr std::array<const char*, 6> kCaseNames{"PasteMessage", "ShiftInsert",         "MenuItem",
+                                                    "MiddleButton", "AssistiveTechnology", "OutsideWrite"};
+    return kCaseNames[static_cast<std::size_t>(test.param)];
 }
 
 const auto kWays = ::testing::Values(Way::PasteMessage, Way::ShiftInsert, Way::MenuItem, Way::MiddleButton,
@@ -482,8 +482,8 @@ TEST_P(MenuOpeningTest, OpensTheTurkishMenuOnce)
 
 std::string menuKeyName(const ::testing::TestParamInfo<MenuKey>& test)
 {
-    constexpr std::array<const char*, 3> kNames{"RightButton", "ShiftF10", "MenuKey"};
-    return kNames[static_cast<std::size_t>(test.param)];
+    constexpr std::array<const char*, 3> kCaseNames{"RightButton", "ShiftF10", "MenuKey"};
+    return kCaseNames[static_cast<std::size_t>(test.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Edit1, MenuOpeningTest,
