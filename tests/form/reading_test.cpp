@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace form {
+namespace form::reading_test {
 namespace {
 
 const band::BandColour* colour(std::string_view name)
@@ -446,4 +446,4 @@ TEST(ReadingADrawnPhoto, PutsItsBandsOnThePage)
 }
 
 } // namespace
-} // namespace form
+} // namespace form::reading_test
