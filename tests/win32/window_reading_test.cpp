@@ -248,16 +248,16 @@ void setClipboardData(UINT format, HANDLE data)
 }
 
 // The name and description a screen reader hears of a window, or of a child of its object.
-struct Heard {
+struct HeardObject {
     std::wstring name;
     std::wstring description;
     long children = 0;
     long role = 0;
     long state = 0;
 };
-Heard heard(HWND window, long child = CHILDID_SELF)
+HeardObject heard(HWND window, long child = CHILDID_SELF)
 {
-    Heard out;
+    HeardObject out;
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&accessible))))
@@ -761,7 +761,7 @@ TEST_F(ReadingTest, AScreenReaderHearsEachRowAsItShows)
     readThroughMenu(*form->Edit1, drawnPhoto(L"heard.png", {Yellow, Violet, Red, Gold}));
     ASSERT_NE(form->readingWindow(), nullptr);
     const form::ReadingView& view = reading().view();
-    const Heard list = heard(readingControl(form::kProposals));
+    const HeardObject list = heard(readingControl(form::kProposals));
     EXPECT_EQ(list.name, widen(form::findReading("ProposalsPrompt")->text));
     ASSERT_GE(list.children, static_cast<long>(view.proposals.size()));
     for (std::size_t i = 0; i < view.proposals.size(); ++i)
