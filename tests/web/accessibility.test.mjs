@@ -4,26 +4,14 @@
 // read-back a live region, the about page; and the link, which opens in a new tab.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { Ax, settles, start, until, Window } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { Ax, oneContext, settles, until, Window } from './harness.mjs';
 
 const four = '4 Renk';
 const five = '5 Renk';
 const about = 'Hakkında';
 
-let session;
-let cases; // one browser context, a fresh page for each case
-before(async () => {
-  session = await start();
-  cases = await session.context();
-});
-after(async () => {
-  try {
-    await cases?.close();
-  } finally {
-    await session?.stop();
-  }
-});
+const browser = oneContext(); // one browser context, a fresh page for each case
 
 // The selector's items as a page shows them: each blank after a blank may be a no-break space.
 const items = [
@@ -34,7 +22,7 @@ const shown = (item) => new RegExp(`^${item.replace(/[.*+?^${}()|[\]\\]/g, '\\$&
 
 describe('accessibility tree', () => {
   test('the tabs: a tablist of three tabs, each with its panel', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       const list = await window.ax.one({ role: 'tablist' });
       const tabs = await window.ax.all({ role: 'tab' }, list);
@@ -51,7 +39,7 @@ describe('accessibility tree', () => {
 
   for (const tab of [four, five]) {
     test(`${tab}: the field, the selector and its items, the picture`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         if (tab !== four) await window.show(tab);
         const panel = await window.panel();
@@ -79,7 +67,7 @@ describe('accessibility tree', () => {
     [five, '4700', ['Sarı', 'Mor', 'Siyah', 'Kahverengi', 'Altın'], '4700 ohm', 'E24 serisinde standart değer. Tolerans aralığı: 4465 – 4935 ohm'],
   ]) {
     test(`${tab}: the band buttons, the band names and the live read-back for ${value}`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         if (tab !== four) await window.show(tab);
         await window.clickValueField();
@@ -120,7 +108,7 @@ describe('accessibility tree', () => {
   }
 
   test('the about page: notice, link, credit, the picture and the empty computer name', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.show(about);
       const panel = await window.panel();
@@ -135,7 +123,7 @@ describe('accessibility tree', () => {
   });
 
   test("the field's menu is named by the field's prompt, and its band submenus by their places", async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.ax.focus(await window.valueField());
       await window.chord('Shift', 'F10');
@@ -148,7 +136,7 @@ describe('accessibility tree', () => {
   });
 
   test('every control that takes the focus has a name', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       for (const tab of [four, five, about]) {
         if (tab !== four) await window.show(tab);
@@ -173,7 +161,7 @@ describe('link', () => {
     ['Space', async (window, link) => (await window.ax.focus(link), window.press('Space'))],
   ]) {
     test(`${name} opens the web page in a new tab, with no opener`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         await window.show(about);
         const link = await window.ax.one({ role: 'link', name: 'zerelvo.example' }, await window.panel());
@@ -192,7 +180,7 @@ describe('link', () => {
         assert.equal(infos[0].canAccessOpener, false, 'noopener');
         const tab = await target.page();
         await tab?.close();
-        assert.equal(page.url(), session.server.url, 'the page stays');
+        assert.equal(page.url(), browser.session.server.url, 'the page stays');
       });
     });
   }
@@ -200,7 +188,7 @@ describe('link', () => {
 
 describe("link's keys", () => {
   test('held with Shift, Ctrl, Alt or the Windows key, Enter and Space open nothing; alone they open it once a press', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.show(about);
       const link = await window.ax.one({ role: 'link', name: 'zerelvo.example' }, await window.panel());

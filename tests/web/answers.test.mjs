@@ -6,8 +6,8 @@
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
-import { settles, start, Window } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { oneContext, settles, Window } from './harness.mjs';
 
 // The band pages whose tables the answers must hold, by their tabs.
 const bandPages = ['4 Renk', '5 Renk'];
@@ -47,25 +47,13 @@ test('the answers hold a table for each band page', () => {
   if (refused) throw refused;
 });
 
-let session;
-let cases; // one browser context, a fresh page for each value
-before(async () => {
-  session = await start();
-  cases = await session.context();
-});
-after(async () => {
-  try {
-    await cases?.close();
-  } finally {
-    await session?.stop();
-  }
-});
+const browser = oneContext(); // one browser context, a fresh page for each value
 
 for (const { tab, rows } of answers?.pages ?? []) {
   describe(`the ${tab} page`, () => {
     for (const row of rows) {
       test(`"${row.typed}" reads ${row.names.join(', ')}; ${row.readBack}`, async () => {
-        await cases.withPage(async (page) => {
+        await browser.cases.withPage(async (page) => {
           const window = await Window.of(page);
           if (tab !== bandPages[0]) await window.show(tab);
           await window.clickValueField();

@@ -4,8 +4,8 @@
 // value has a code for are disabled and change nothing. The menus from the keyboard too.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { settles, start, until, Window } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { oneContext, settles, Window } from './harness.mjs';
 import { bandPlaces, onPicture } from './layout.mjs';
 
 const four = '4 Renk';
@@ -15,19 +15,7 @@ const valueMenu = 'Ohm Cinsinden Değer :';
 
 const bandCount = { [four]: 4, [five]: 5 };
 
-let session;
-let cases; // one browser context, a fresh page for each case
-before(async () => {
-  session = await start();
-  cases = await session.context();
-});
-after(async () => {
-  try {
-    await cases?.close();
-  } finally {
-    await session?.stop();
-  }
-});
+const browser = oneContext(); // one browser context, a fresh page for each case
 
 async function menus(window) {
   return window.ax.all({ role: 'menu' });
@@ -93,7 +81,7 @@ const menuRows = [
 describe('band menus', () => {
   for (const row of menuRows) {
     test(row.name, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
@@ -167,7 +155,7 @@ const choiceRows = [
 describe('choosing colours with the mouse', () => {
   for (const row of choiceRows) {
     test(row.name, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         if (row.tab !== four) await window.show(row.tab);
         if (row.typed) {
@@ -186,7 +174,7 @@ describe('choosing colours with the mouse', () => {
   }
 
   test('four: a disabled colour changes nothing and leaves its menu open', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       for (const [band, colour] of [[1, 'Kahverengi'], [2, 'Siyah'], [3, 'Kırmızı'], [4, 'Altın'], [2, 'Mor']]) {
         const menu = await openBand(window, four, band);
@@ -212,7 +200,7 @@ describe('choosing colours with the mouse', () => {
   // Shown bands by their buttons, hidden ones on the picture.
   for (const typed of ['47', '']) {
     test(`four: a click on the band whose menu is open closes it${typed ? '' : ', the band hidden'}`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         if (typed) await typeValue(window, typed, 4);
         await openBand(window, four, 2, { picture: !typed });
@@ -226,7 +214,7 @@ describe('choosing colours with the mouse', () => {
   }
 
   test('four: a click outside closes the menu and chooses nothing', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();
       await window.type('47');
@@ -243,7 +231,7 @@ describe('choosing colours from the keyboard', () => {
   // The window description lists the indicators from the right (its stacking order); a keyboard
   // user meets them from the first.
   test('the bands follow the selector in the Tab order, band 1 first', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await typeValue(window, '47', 4);
       const order = [];
@@ -263,7 +251,7 @@ describe('choosing colours from the keyboard', () => {
   });
 
   test('four: Enter opens, the arrows move, Enter chooses; the access key chooses', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await typeValue(window, '47', 4);
       await window.ax.focus((await window.bandButtons()).find((b) => b.description === '3.Renk'));
@@ -304,7 +292,7 @@ describe('choosing colours from the keyboard', () => {
   });
 
   test('five: hidden bands are out of the Tab order; shown, the multiplier set from the keyboard', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.show(five);
       // Hidden bands are no buttons: nothing to tab to.
@@ -328,7 +316,7 @@ describe('on a touch screen', () => {
   // A phone's screen, upright: the window across its width.
   const phone = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   test('tabs, the value field and the bands by taps', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.ax.tap(await window.tab(five));
       await window.ax.wait({ role: 'tabpanel', name: five });
@@ -367,7 +355,7 @@ describe('the settable bands as a new user tries them', () => {
   }
 
   test("a band menu goes with its page, and a key then chooses nothing for the page no longer shown", async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.show(five);
       await typeValue(window, '47991234', 5);
@@ -396,7 +384,7 @@ describe('the settable bands as a new user tries them', () => {
   });
 
   test("the field's band submenu opens on the colour the band shows; after a choice the caret stands at the end", async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();
       await window.type('4700');
@@ -416,7 +404,7 @@ describe('the settable bands as a new user tries them', () => {
   });
 
   test('a band choice is one undo step, as a paste is', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await typeValue(window, '47', 4);
       const menu = await openBand(window, four, 1);
@@ -466,7 +454,7 @@ describe('the settable bands as a new user tries them', () => {
   ];
   for (const row of emptied) {
     test(`${row.name}: the band menu starts from every band black`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         await typeValue(window, row.typed, 4);
         await row.empty(window);
@@ -484,7 +472,7 @@ describe('the settable bands as a new user tries them', () => {
 // and with Shift only a letter (its access key) and Tab.
 describe('keys held with another', () => {
   test("Ctrl, Alt and the Windows key make no key of a band's button or of its menu", async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await typeValue(window, '47', 4);
       await window.ax.focus((await window.bandButtons())[2]);

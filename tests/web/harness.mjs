@@ -28,6 +28,7 @@ import { access, mkdir, mkdtemp, rm, stat, writeFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
+import { after, before } from 'node:test';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
 export const siteDir = resolve(process.env.ZERELVO_WEB_SITE_DIR || 'site');
@@ -384,6 +385,24 @@ const pageWide = [
   'setDefaultNavigationTimeout', 'setDefaultTimeout', 'setDragInterception', 'setExtraHTTPHeaders', 'setGeolocation',
   'setJavaScriptEnabled', 'setOfflineMode', 'setRequestInterception', 'setUserAgent', 'setViewport',
 ];
+
+// start() and one context() for the cases of a file, or of the describe block it is called in:
+// made before its first case, closed after its last. Its session and cases are set from then on.
+export function oneContext(options = {}) {
+  const shared = { session: undefined, cases: undefined };
+  before(async () => {
+    shared.session = await start(options);
+    shared.cases = await shared.session.context();
+  });
+  after(async () => {
+    try {
+      await shared.cases?.close();
+    } finally {
+      await shared.session?.stop();
+    }
+  });
+  return shared;
+}
 
 // A server and a browser for one test file (launch's options). open() gives a fresh context and
 // page on the site, on the device's screen unless it names a viewport; context() one context

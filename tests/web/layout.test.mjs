@@ -8,8 +8,8 @@
 // screenshot of each page on each screen goes to the screenshots folder.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { Ax, devices, screenshot, settles, start, Window } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { Ax, devices, oneContext, screenshot, settles, Window } from './harness.mjs';
 import { bandPlaces, contrast, faults, inkedPixels, onPicture, onScreen, pageBox, smallTexts } from './layout.mjs';
 
 const four = '4 Renk';
@@ -26,19 +26,7 @@ const screens = [
 // What each band page is tried with: a value that shows every band.
 const values = { [four]: ['47', 4], [five]: ['4700', 5] };
 
-let session;
-let cases; // one browser context, a fresh page for each case
-before(async () => {
-  session = await start();
-  cases = await session.context();
-});
-after(async () => {
-  try {
-    await cases?.close();
-  } finally {
-    await session?.stop();
-  }
-});
+const browser = oneContext(); // one browser context, a fresh page for each case
 
 const scroll = (page) => page.evaluate(() => [window.scrollX, window.scrollY]);
 
@@ -76,7 +64,7 @@ async function checkMenu(window, name, open, target) {
 describe('sizes', () => {
   for (const screen of screens) {
     test(`${screen.name}: the ${screen.arrangement} arrangement, its targets and texts, nothing on another or off the screen`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         assert.equal(await window.arrangement(), screen.arrangement);
         for (const tab of [four, five, about]) {
@@ -105,7 +93,7 @@ describe('sizes', () => {
     });
 
     test(`${screen.name}: every menu opens inside the screen and scrolls nothing; its items, the dialog's and the new version's buttons large enough`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         for (const tab of [four, five]) {
           if (tab !== four) await window.show(tab);
@@ -142,7 +130,7 @@ describe('sizes', () => {
 
     // A finger between two bands: the nearer one's menu, shown bands or hidden.
     test(`${screen.name}: a tap between two bands finds the nearer`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         const arrangement = await window.arrangement();
         for (const [tab, between] of [[four, 2], [five, 3]]) {
@@ -205,7 +193,7 @@ describe('forced colours', () => {
     test(`${screen.name}: the bands and swatches keep their colours; the focus in a menu shows, in either mode`, async () => {
       let unforced = null; // the bands' colours without forced colours
       for (const mode of ['none', 'active']) {
-        await cases.withPage(async (page) => {
+        await browser.cases.withPage(async (page) => {
           const window = await Window.of(page);
           const cdp = await page.createCDPSession();
           await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: mode }] });
@@ -249,7 +237,7 @@ describe('turning', () => {
   test('the phone turned with text in the field and a menu open', async () => {
     const upright = devices.largePhone;
     const turned = { ...upright, width: upright.height, height: upright.width, isLandscape: true };
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await typeValue(window, four);
       await window.press('ArrowLeft'); // the caret between 4 and 7

@@ -3,8 +3,8 @@
 // turns by one character a tick.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { settles, start, until, Window } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { oneContext, settles, until, Window } from './harness.mjs';
 
 const four = '4 Renk';
 const five = '5 Renk';
@@ -28,25 +28,13 @@ const tolerances = [
 // read as the blanks they stand for.
 const heard = (text) => (text ?? '').replaceAll('\u00a0', ' ');
 
-let session;
-let cases; // one browser context, a fresh page for each case
-before(async () => {
-  session = await start();
-  cases = await session.context();
-});
-after(async () => {
-  try {
-    await cases?.close();
-  } finally {
-    await session?.stop();
-  }
-});
+const browser = oneContext(); // one browser context, a fresh page for each case
 
 describe('tolerances', () => {
   for (const [tab, bands] of [[four, 4], [five, 5]]) {
     tolerances.forEach(([item, colour], index) => {
       test(`${tab}: "${item}" makes the tolerance band ${colour}`, async () => {
-        await cases.withPage(async (page) => {
+        await browser.cases.withPage(async (page) => {
           const window = await Window.of(page);
           if (tab !== four) await window.show(tab);
           await window.clickValueField();
@@ -86,7 +74,7 @@ const switching = [
 describe('page switching', () => {
   for (const row of switching) {
     test(row.name, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         for (const [action, what, shown] of row.steps) {
           if (action === 'click') await window.ax.click(await window.tab(what));
@@ -106,7 +94,7 @@ describe('page switching', () => {
   }
 
   test('the selected tab alone is in the Tab order (roving tabindex)', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.ax.click(await window.tab(four));
       await window.press('ArrowRight');
@@ -118,7 +106,7 @@ describe('page switching', () => {
   });
 
   test("a band page's show empties the other band page's field", async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       await window.clickValueField();
       await window.type('47');
@@ -154,7 +142,7 @@ describe('page switching', () => {
 const caption = 'Zerelvo 4 Bant ve 5 Bant için ( -- Kelmorantiso -- ) ';
 describe('titles', () => {
   test('the caption strip turns by one character a tick; the title stands', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       const rotations = new Set([...caption].map((_, i) => caption.slice(i) + caption.slice(0, i)));
       let last = await until(async () => (rotations.has(await window.caption()) ? window.caption() : undefined), 'the caption in its strip');
@@ -179,7 +167,7 @@ describe('titles', () => {
   });
 
   test('with less motion asked for, the caption stands still', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
       const window = await Window.of(page);
       await settles(() => window.caption(), caption, 'the caption as it first came');

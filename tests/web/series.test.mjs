@@ -6,26 +6,14 @@
 // gives, the value marked with the series the read-back will then check it in.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { settles, start, Window } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { oneContext, settles, Window } from './harness.mjs';
 
 const four = '4 Renk';
 const five = '5 Renk';
 const readBackIs = 'Renklerden okunan değer';
 
-let session;
-let cases; // one browser context, a fresh page for each case
-before(async () => {
-  session = await start();
-  cases = await session.context();
-});
-after(async () => {
-  try {
-    await cases?.close();
-  } finally {
-    await session?.stop();
-  }
-});
+const browser = oneContext(); // one browser context, a fresh page for each case
 
 // A person at the page of the row's tab: its value typed, then its tolerance chosen from the
 // keyboard (key: Home, the list's first item, ± % 0,05; End, its last, ± % 20; none: as typing
@@ -63,7 +51,7 @@ const rows = [
 describe('the read-back', () => {
   for (const row of rows) {
     test(row.name, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         await enter(window, row);
         await settles(() => window.readBack(), row.readBack, 'the read-back');
@@ -126,7 +114,7 @@ const menuRows = [
 describe('the band menus', () => {
   for (const row of menuRows) {
     test(row.name, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         await enter(window, row);
         await settles(async () => (await window.readBackNote()).toolTip !== '', true, 'the read-back and its note');

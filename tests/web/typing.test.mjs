@@ -5,8 +5,8 @@
 // filtered once it is committed.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { settles, start, Window } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { oneContext, settles, Window } from './harness.mjs';
 
 const four = '4 Renk';
 const five = '5 Renk';
@@ -56,24 +56,12 @@ const rows = [
   { name: 'five-band page: composed', page: five, steps: [['compose', ['9'], '9x9']], value: '99' },
 ];
 
-let session;
-let cases; // one browser context, a fresh page for each case
-before(async () => {
-  session = await start();
-  cases = await session.context();
-});
-after(async () => {
-  try {
-    await cases?.close();
-  } finally {
-    await session?.stop();
-  }
-});
+const browser = oneContext(); // one browser context, a fresh page for each case
 
 describe('value field', () => {
   for (const row of rows) {
     test(row.name, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const window = await Window.of(page);
         const tab = row.page ?? four;
         if (tab !== four) {

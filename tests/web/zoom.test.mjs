@@ -6,8 +6,8 @@
 // pinch still zooms.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { devices, screenshot, settles, start, Window } from './harness.mjs';
+import { describe, test } from 'node:test';
+import { devices, oneContext, screenshot, settles, Window } from './harness.mjs';
 import { faults, parts } from './layout.mjs';
 
 const four = '4 Renk';
@@ -34,19 +34,7 @@ async function survey(page, name) {
 }
 
 // A browser as it comes, for the zoom, the keyboard and the text spacing.
-let session;
-let cases; // one browser context, a fresh page for each case
-before(async () => {
-  session = await start();
-  cases = await session.context();
-});
-after(async () => {
-  try {
-    await cases?.close();
-  } finally {
-    await session?.stop();
-  }
-});
+const browser = oneContext(); // one browser context, a fresh page for each case
 
 describe('zoom', () => {
   // The laptop's screen at each zoom: its CSS pixels fewer, its device pixels as many.
@@ -59,7 +47,7 @@ describe('zoom', () => {
   test('the page grows with the zoom up to the column at 320 pixels, and never scrolls across', async () => {
     let last = 0;
     for (const { zoom, arrangement } of zooms) {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         const found = await survey(page, `zoom-${zoom * 100}`);
         assert.equal(found.arrangement, arrangement, `at ${zoom * 100} %`);
         const shown = found.prompt * zoom; // in device pixels
@@ -70,7 +58,7 @@ describe('zoom', () => {
   });
 
   test('pinch-zoom stays allowed', async () => {
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const viewport = await page.evaluate(() => document.querySelector('meta[name=viewport]').content);
       // Neither refused nor limited by the page.
       assert.doesNotMatch(viewport, /user-scalable\s*=\s*(no|0)|maximum-scale/, viewport);
@@ -79,7 +67,7 @@ describe('zoom', () => {
 
   test('an on-screen keyboard leaves the text as large as it was', async () => {
     const turned = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-    await cases.withPage(async (page) => {
+    await browser.cases.withPage(async (page) => {
       const window = await Window.of(page);
       const sizes = async () => (await parts(page)).map((part) => `${part.name}: ${part.fontSize}`);
       const without = await sizes();
@@ -94,22 +82,10 @@ describe('zoom', () => {
 
 describe('a minimum font size of 18 pixels', () => {
   // A browser of its own, its user's setting in its profile.
-  let larger;
-  let largerCases;
-  before(async () => {
-    larger = await start({ preferences: { webkit: { webprefs: { minimum_font_size: 18 } } } });
-    largerCases = await larger.context();
-  });
-  after(async () => {
-    try {
-      await largerCases?.close();
-    } finally {
-      await larger?.stop();
-    }
-  });
+  const larger = oneContext({ preferences: { webkit: { webprefs: { minimum_font_size: 18 } } } });
   for (const [name, viewport] of [['phone', devices.phone], ['laptop', devices.laptop]]) {
     test(`${name}: no text below 18 pixels, and none on another or out of its box`, async () => {
-      await largerCases.withPage(async (page) => {
+      await larger.cases.withPage(async (page) => {
         const found = await survey(page, `minimum-font-${name}`);
         const small = (await parts(page)).filter((part) => part.text.trim() && part.fontSize < 18);
         assert.deepEqual(small.map((part) => part.name), []);
@@ -119,12 +95,13 @@ describe('a minimum font size of 18 pixels', () => {
   }
 });
 
-describe("WCAG 1.4.12's text spacing", () => {  // The spacing a user's style sheet may ask for: lines 1.5 apart, paragraphs 2 apart, letters
+describe("WCAG 1.4.12's text spacing", () => {
+  // The spacing a user's style sheet may ask for: lines 1.5 apart, paragraphs 2 apart, letters
   // 0.12 and words 0.16 of the font's size further apart.
   const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
   for (const [name, viewport] of [['phone', devices.phone], ['laptop', devices.laptop], ['wide', devices.wide]]) {
     test(`${name}: no text on another or out of its box`, async () => {
-      await cases.withPage(async (page) => {
+      await browser.cases.withPage(async (page) => {
         // A user's style sheet, added after the page stands, as a bookmarklet adds it.
         await page.setBypassCSP(true);
         await page.reload({ waitUntil: 'load' });
