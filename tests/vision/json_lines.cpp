@@ -1,31 +1,13 @@
 #include "tests/vision/json_lines.h"
 
+#include "band/testing/json.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace vision::testing {
-namespace {
-
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
+using band::testing::jsonString;
 
 std::string toleranceText(const band::ToleranceItem& item)
 {
@@ -53,25 +35,25 @@ std::string ohmText(band::Decimal value)
 
 std::string jsonLine(std::string_view file, const Reading& reading)
 {
-    std::string line = "{\"file\": " + quoted(file) + ", \"proposals\": [";
+    std::string line = "{\"file\": " + jsonString(file) + ", \"proposals\": [";
     for (std::size_t i = 0; i < reading.proposals.size(); ++i) {
         const Proposal& p = reading.proposals[i];
         line += i ? ", {\"colours\": [" : "{\"colours\": [";
         for (std::size_t b = 0; b < p.bands.size(); ++b)
-            line += (b ? ", " : "") + quoted(p.bands[b].colour->name);
+            line += (b ? ", " : "") + jsonString(p.bands[b].colour->name);
         // In thousandths, by hand: printf would write a decimal comma under a Turkish locale.
         const long thousandths = std::lround(std::clamp(p.score, 0.0, 1.0) * 1000);
         char score[48];
         std::snprintf(score, sizeof score, "%ld.%03ld", thousandths / 1000, thousandths % 1000);
         line += "], \"ohm\": " + ohmText(p.value) +
-                ", \"tolerance\": " + quoted(toleranceText(*p.tolerance)) + ", \"score\": " + score + "}";
+                ", \"tolerance\": " + jsonString(toleranceText(*p.tolerance)) + ", \"score\": " + score + "}";
     }
     return line + "]}";
 }
 
 std::string jsonError(std::string_view file, std::string_view error)
 {
-    return "{\"file\": " + quoted(file) + ", \"error\": " + quoted(error) + "}";
+    return "{\"file\": " + jsonString(file) + ", \"error\": " + jsonString(error) + "}";
 }
 
 } // namespace vision::testing

@@ -8,6 +8,7 @@
 // when the polling timers do not settle.
 
 #include "band/characters.h"
+#include "band/testing/json.h"
 #include "form/testing/model_window.h"
 #include "form/value_rules.h"
 #include "form/window.h"
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using band::testing::jsonString;
 
 struct Answer {
     std::string typed;
@@ -139,24 +142,6 @@ Answer answer(const PageParts& parts, std::string_view typed)
     texts.pop_back();
     answer.names = std::move(texts);
     return answer;
-}
-
-std::string jsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
 }
 
 template <typename Row>
