@@ -76,4 +76,9 @@ std::size_t unitsBefore(std::basic_string_view<Unit> text, std::size_t at)
 // character or none comes back as it is.
 std::string rotateLeftOneCharacter(std::string_view text);
 
+// The text as a JSON string, for what hands texts to another program (the page script, the
+// test tools' answers and lines): quoted, the quote, the backslash and the control characters
+// escaped, every other byte as it is, so that UTF-8 stays UTF-8.
+std::string jsonString(std::string_view text);
+
 } // namespace band

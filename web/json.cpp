@@ -1,5 +1,7 @@
 #include "web/json.h"
 
+#include "band/characters.h"
+
 namespace web {
 
 void Json::next()
@@ -15,24 +17,7 @@ void Json::name(std::string_view name)
     m_text += ':';
 }
 
-void Json::quoted(std::string_view text)
-{
-    m_text += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            m_text += '\\';
-            m_text += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            m_text += "\\u00";
-            m_text += kHex[(c >> 4) & 0xF];
-            m_text += kHex[c & 0xF];
-        } else {
-            m_text += c; // UTF-8 as it is: JSON is Unicode text
-        }
-    }
-    m_text += '"';
-}
+void Json::quoted(std::string_view text) { m_text += band::jsonString(text); }
 
 Json& Json::set(std::string_view name, std::string_view text)
 {

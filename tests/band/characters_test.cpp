@@ -135,5 +135,23 @@ TEST(Characters, Utf16UnitsAndSurrogatePairs)
     EXPECT_EQ(unitsBefore(std::u16string_view(u"4\xDC00"), 2), 1u);
 }
 
+TEST(Characters, JsonStringEscapesQuotesBackslashesAndControlsAndKeepsUtf8)
+{
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view text;
+        std::string_view json;
+    } cases[] = {
+        {"", R"("")"},
+        {"4700 ohm", R"("4700 ohm")"},
+        {R"(a "b" \c)", R"("a \"b\" \\c")"},
+        {"1\n2\t3\x1f\0"sv, R"("1\u000a2\u00093\u001f\u0000")"},
+        {"± % 5, Kahverengi, Gümüş", R"("± % 5, Kahverengi, Gümüş")"},
+        {"\x7f\xff", "\"\x7f\xff\""}, // DEL and bytes of no well-formed sequence as they are
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jsonString(c.text), c.json) << c.text;
+}
+
 } // namespace
 } // namespace band

@@ -1,13 +1,13 @@
 #include "tests/vision/json_lines.h"
 
-#include "band/testing/json.h"
+#include "band/characters.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace vision::testing {
-using band::testing::jsonString;
+using band::jsonString;
 
 std::string toleranceText(const band::ToleranceItem& item)
 {

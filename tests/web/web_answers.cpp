@@ -8,7 +8,6 @@
 // when the polling timers do not settle.
 
 #include "band/characters.h"
-#include "band/testing/json.h"
 #include "form/testing/model_window.h"
 #include "form/value_rules.h"
 #include "form/window.h"
@@ -25,7 +24,7 @@
 
 namespace {
 
-using band::testing::jsonString;
+using band::jsonString;
 
 struct Answer {
     std::string typed;
