@@ -170,7 +170,7 @@ double geometryWeight(const double* centres, std::size_t k)
 }
 
 // One reading: which runs, in which order, in which colours.
-struct Reading {
+struct RunReading {
     std::size_t count = 0;
     std::array<int, 5> runs{};
     std::array<int, 5> colours{};
@@ -186,14 +186,14 @@ const Role* rolesOf(std::size_t bands)
     return bands == 3 ? kThree : bands == 4 ? kFour : kFive;
 }
 
-const band::ToleranceItem& toleranceOf(const Reading& r)
+const band::ToleranceItem& toleranceOf(const RunReading& r)
 {
     if (r.count == 3)
         return band::toleranceList().back(); // M, ±20 %: no band
     return *facts().tolerance[static_cast<std::size_t>(r.colours[r.count - 1])];
 }
 
-band::Decimal valueOf(const Reading& r)
+band::Decimal valueOf(const RunReading& r)
 {
     const std::size_t digits = r.count == 5 ? 3 : 2;
     band::Decimal value{0, facts().power[static_cast<std::size_t>(r.colours[digits])]};
@@ -202,7 +202,7 @@ band::Decimal valueOf(const Reading& r)
     return value;
 }
 
-std::uint32_t keyOf(const Reading& r)
+std::uint32_t keyOf(const RunReading& r)
 {
     std::uint32_t key = static_cast<std::uint32_t>(r.count);
     for (std::size_t i = 0; i < r.count; ++i)
@@ -239,7 +239,7 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
     const std::size_t n = kept.size();
     // Bands of one colour look alike in one photo, far more than that colour does from photo to
     // photo: a reading that gives one colour to two bands that look unlike weighs less.
-    const auto likeness = [&](const Reading& r) {
+    const auto likeness = [&](const RunReading& r) {
         double weight = 0;
         for (std::size_t i = 0; i < r.count; ++i)
             for (std::size_t j = i + 1; j < r.count; ++j)
@@ -257,7 +257,7 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
     // e^(score - anchor), the anchor moved up with the best reading so that none overflows,
     // every weight scaled down with it.
     struct Entry {
-        Reading best;
+        RunReading best;
         double weight;
     };
     double anchor = 0;
@@ -268,7 +268,7 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
         const int count = std::popcount(subset);
         if (count < 3 || count > 5)
             continue;
-        Reading reading;
+        RunReading reading;
         reading.count = static_cast<std::size_t>(count);
         double leftOut = 0;
         std::size_t c = 0;
@@ -280,7 +280,7 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
                 leftOut += std::log(std::max(1e-3, 1 - run.bandness));
         }
         for (const bool backwards : {false, true}) {
-            Reading order = reading;
+            RunReading order = reading;
             if (backwards)
                 std::reverse(order.runs.begin(),
                              order.runs.begin() + static_cast<std::ptrdiff_t>(order.count));
@@ -378,7 +378,7 @@ std::vector<Ranked> rankCodes(const std::vector<RunEvidence>& all, std::size_t m
                       heavier);
     std::vector<Ranked> ranked;
     for (std::size_t i = 0; i < shown; ++i) {
-        const Reading& r = order[i]->best;
+        const RunReading& r = order[i]->best;
         Ranked out;
         out.runs.assign(r.runs.begin(), r.runs.begin() + static_cast<std::ptrdiff_t>(r.count));
         out.colours.assign(r.colours.begin(), r.colours.begin() + static_cast<std::ptrdiff_t>(r.count));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace codes_test {
 namespace {
 
 constexpr const char* kNames[] = {"black", "brown",  "red",  "orange", "yellow", "green",
@@ -90,3 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Codes, Ranking,
                          [](const testing::TestParamInfo<Case>& row) { return row.param.name; });
 
 } // namespace
+} // namespace codes_test
